@@ -1,0 +1,34 @@
+#include "frame/glue.h"
+
+#include <cstdlib>
+
+int Not(bool value) { return value ? 0 : 1; }
+int Not(int value) { return value == 0 ? 1 : 0; }
+int Truncate(double value) { return static_cast<int>(value); }
+
+int Round(double value) {
+  return value >= 0.0 ? static_cast<int>(value + 0.5) : static_cast<int>(value - 0.5);
+}
+
+double Sqr(double value) { return value * value; }
+
+// Ties keep the first argument; a NaN on either side gives the second.
+double Min2(double a, double b) { return b >= a ? a : b; }
+double Max2(double a, double b) { return a >= b ? a : b; }
+int Max2(int a, int b) { return a < b ? b : a; }
+
+int StringToInt(const char* text) { return text ? std::atoi(text) : 0; }
+int SizeOfSet(const SUValue& set) { return set.SetSize(); }
+int InSet(const char* element, const SUValue& set) { return set >= element; }
+int InSet(int element, const SUValue& set) { return set >= element; }
+
+int IntegerValue(const SUValue& value) {
+  int type = value.ValueType();
+  if ((type & 8) && value.SetSize() > 0) {
+    if ((type & 1) || (type & 4)) return std::atoi(value.String(0));
+    return value.Integer(0);
+  }
+  if (type == 5) return std::atoi(value.String());
+  if (type == 2) return value.Integer();
+  return 0;
+}

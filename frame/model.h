@@ -1,0 +1,515 @@
+// The frame of every generated model class.
+//
+// A model is described once, in its class:
+//
+//   struct QZ_EXPORT QZ_NAME : QZ_GENERICMODEL {
+//     <one data member per property, in member order: globals, then links to
+//      the enclosing model, each run sorted by lower-cased name, then the rest>
+//     template <class M> void Members(M& m);      // m(member, "NAME", "description", options...)
+//     template <class A> void Assignments(A& a);  // a(ordinal, target, value)
+//     template <class W> void Equations(W& w);    // w.statement, w.eq, w.cond, w.call
+//     QZ_GENERATED(QZ_NAME, QZ_GENERICMODEL)
+//   };
+//
+// and QZ_DEFINE_MODEL(NAME, "Model NAME\tV11") in its source file defines the
+// operations of the frame and the library's exports for it. Every operation
+// is derived from the three descriptions:
+// - Construct registers the members (Members);
+// - SetDims sizes its arrays (Members);
+// - ExecuteAssignments assigns each global its value from the table of
+//   globals, with the ordinals 1, 2, ..., then runs Assignments;
+// - SetUpEquations and JacPattern walk Equations, one registering groups and
+//   non-zeros, the other names and streams, so the two cannot disagree.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
+#include <utility>
+
+#include "frame/export.h"
+#include "frame/expr.h"
+#include "frame/owned.h"
+#include "holders/global.h"
+#include "host/models.h"
+#include "host/procedures.h"
+
+namespace qz {
+
+// ---------------------------------------------------------------------------
+// Member options.
+
+struct Unit {
+  const char* expression;
+};
+inline Unit unit(const char* expression) { return {expression}; }
+
+struct Direction {
+  int code;
+};
+inline constexpr Direction input{4};
+inline constexpr Direction output{8};
+
+struct HostPort {
+  int kind;
+};
+inline HostPort hostPort(int kind) { return {kind}; }
+
+namespace frame {
+
+// Construct: registers every member with the host, in member order.
+struct Registrar {
+  QZ_Containable* container;
+
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>& g, GlobalTag<N>) {
+    using Tag = GlobalTag<N>;
+    static_assert(SameText(globals::TypeName<T>(), Tag::def.type),
+                  "the global member's type differs from the table of globals");
+    g.AddProperty(container, Tag::def.name, Tag::def.description, 0, false);
+  }
+
+  template <class T, class... O>
+  void operator()(T& member, const char* name, const char* description = nullptr,
+                  O&&... options) {
+    const char* unitExpression = nullptr;
+    int direction = 0;
+    int hostPortKind = -1;
+    [[maybe_unused]] auto take = [&](const auto& o) {
+      using Opt = std::remove_cvref_t<decltype(o)>;
+      if constexpr (std::is_same_v<Opt, Unit>) unitExpression = o.expression;
+      else if constexpr (std::is_same_v<Opt, Direction>) direction = o.code;
+      else if constexpr (std::is_same_v<Opt, HostPort>) hostPortKind = o.kind;
+    };
+    (take(options), ...);
+    QZ_Containable* p =
+        unitExpression
+            ? member.AddProperty(container, name, description, unitExpression, direction, false)
+            : member.AddProperty(container, name, description, direction, false);
+    if (hostPortKind >= 0 && p) p->HostPortType(hostPortKind);
+  }
+};
+
+// SetDims: sizes the array members (a model without arrays does nothing).
+struct Dimensioner {
+  template <class... A>
+  void operator()(A&&...) {}
+};
+
+// The globals' assignments, with the ordinals 1, 2, ... in member order.
+struct GlobalAssigner {
+  int context;
+  int level;
+  int ordinal = 1;
+
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>& g, GlobalTag<N>) {
+    AssignGlobal(*g, GlobalTag<N>::def, context, level, ordinal);
+  }
+  template <class... A>
+  void operator()(A&&...) {}
+};
+
+template <class T>
+decltype(auto) Target(T& t) {
+  if constexpr (requires { *t; }) return *t;
+  else return (t);
+}
+
+// A model's own assignments: a(ordinal, target, value).
+struct Assigner {
+  int context;
+  int level;
+
+  template <class T, class V>
+  void operator()(int ordinal, T&& target, V&& value) {
+    QZ_VarParamProp& t = Target(target);
+    using Val = std::remove_cvref_t<V>;
+    if constexpr (std::is_same_v<Val, bool>) {
+      t.Assign(QZ_Value(static_cast<bool>(value), context, level, ordinal));
+    } else if constexpr (std::is_integral_v<Val> || std::is_enum_v<Val>) {
+      auto* proxy = dynamic_cast<QZ_AttributeProxy*>(&t);
+      if (proxy && proxy->Which() == QZ_AttributeProxy::Spec)
+        t.Assign(QZ_Value(static_cast<QZ_SpecType>(value), context, level, ordinal));
+      else
+        t.Assign(QZ_Value(static_cast<int>(value), context, level, ordinal));
+    } else if constexpr (std::is_floating_point_v<Val>) {
+      t.Assign(QZ_Value(static_cast<double>(value), context, level, ordinal));
+    } else if constexpr (std::is_convertible_v<Val, const char*>) {
+      t.Assign(QZ_Value(static_cast<const char*>(value), context, level, ordinal));
+    } else {
+      t.Assign(QZ_Value(static_cast<const SUValue&>(value), context, level, ordinal));
+    }
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Equation names.
+
+struct Name {
+  const char* label = nullptr;
+  int number = 0;
+  Name(const char* l) : label(l) {}
+  Name(int n) : number(n) {}
+};
+
+// "QZ_Eqn7", "QZ_If3" or the label.
+struct NameText {
+  char buf[48];
+  const char* text;
+  NameText(const Name& n, const char* prefix) {
+    if (n.label) {
+      text = n.label;
+    } else {
+      std::snprintf(buf, sizeof buf, "%s%d", prefix, n.number);
+      text = buf;
+    }
+  }
+};
+
+// A procedure-call statement: the procedure class, the statement's name,
+// its identifier (unique across the library), the mode the source gives and
+// the flag handed to the procedure equations.
+template <class P>
+struct Call {
+  Name name;
+  int id;
+  int modeValue = 0;
+  int flagValue = 0;
+  Call mode(int m) const {
+    Call c = *this;
+    c.modeValue = m;
+    return c;
+  }
+  Call flag(int f) const {
+    Call c = *this;
+    c.flagValue = f;
+    return c;
+  }
+};
+
+template <class P, class A>
+void PassArgument(P& proc, A&& arg) {
+  if constexpr (ex::VarLike<A>) {
+    QZ_VarParam& v = *arg;
+    proc.Argument(v);
+  } else if constexpr (ex::IntIndexLike<A>) {
+    proc.Argument(static_cast<QZ_IntegerSetIter&>(arg));
+  } else if constexpr (ex::StrIndexLike<A>) {
+    proc.Argument(static_cast<QZ_StringSetIter&>(arg));
+  } else if constexpr (std::is_same_v<std::remove_cvref_t<A>, bool>) {
+    proc.Argument(static_cast<int>(arg));
+  } else if constexpr (std::is_integral_v<std::remove_cvref_t<A>>) {
+    proc.Argument(static_cast<int>(arg));
+  } else if constexpr (std::is_floating_point_v<std::remove_cvref_t<A>>) {
+    proc.Argument(static_cast<double>(arg));
+  } else if constexpr (std::is_convertible_v<A, const char*>) {
+    proc.Argument(static_cast<const char*>(arg));
+  } else {
+    proc.Argument();  // a whole array
+  }
+}
+
+// Statements, common to both walkers.
+template <class Self>
+struct Statements {
+  int group0;  // firstGroup
+  int count;
+  int group = 0;
+  int statement = 0;
+  int depth = 0;
+
+  Statements(int first, int start) : group0(first), count(start) {}
+  Self& self() { return static_cast<Self&>(*this); }
+
+  // One top-level statement: its equations take group firstGroup + k.
+  template <class F>
+  void statement_(F&& f) {
+    ++statement;
+    group = group0 + statement;
+    f();
+  }
+};
+
+// SetUpEquations: groups and non-zeros.
+template <class M>
+struct SetUpWalker : Statements<SetUpWalker<M>> {
+  using Base = Statements<SetUpWalker<M>>;
+  M& model;
+  QZ_ModelTypeEx* contributionTarget;
+
+  SetUpWalker(M& m, QZ_ModelTypeEx* target, int first, int start)
+      : Base(first, start), model(m), contributionTarget(target) {}
+
+  struct NonZeros {
+    M& model;
+    void Operator(int) {}
+    void Term(QZ_VarParam& v) { model.AddNonZero(v); }
+    void Term(QZ_IntegerSetIter& it) { model.AddNonZero(it); }
+    void Term(QZ_StringSetIter& it) { model.AddNonZero(it); }
+    void Term(int) {}
+    void Term(double) {}
+    void Term(const char*) {}
+  };
+
+  template <class F>
+  void statement(F&& f) { this->statement_(std::forward<F>(f)); }
+
+  template <class E>
+  void eq(Name, const E& e) {
+    model.SetGroupLimits(this->group);
+    this->count += 1;
+    NonZeros nz{model};
+    ex::Lift(e).Walk(nz);
+  }
+
+  template <class C, class T, class F>
+  void cond(Name, const C&, T&& thenBranch, F&& elseBranch) {
+    int s = this->count;
+    ++this->depth;
+    thenBranch();
+    model.AddConditional();
+    this->count = s;
+    elseBranch();
+    model.AddConditional();
+    --this->depth;
+  }
+
+  template <class P, class... A>
+  void call(const Call<P>& c, A&&... args) {
+    P proc(true, c.modeValue);
+    (PassArgument(proc, args), ...);
+    model.m_nProcNonZeros += proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
+  }
+};
+
+// JacPattern: names and streams.
+template <class M>
+struct PatternWalker : Statements<PatternWalker<M>> {
+  using Base = Statements<PatternWalker<M>>;
+  M& model;
+  QZ_ModelExtensions& x;
+  long long*& p;
+  long long*& q;
+
+  PatternWalker(M& m, long long*& p_, long long*& q_, int first, int start)
+      : Base(first, start), model(m), x(m), p(p_), q(q_) {}
+
+  struct Stream {
+    PatternWalker& w;
+    int index;
+    void Operator(int code) { w.x.AddOp(code, index); }
+    void Term(QZ_VarParam& v) { w.x.AddTerm(v, w.p, w.q, index); }
+    void Term(QZ_IntegerSetIter& it) { w.x.AddTerm(it, w.p, w.q, index); }
+    void Term(QZ_StringSetIter& it) { w.x.AddTerm(it, w.p, w.q, index); }
+    void Term(int value) { w.x.AddTerm(value, index); }
+    void Term(double value) { w.x.AddTerm(value, index); }
+    void Term(const char* value) { w.x.AddTerm(value, index); }
+  };
+
+  template <class F>
+  void statement(F&& f) { this->statement_(std::forward<F>(f)); }
+
+  template <class E>
+  void eq(Name name, const E& e) {
+    NameText n(name, "QZ_Eqn");
+    model.AddEquation(n.text, this->count, this->group);
+    Stream s{*this, this->count - 1};
+    ex::Lift(e).Walk(s);
+  }
+
+  template <class C, class T, class F>
+  void cond(Name name, const C& condition, T&& thenBranch, F&& elseBranch) {
+    NameText label(name, "QZ_If");
+    int s = this->count;
+    ++this->depth;
+    thenBranch();
+    model.AddConditional();
+    x.AddCondExpress(s, label.text, this->depth);
+    Stream st{*this, this->count - 1};
+    ex::Lift(condition).Walk(st);
+    x.EndCondExpress(this->count - 1);
+    this->count = s;
+    elseBranch();
+    model.AddConditional();
+    --this->depth;
+  }
+
+  template <class P, class... A>
+  void call(const Call<P>& c, A&&... args) {
+    auto* proc = New<QZ_Owned<P>>(false, c.modeValue);
+    if (!proc) return;  // no storage: the host sees the statement's equations missing
+    (PassArgument(*proc, args), ...);
+    proc->LastArgument();
+    (PassArgument(*proc, args), ...);
+    proc->LastArgument();
+    NameText n(c.name, "QZ_Eqn");
+    proc->CreateEquationsAndSetGroup(this->group, c.id, p, q, this->count, &model, n.text,
+                                     c.flagValue);
+    proc->Release();
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The operations of the frame.
+
+template <class M>
+void Construct(M& model) {
+  Registrar r{model.owner ? static_cast<QZ_Containable*>(model.owner)
+                          : static_cast<QZ_Containable*>(&model)};
+  model.Members(r);
+}
+
+template <class M>
+void SetDims(M& model) {
+  Dimensioner d;
+  model.Members(d);
+}
+
+template <class M>
+int ExecuteAssignments(M& model, int level, int context) {
+  int status = model.M::QZ_Base::ExecuteAssignments(level - 1, context);
+  GlobalAssigner g{context, level};
+  model.Members(g);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) return status;
+    Assigner a{context, level};
+    model.Assignments(a);
+  }
+  return status;
+}
+
+template <class M>
+int SetUpEquations(M& model) {
+  int status = model.M::QZ_Base::SetUpEquations();
+  if (status < 0) return status;
+  model.firstGroup = QZ_ModelType::m_stLastGroup;
+  model.localEqnCount = 0;
+  QZ_ModelTypeEx* ownerView = model.owner ? dynamic_cast<QZ_ModelTypeEx*>(model.owner) : nullptr;
+  SetUpWalker<M> w(model, ownerView ? ownerView : &model, model.firstGroup, status);
+  model.Equations(w);
+  model.localEqnCount = static_cast<std::int64_t>(w.count) - status;
+  return model.SetLocalEqnCount(w.count);
+}
+
+template <class M>
+int JacPattern(M& model, long long*& p, long long*& q, QZ_EquationType** equations) {
+  static_cast<QZ_ModelExtensions&>(model).ResetExpressions();
+  int count = model.M::QZ_Base::JacPattern(p, q, equations);
+  long long* start = p;
+  PatternWalker<M> w(model, p, q, model.firstGroup, count);
+  model.Equations(w);
+  model.patternCount = p - start;
+  return w.count;
+}
+
+// Whether `name` is the identity `id`, without regard to case.
+bool SameIdentity(const char* id, const char* name);
+
+template <class M>
+M* Factory() {
+  M* model = New<M>(true, nullptr);
+  if (model) model->AddRef();
+  return model;
+}
+
+// The content of a _JacData block: the identity, scrambled.
+template <std::size_t N>
+struct JacData {
+  std::uint32_t words[56]{};
+  constexpr JacData(const char (&id)[N]) {
+    std::uint32_t state = 0x9E3779B9u;
+    for (std::size_t i = 0; i < 56; ++i) {
+      std::uint32_t c = i < N ? static_cast<unsigned char>(id[i]) : 0u;
+      state = state * 1664525u + 1013904223u;
+      words[i] = (c << 24 | c << 8) ^ state;
+    }
+  }
+};
+
+}  // namespace frame
+
+// A procedure-call statement: w.call(procedure<QZProc_PLIMIT>("DP_Limited",
+// 0x241DC760), args...), with .mode(n) and .flag(1) where the source gives them.
+template <class P>
+frame::Call<P> procedure(frame::Name name, int id) {
+  return frame::Call<P>{name, id};
+}
+
+}  // namespace qz
+
+using qz::input;
+using qz::output;
+using qz::procedure;
+using qz::unit;
+using qz::hostPort;
+
+// The declarations of the frame, last in the class.
+#define QZ_GENERATED(CLASS, BASE)                                                 \
+ public:                                                                          \
+  using QZ_Base = BASE;                                                           \
+  CLASS(bool construct, QZ_Container* owner);                                     \
+  ~CLASS() override;                                                              \
+  CLASS& operator=(const CLASS&) = default;                                       \
+  CLASS& operator=(CLASS&&) = default;                                            \
+  CLASS& operator*() { return *this; }                                            \
+  static const char* QZ_ContainerId();                                            \
+  const char* QZ_DefaultDESCRIPTION() const override;                             \
+  bool ContainerDerivesFrom(const char* name) override;                           \
+  void Construct();                                                               \
+  void SetDims() override;                                                        \
+  int ExecuteAssignments(int level, int context) override;                        \
+  std::int32_t ExecuteAssignments0(int level, int context, std::int32_t);         \
+  int SetUpEquations() override;                                                  \
+  int JacPattern(long long*& p, long long*& q, QZ_EquationType** equations) override; \
+  int Residuals(double* values, int first, int count) override;                  \
+  int Jacobian(double* values, int first, int count) override;                   \
+  const char* TypeName() const override;                                          \
+  std::int32_t firstGroup = 0;                                                    \
+  std::int64_t localEqnCount = 0;                                                 \
+  std::int64_t patternCount = 0;                                                  \
+  QZ_Container* owner = nullptr;
+
+// The definitions of the frame and the library's exports for QZ_<NAME>.
+#define QZ_DEFINE_MODEL(NAME, IDENTITY)                                                  \
+  QZ_##NAME::QZ_##NAME(bool construct, QZ_Container* owner_) : QZ_Base(false, owner_) { \
+    owner = owner_;                                                                      \
+    if (construct) Construct();                                                          \
+  }                                                                                      \
+  QZ_##NAME::~QZ_##NAME() {}                                                             \
+  const char* QZ_##NAME::QZ_ContainerId() { return IDENTITY; }                           \
+  const char* QZ_##NAME::QZ_DefaultDESCRIPTION() const { return QZ_ContainerId(); }      \
+  bool QZ_##NAME::ContainerDerivesFrom(const char* name) {                               \
+    return ::qz::frame::SameIdentity(QZ_ContainerId(), name) ||                          \
+           QZ_Base::ContainerDerivesFrom(name);                                          \
+  }                                                                                      \
+  void QZ_##NAME::Construct() {                                                          \
+    QZ_Base::Construct();                                                                \
+    ::qz::frame::Construct(*this);                                                       \
+  }                                                                                      \
+  void QZ_##NAME::SetDims() {                                                            \
+    ::qz::frame::SetDims(*this);                                                         \
+    QZ_Base::SetDims();                                                                  \
+  }                                                                                      \
+  int QZ_##NAME::ExecuteAssignments(int level, int context) {                            \
+    return ExecuteAssignments0(level, context, 0);                                       \
+  }                                                                                      \
+  std::int32_t QZ_##NAME::ExecuteAssignments0(int level, int context, std::int32_t) {    \
+    return ::qz::frame::ExecuteAssignments(*this, level, context);                       \
+  }                                                                                      \
+  int QZ_##NAME::SetUpEquations() { return ::qz::frame::SetUpEquations(*this); }         \
+  int QZ_##NAME::JacPattern(long long*& p, long long*& q, QZ_EquationType** e) {         \
+    return ::qz::frame::JacPattern(*this, p, q, e);                                      \
+  }                                                                                      \
+  int QZ_##NAME::Residuals(double*, int, int) { return 0; }                              \
+  int QZ_##NAME::Jacobian(double*, int, int) { return 0; }                               \
+  const char* QZ_##NAME::TypeName() const { return "QZ_" #NAME; }                        \
+  extern "C" QZ_EXPORT QZ_##NAME* NAME##Factory() {                                      \
+    return ::qz::frame::Factory<QZ_##NAME>();                                            \
+  }                                                                                      \
+  extern "C" QZ_EXPORT const void* const* NAME##PropertyInfo() {                         \
+    static const void* const list[1] = {nullptr};                                       \
+    return list;                                                                         \
+  }                                                                                      \
+  extern "C" QZ_EXPORT const std::int32_t _Compatibility##NAME = 6;                      \
+  extern "C" QZ_EXPORT constinit const ::qz::frame::JacData<sizeof(IDENTITY)> _JacData##NAME{IDENTITY};

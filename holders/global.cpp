@@ -1,0 +1,47 @@
+#include "holders/global.h"
+
+namespace qz {
+
+void AssignGlobal(QZ_VarParamProp& global, const GlobalDef& def, int context, int level,
+                  int& ordinal) {
+  switch (def.kind) {
+    case GlobalKind::Real:
+      global.Assign(QZ_Value(def.real, context, level, ordinal++));
+      break;
+    case GlobalKind::Integer:
+      global.Assign(QZ_Value(def.integer, context, level, ordinal++));
+      break;
+    case GlobalKind::Logical:
+      global.Assign(QZ_Value(def.logical, context, level, ordinal++));
+      break;
+    case GlobalKind::Text:
+      global.Assign(QZ_Value(def.text, context, level, ordinal++));
+      break;
+    case GlobalKind::Set:
+      global.Assign(QZ_Value(QZ_StrSetValue(def.text), context, level, ordinal++));
+      break;
+    case GlobalKind::Variable: {
+      global.Assign(QZ_Value(def.real, context, level, ordinal++));
+      int specOrdinal = ordinal++;
+      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(&global))
+        var->SPEC().Assign(
+            QZ_Value(static_cast<QZ_SpecType>(def.spec), context, level, specOrdinal));
+      break;
+    }
+  }
+}
+
+}  // namespace qz
+
+// The eleven kinds of globals.
+template class QZ_Global<QZ_REALPARAMETER>;
+template class QZ_Global<QZ_INTEGERPARAMETER>;
+template class QZ_Global<QZ_LOGICALPARAMETER>;
+template class QZ_Global<QZ_STRINGPARAMETER>;
+template class QZ_Global<QZ_STRINGSET>;
+template class QZ_Global<QZ_TIMESCALERPARAMETER>;
+template class QZ_Global<QZ_ONOFF>;
+template class QZ_Global<QZ_YESNO>;
+template class QZ_Global<QZ_COMPONENTS>;
+template class QZ_Global<QZ_TEMPERATURE>;
+template class QZ_Global<QZ_NOTYPE>;

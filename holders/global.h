@@ -1,0 +1,124 @@
+// Links to flowsheet-wide globals: one QZ_Global<T> member per global a
+// model binds, T the global's type. The member owns nothing; it registers the
+// global's name and the host links it to the one global of that name.
+//
+// The table of the globals (holders/globals.def) gives every global its type,
+// the value every binding model assigns and its description, so a model's
+// global members are checked against it at compile time.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <type_traits>
+
+#include "frame/export.h"
+#include "frame/fixed_string.h"
+#include "frame/owned.h"
+#include "host/properties.h"
+
+template <class T>
+class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
+ public:
+  QZ_Global() : QZ_GlobalBase(nullptr) {}
+  ~QZ_Global() override {}
+  QZ_Global(const QZ_Global& other) : QZ_GlobalBase(other) {}
+  QZ_Global& operator=(QZ_Global&& other) {
+    QZ_GlobalBase::operator=(other);
+    return *this;
+  }
+  QZ_Global& operator=(const QZ_Global& other) {
+    QZ_GlobalBase::operator=(other);
+    return *this;
+  }
+  // The linked global; valid only once the host has linked the member.
+  T& operator*() { return *static_cast<T*>(GlobalLink()); }
+
+  // A new T with its own defaults, owned by the caller; null when it cannot
+  // be allocated.
+  QZ_VarParamProp* NewGlobalInstance() override { return qz::New<QZ_Owned<T>>(true); }
+};
+
+namespace qz {
+
+enum class GlobalKind { Real, Integer, Logical, Text, Set, Variable };
+
+struct GlobalDef {
+  const char* name;
+  const char* type;
+  GlobalKind kind;
+  double real;
+  int integer;
+  bool logical;
+  const char* text;
+  int spec;
+  const char* description;
+};
+
+namespace globals {
+constexpr GlobalDef Real(const char* n, const char* t, double v, int s, const char* d) {
+  return {n, t, GlobalKind::Real, v, 0, false, nullptr, s, d};
+}
+constexpr GlobalDef Variable(const char* n, const char* t, double v, int s, const char* d) {
+  return {n, t, GlobalKind::Variable, v, 0, false, nullptr, s, d};
+}
+constexpr GlobalDef Integer(const char* n, const char* t, int v, int s, const char* d) {
+  return {n, t, GlobalKind::Integer, 0.0, v, false, nullptr, s, d};
+}
+constexpr GlobalDef Logical(const char* n, const char* t, bool v, int s, const char* d) {
+  return {n, t, GlobalKind::Logical, 0.0, 0, v, nullptr, s, d};
+}
+constexpr GlobalDef Text(const char* n, const char* t, const char* v, int s, const char* d) {
+  return {n, t, GlobalKind::Text, 0.0, 0, false, v, s, d};
+}
+constexpr GlobalDef Set(const char* n, const char* t, const char* v, int s, const char* d) {
+  return {n, t, GlobalKind::Set, 0.0, 0, false, v, s, d};
+}
+
+inline constexpr GlobalDef kTable[] = {
+#define QZ_GLOBAL_DEF(NAME, TYPE, KIND, VALUE, SPEC, DESC) KIND(#NAME, #TYPE, VALUE, SPEC, DESC),
+#include "holders/globals.def"
+#undef QZ_GLOBAL_DEF
+};
+inline constexpr int kCount = sizeof kTable / sizeof kTable[0];
+
+template <class T> constexpr const char* TypeName() = delete;
+#define QZ_GLOBAL_TYPE(T) template <> constexpr const char* TypeName<T>() { return #T; }
+QZ_GLOBAL_TYPE(QZ_REALPARAMETER)
+QZ_GLOBAL_TYPE(QZ_INTEGERPARAMETER)
+QZ_GLOBAL_TYPE(QZ_LOGICALPARAMETER)
+QZ_GLOBAL_TYPE(QZ_STRINGPARAMETER)
+QZ_GLOBAL_TYPE(QZ_STRINGSET)
+QZ_GLOBAL_TYPE(QZ_TIMESCALERPARAMETER)
+QZ_GLOBAL_TYPE(QZ_ONOFF)
+QZ_GLOBAL_TYPE(QZ_YESNO)
+QZ_GLOBAL_TYPE(QZ_COMPONENTS)
+QZ_GLOBAL_TYPE(QZ_TEMPERATURE)
+QZ_GLOBAL_TYPE(QZ_NOTYPE)
+#undef QZ_GLOBAL_TYPE
+
+consteval int Find(const char* name) {
+  for (int i = 0; i < kCount; ++i)
+    if (SameText(kTable[i].name, name)) return i;
+  return -1;
+}
+}  // namespace globals
+
+// The tag of a global member in a model's member list: m(EPS, global<"EPS">).
+template <FixedString Name>
+struct GlobalTag {
+  static constexpr int index = globals::Find(Name.c_str());
+  static_assert(index >= 0, "no such flowsheet-wide global");
+  static constexpr const GlobalDef& def = globals::kTable[index];
+};
+
+template <FixedString Name>
+inline constexpr GlobalTag<Name> global{};
+
+// Assigns a global the value of its table row, with the next ordinals (a
+// variable global takes a second one for its specification).
+QZ_EXPORT void AssignGlobal(QZ_VarParamProp& global, const GlobalDef& def, int context, int level,
+                            int& ordinal);
+
+}  // namespace qz
+
+using qz::global;

@@ -1,0 +1,32 @@
+// Inside the host: where the calls of a model go while the host drives it.
+#pragma once
+
+#include <string>
+
+#include "host/session.h"
+
+namespace qzhost::detail {
+
+// The record the host is filling now (null when it drives nothing).
+ModelRecord* Current();
+void SetCurrent(ModelRecord* record);
+
+// An error or warning against the current record; with no current record the
+// message is kept as stray and reported with the next run.
+void ReportStray(const std::string& message);
+void Warn(const std::string& message);
+std::vector<std::string> TakeStray();
+
+// A short description of a property for messages: its path and type.
+std::string Describe(const QZ_Containable* property);
+
+void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignStatus status);
+
+// Appends a token to the stream of equation `index` (or to the condition being
+// pushed), checking that it is the equation being pushed.
+void Push(const Token& token, int index);
+
+// One pattern entry at p for a variable or index term.
+void AppendPattern(long long*& p, const void* operand);
+
+}  // namespace qzhost::detail

@@ -1,0 +1,194 @@
+// The stand-in host's driver: a flowsheet of model instances, the drive
+// loop, and the record of everything each model registered and pushed.
+//
+// Decisions of this host, the same for every model:
+// - Links. Before any model's SetDims the host links every global member by
+//   name to the flowsheet's one global of that name, creating it through the
+//   member's NewGlobalInstance when there is none. A member whose type
+//   differs from the global's, or whose global cannot be made, stays unlinked:
+//   the run stops with an error before SetDims.
+// - Precedence of values. A value given from outside the model (a
+//   flowsheet specification, `qzhost show --set`, a test's Set) wins over the
+//   model's own assignments. Both are recorded; the model's shows as
+//   overridden.
+// - The drive loop: SetDims, element creation, ExecuteAssignments, repeated
+//   while the assignments change an index set, at most kMaxRounds rounds,
+//   then an error.
+// - Missing array elements: an assignment to an element that does not exist
+//   is skipped with a warning (a later round may create it); an equation that
+//   reaches one is an error that rejects the model's equations.
+// - Assignments run with level 1 and context 1; a generated parent class
+//   runs one level lower.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/api.h"
+#include "host/models.h"
+#include "host/procedures.h"
+
+namespace qzhost {
+
+// One item of a recorded stream or non-zero list.
+struct Token {
+  enum Kind { Op, Var, Int, Real, Text, IntIndex, StrIndex, Proc, Set, Spec };
+  Kind kind = Op;
+  int code = 0;                      // Op: code; Int, IntIndex: value; Proc: output number
+  double real = 0.0;                 // Real
+  std::string text;                  // Text, StrIndex: value; Set: printed set
+  QZ_VarParam* var = nullptr;        // Var
+  QZ_ProcedureType* proc = nullptr;  // Proc
+
+  bool IsOperand() const { return kind == Var || kind == IntIndex || kind == StrIndex; }
+};
+
+struct EquationRecord {
+  int index = 0;                     // count - 1 when it was added
+  std::string name;
+  int group = 0;
+  bool procedure = false;
+  QZ_ProcedureType* proc = nullptr;  // procedure equations
+  int procOrdinal = 0;
+  std::vector<Token> stream;
+};
+
+// What JacPattern did, in order.
+struct LayoutItem {
+  enum Kind { Equation, CloseBranch, Condition, ProcCall };
+  Kind kind = Equation;
+  int equation = -1;                 // Equation: position in ModelRecord::equations
+  int first = 0;                     // Condition: running count before the IF
+  std::string label;                 // Condition
+  int depth = 0;                     // Condition
+  std::vector<Token> condition;      // Condition
+  int endIndex = 0;                  // Condition: index given to EndCondExpress
+  int group = 0;                     // ProcCall
+  QZ_ProcedureType* proc = nullptr;  // ProcCall (may be null)
+};
+
+// What SetUpEquations did, in order.
+struct SetupItem {
+  enum Kind { Instance, CloseBranch };
+  Kind kind = Instance;
+  int group = 0;
+  std::vector<Token> nonzeros;
+  bool procedure = false;
+  int procNonZeros = 0;
+};
+
+struct AssignRecord {
+  QZ_VarParamProp* target = nullptr;
+  SUValue value;
+  int context = 0;
+  int level = 0;
+  int ordinal = 0;
+  QZ_AssignStatus status = QZ_AssignApplied;
+};
+
+struct ModelRecord {
+  enum class Phase { Idle, Dims, Assignments, SetUp, Pattern };
+  Phase phase = Phase::Idle;
+  std::string block;
+  QZ_ModelType* model = nullptr;
+  int rounds = 0;
+  std::vector<AssignRecord> assignments;  // of the last round
+  int firstGroup = 0;
+  std::vector<SetupItem> setup;
+  int setupResult = 0;
+  int declaredNonZeros = 0;  // AddNonZero calls plus procedure contributions
+  std::vector<EquationRecord> equations;
+  std::vector<LayoutItem> layout;
+  int jacResult = 0;
+  std::vector<long long> pattern;
+  long long* patternEnd = nullptr;
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  bool inCondition = false;
+
+  ModelRecord() = default;
+  ModelRecord(const ModelRecord&) = delete;
+  ModelRecord& operator=(const ModelRecord&) = delete;
+  ~ModelRecord();
+};
+
+// The state at which recorded streams are evaluated: the current values of
+// the properties (and derivative values of variables), plus the time and,
+// for delays, the history of a variable.
+struct EvalContext {
+  double time = 0.0;
+  std::function<double(const QZ_VarParam&, double)> history;  // value at a past time
+};
+
+class QZHOST_API Flowsheet {
+ public:
+  static constexpr int kMaxRounds = 20;
+
+  Flowsheet();
+  ~Flowsheet();
+  Flowsheet(const Flowsheet&) = delete;
+  Flowsheet& operator=(const Flowsheet&) = delete;
+
+  // Takes over the factory's reference to `model`.
+  ModelRecord& Add(const std::string& block, QZ_ModelType* model);
+  // Drops a block: the flowsheet releases its reference.
+  void Remove(const std::string& block);
+
+  bool SetComponents(const std::string& block, const std::vector<std::string>& components);
+  // A value given from outside the model to the property at `path` of the
+  // block ("FLUX", "EPS", "X.SPEC"). Applied at once when the path resolves
+  // now, else false with the reason in `error`.
+  bool Set(const std::string& block, const std::string& path, const std::string& text,
+           std::string& error);
+
+  // Links, settles assignments, sets up and pushes the equations of every
+  // block, then checks the streams. False when anything was reported as an
+  // error.
+  bool Run();
+
+  ModelRecord* Record(const std::string& block);
+  std::vector<ModelRecord*> Records();
+  QZ_VarParamProp* Global(const std::string& name) const;
+  int GlobalCount() const;
+  // The property at `path` of a block, or null.
+  QZ_VarParamProp* Find(const std::string& block, const std::string& path) const;
+  std::vector<std::string> Errors() const;  // of the flowsheet and every block
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_p;
+};
+
+// The record that the model calls of this moment go to, if any.
+QZHOST_API ModelRecord* CurrentRecord();
+
+// Stream checks of one model's records; each failure is one message.
+QZHOST_API std::vector<std::string> CheckStreams(const ModelRecord& record);
+
+// Value of a recorded stream (equation residual or condition).
+QZHOST_API double Evaluate(const std::vector<Token>& stream, const EvalContext& context);
+QZHOST_API double EvaluateEquation(const EquationRecord& equation, const EvalContext& context);
+// The residuals of the equations in force: for each conditional equation the
+// branch its condition selects; indexed by equation index.
+QZHOST_API std::map<int, double> ActiveResiduals(const ModelRecord& record,
+                                                 const EvalContext& context);
+// The names of the equations in force, indexed like ActiveResiduals.
+QZHOST_API std::map<int, std::string> ActiveEquations(const ModelRecord& record,
+                                                      const EvalContext& context);
+
+// Printing, as `qzhost show` writes it.
+QZHOST_API std::string PathOf(const QZ_Containable* property, const QZ_Containable* root);
+QZHOST_API std::string TokenText(const Token& token, const QZ_Containable* root);
+QZHOST_API std::string StreamText(const std::vector<Token>& stream, const QZ_Containable* root);
+QZHOST_API std::string InfixText(const std::vector<Token>& stream, const QZ_Containable* root);
+QZHOST_API std::string ShowModel(const ModelRecord& record);
+
+// Parses `text` into a value for `target` ("2.5", "3", "true", "Off",
+// "A,B"), or explains why it cannot.
+QZHOST_API bool ParseValueFor(const QZ_VarParamProp& target, const std::string& text,
+                              SUValue& value, std::string& error);
+
+}  // namespace qzhost
