@@ -131,6 +131,10 @@ struct ListOp : Node {
   SUValue set;
   F f;
   template <class V> void Walk(V& v) const {
+    using R = decltype(f(std::declval<Iter&>()));
+    static_assert(IsNode<R> || std::is_lvalue_reference_v<R> || Number<R>,
+                  "a list member that names a property must be returned by reference, "
+                  "as SIGMA(c, C, X(c)) does");
     v.Operator(Code);
     Iter it(set);
     while (it.Next()) Lift(f(it)).Walk(v);
@@ -246,3 +250,11 @@ template <class S, class F> auto sigma(const S& set, F f) { return qz::ex::MakeL
 template <class S, class F> auto product(const S& set, F f) { return qz::ex::MakeList<45>(set, std::move(f)); }
 template <class S, class F> auto maxOf(const S& set, F f) { return qz::ex::MakeList<46>(set, std::move(f)); }
 template <class S, class F> auto minOf(const S& set, F f) { return qz::ex::MakeList<47>(set, std::move(f)); }
+
+// The same, as the source writes them: SIGMA(c, C, F(c)*Z(c, i)) sums the
+// member expression over c in C.
+#define QZ_LIST_MEMBER(i, ...) [&]([[maybe_unused]] auto& i) -> decltype(auto) { return (__VA_ARGS__); }
+#define SIGMA(i, set, ...) ::sigma(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+#define PRODUCT(i, set, ...) ::product(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+#define MAXOF(i, set, ...) ::maxOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+#define MINOF(i, set, ...) ::minOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))

@@ -143,6 +143,29 @@ struct Assigner {
   }
 };
 
+// FOR over a set, in assignments and equations:
+//   for (auto& i : each(ComponentList())) ...   (string iterator)
+//   for (auto& j : each(QZ_IntSetValue(1, n))) ... (integer iterator)
+// The loop variable is the set's iterator: v(i) reads the element, and an
+// integer iterator can stand in an equation as the loop index.
+template <class Iter>
+struct EachRange {
+  Iter it;
+  struct End {};
+  struct Cursor {
+    Iter* it;
+    bool done;
+    Iter& operator*() const { return *it; }
+    Cursor& operator++() {
+      done = !it->Next();
+      return *this;
+    }
+    bool operator!=(End) const { return !done; }
+  };
+  Cursor begin() { return Cursor{&it, !it.Next()}; }
+  End end() { return {}; }
+};
+
 // ---------------------------------------------------------------------------
 // Equation names.
 
@@ -256,15 +279,15 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
   void statement(F&& f) { this->statement_(std::forward<F>(f)); }
 
   template <class E>
-  void eq(Name, const E& e) {
+  void eq(Name, E&& e) {
     model.SetGroupLimits(this->group);
     this->count += 1;
     NonZeros nz{model};
-    ex::Lift(e).Walk(nz);
+    ex::Lift(std::forward<E>(e)).Walk(nz);
   }
 
   template <class C, class T, class F>
-  void cond(Name, const C&, T&& thenBranch, F&& elseBranch) {
+  void cond(Name, C&&, T&& thenBranch, F&& elseBranch) {
     int s = this->count;
     ++this->depth;
     thenBranch();
@@ -311,15 +334,15 @@ struct PatternWalker : Statements<PatternWalker<M>> {
   void statement(F&& f) { this->statement_(std::forward<F>(f)); }
 
   template <class E>
-  void eq(Name name, const E& e) {
+  void eq(Name name, E&& e) {
     NameText n(name, "QZ_Eqn");
     model.AddEquation(n.text, this->count, this->group);
     Stream s{*this, this->count - 1};
-    ex::Lift(e).Walk(s);
+    ex::Lift(std::forward<E>(e)).Walk(s);
   }
 
   template <class C, class T, class F>
-  void cond(Name name, const C& condition, T&& thenBranch, F&& elseBranch) {
+  void cond(Name name, C&& condition, T&& thenBranch, F&& elseBranch) {
     NameText label(name, "QZ_If");
     int s = this->count;
     ++this->depth;
@@ -327,7 +350,7 @@ struct PatternWalker : Statements<PatternWalker<M>> {
     model.AddConditional();
     x.AddCondExpress(s, label.text, this->depth);
     Stream st{*this, this->count - 1};
-    ex::Lift(condition).Walk(st);
+    ex::Lift(std::forward<C>(condition)).Walk(st);
     x.EndCondExpress(this->count - 1);
     this->count = s;
     elseBranch();
@@ -429,6 +452,11 @@ struct JacData {
 
 }  // namespace frame
 
+template <class S>
+frame::EachRange<ex::IterFor<S>> each(const S& set) {
+  return frame::EachRange<ex::IterFor<S>>{ex::IterFor<S>(ex::SetOf(set))};
+}
+
 // A procedure-call statement: w.call(procedure<QZProc_PLIMIT>("DP_Limited",
 // 0x241DC760), args...), with .mode(n) and .flag(1) where the source gives them.
 template <class P>
@@ -438,6 +466,7 @@ frame::Call<P> procedure(frame::Name name, int id) {
 
 }  // namespace qz
 
+using qz::each;
 using qz::input;
 using qz::output;
 using qz::procedure;

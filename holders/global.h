@@ -38,6 +38,12 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
   QZ_VarParamProp* NewGlobalInstance() override { return qz::New<QZ_Owned<T>>(true); }
 };
 
+// The current value of the linked global.
+template <class T>
+decltype(auto) v(QZ_Global<T>& g) {
+  return v(*g);
+}
+
 namespace qz {
 
 enum class GlobalKind { Real, Integer, Logical, Text, Set, Variable };

@@ -18,14 +18,14 @@ struct LayoutNode {
 };
 
 // The tree of `record`'s layout; problems go to `errors`.
-std::vector<LayoutNode> BuildLayout(const ModelRecord& record, std::vector<std::string>& errors);
+QZHOST_API std::vector<LayoutNode> BuildLayout(const ModelRecord& record, std::vector<std::string>& errors);
 
 // Pairs what SetUpEquations registered with what JacPattern pushed: for each
 // equation (by position in ModelRecord::equations), the position of its
 // set-up instance, or -1. Disagreements go to `errors`.
-std::vector<int> PairSetUp(const ModelRecord& record, std::vector<std::string>& errors);
+QZHOST_API std::vector<int> PairSetUp(const ModelRecord& record, std::vector<std::string>& errors);
 
 // The variable and loop-index operands of a stream, in order.
-std::vector<Token> Operands(const std::vector<Token>& stream);
+QZHOST_API std::vector<Token> Operands(const std::vector<Token>& stream);
 
 }  // namespace qzhost::detail

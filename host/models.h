@@ -9,8 +9,9 @@
 //   groups of a derived class follow its base's and no two models share one.
 // - Every call made while the host drives a model is recorded against that
 //   model; a call made while no model is driven is reported as an error.
-// - The pattern: AddTerm of a variable or loop index writes one 8-byte entry
-//   at the first pattern pointer and advances it; the host sizes the buffer
+// - The pattern: AddTerm of a variable or loop index in an equation writes one
+//   8-byte entry at the first pattern pointer and advances it (terms of a
+//   condition take none, as they take no non-zero); the host sizes the buffer
 //   from what SetUpEquations declared and reports a term that would overrun.
 #pragma once
 

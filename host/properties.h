@@ -124,7 +124,10 @@ class QZHOST_API QZ_Type : public QZ_VarParamProp {
 };
 
 // A property that can stand in an equation: variables, parameters, constants.
-class QZHOST_API QZ_VarParam : public QZ_Type {};
+class QZHOST_API QZ_VarParam : public QZ_Type {
+ public:
+  QZ_VarParam& operator*() { return *this; }
+};
 
 class QZ_REALVARIABLE;
 

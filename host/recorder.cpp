@@ -97,6 +97,9 @@ void Push(const Token& token, int index) {
 void AppendPattern(long long*& p, const void* operand) {
   ModelRecord* r = g_current;
   if (!r) return;
+  // Terms of a condition decide a branch; they take no place in the pattern,
+  // as they take no non-zero.
+  if (r->inCondition) return;
   long long* begin = r->pattern.data();
   if (p < begin || p >= r->patternEnd) {
     r->errors.push_back("pattern entry outside the host's pattern buffer");
