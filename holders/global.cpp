@@ -33,6 +33,11 @@ void AssignGlobal(QZ_VarParamProp& global, const GlobalDef& def, int context, in
 
 }  // namespace qz
 
+template <class T>
+QZ_VarParamProp* QZ_Global<T>::NewGlobalInstance() {
+  return qz::New<QZ_Owned<T>>(true);
+}
+
 // The eleven kinds of globals.
 template class QZ_Global<QZ_REALPARAMETER>;
 template class QZ_Global<QZ_INTEGERPARAMETER>;

@@ -34,9 +34,23 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
   T& operator*() { return *static_cast<T*>(GlobalLink()); }
 
   // A new T with its own defaults, owned by the caller; null when it cannot
-  // be allocated.
-  QZ_VarParamProp* NewGlobalInstance() override { return qz::New<QZ_Owned<T>>(true); }
+  // be allocated. Defined in the library only, so that the object always
+  // comes from the library's allocator.
+  QZ_VarParamProp* NewGlobalInstance() override;
 };
+
+// The eleven kinds of globals, instantiated in the library.
+extern template class QZ_Global<QZ_REALPARAMETER>;
+extern template class QZ_Global<QZ_INTEGERPARAMETER>;
+extern template class QZ_Global<QZ_LOGICALPARAMETER>;
+extern template class QZ_Global<QZ_STRINGPARAMETER>;
+extern template class QZ_Global<QZ_STRINGSET>;
+extern template class QZ_Global<QZ_TIMESCALERPARAMETER>;
+extern template class QZ_Global<QZ_ONOFF>;
+extern template class QZ_Global<QZ_YESNO>;
+extern template class QZ_Global<QZ_COMPONENTS>;
+extern template class QZ_Global<QZ_TEMPERATURE>;
+extern template class QZ_Global<QZ_NOTYPE>;
 
 // The current value of the linked global.
 template <class T>

@@ -6,6 +6,7 @@
 namespace qzhost {
 
 ModelRecord* CurrentRecord() { return detail::Current(); }
+std::vector<std::string> TakeStrayReports() { return detail::TakeStray(); }
 
 ModelRecord::~ModelRecord() {
   for (auto& e : equations)

@@ -165,6 +165,10 @@ class QZHOST_API Flowsheet {
 // The record that the model calls of this moment go to, if any.
 QZHOST_API ModelRecord* CurrentRecord();
 
+// The reports of calls made while the host drove no model, taken (the next
+// Run reports those still waiting).
+QZHOST_API std::vector<std::string> TakeStrayReports();
+
 // Stream checks of one model's records; each failure is one message.
 QZHOST_API std::vector<std::string> CheckStreams(const ModelRecord& record);
 

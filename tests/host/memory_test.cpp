@@ -5,6 +5,7 @@
 namespace {
 
 TEST(Allocator, CountsLiveBlocksAndBytes) {
+  qzhost::FailAllocationAt(0);
   auto before = qzhost::Allocator();
   void* a = MyAllocate(100);
   void* b = MyAllocate(28);
