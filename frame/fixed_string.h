@@ -14,8 +14,8 @@ struct FixedString {
   constexpr const char* c_str() const { return text; }
 };
 
+// Both texts must be given (not null).
 constexpr bool SameText(const char* a, const char* b) {
-  if (!a || !b) return a == b;
   for (; *a && *a == *b; ++a, ++b) {
   }
   return *a == *b;

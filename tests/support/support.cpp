@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "host/layout.h"
@@ -98,8 +99,11 @@ std::vector<std::string> NonZeros(const qzhost::ModelRecord& r, const qzhost::Eq
 }
 
 Program RunQzhost(const std::string& args) {
+  // Tests run in parallel processes: a name of this process's own.
   static int serial = 0;
-  std::string base = ::testing::TempDir() + "qzhost_" + std::to_string(++serial);
+  static const unsigned tag = std::random_device{}();
+  std::string base = ::testing::TempDir() + "qzhost_" + std::to_string(tag) + "_" +
+                     std::to_string(++serial);
   std::string cmd = std::string("\"") + QZHOST_PATH + "\" " + args + " >" + base + ".out 2>" +
                     base + ".err";
   Program p;
