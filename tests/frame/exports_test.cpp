@@ -39,6 +39,32 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
   }
 }
 
+// Every model type of the library keeps the member order: its links to
+// flowsheet-wide globals first, sorted by name without regard to case.
+TEST(Exports, EveryModelListsItsGlobalsFirstAndSorted) {
+  auto exports = Exports(QZMODELS_PATH);
+  for (const auto& name : qzhost::ModelTypes({exports.begin(), exports.end()})) {
+    std::string error;
+    QZ_ModelType* m = qztest::Models().Create(name, error);
+    ASSERT_NE(m, nullptr) << error;
+    bool inGlobals = true;
+    std::string last;
+    for (int i = 0; i < m->PropertyCount(); ++i) {
+      const QZ_Containable* p = m->Property(i);
+      bool global = dynamic_cast<const QZ_GlobalBase*>(p) != nullptr;
+      if (!global) {
+        inGlobals = false;
+        continue;
+      }
+      EXPECT_TRUE(inGlobals) << name << ": global " << p->Name() << " after other members";
+      EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
+          << name << ": " << last << " before " << p->Name();
+      last = p->Name();
+    }
+    m->Release();
+  }
+}
+
 TEST(Exports, QzhostListsTheModelTypes) {
   auto p = qztest::RunQzhost("list --library \"" + std::string(QZMODELS_PATH) + "\"");
   EXPECT_EQ(p.code, 0) << p.err;
