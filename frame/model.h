@@ -239,7 +239,7 @@ struct Statements {
   int group0;  // firstGroup
   int count;
   int group = 0;
-  int statement = 0;
+  int statementNumber = 0;
   int depth = 0;
 
   Statements(int first, int start) : group0(first), count(start) {}
@@ -247,10 +247,26 @@ struct Statements {
 
   // One top-level statement: its equations take group firstGroup + k.
   template <class F>
-  void statement_(F&& f) {
-    ++statement;
-    group = group0 + statement;
+  void statement(F&& f) {
+    ++statementNumber;
+    group = group0 + statementNumber;
     f();
+  }
+
+  // A conditional equation (an IF on variables): both branches, each closed,
+  // the else-branch's equations taking the then-branch's indices; nested IFs
+  // stand where they are, one level deeper.
+  template <class C, class T, class F>
+  void cond(Name name, C&& condition, T&& thenBranch, F&& elseBranch) {
+    int s = count;
+    ++depth;
+    thenBranch();
+    self().model.AddConditional();
+    self().Condition(name, s, std::forward<C>(condition));
+    count = s;
+    elseBranch();
+    self().model.AddConditional();
+    --depth;
   }
 };
 
@@ -275,9 +291,6 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
     void Term(const char*) {}
   };
 
-  template <class F>
-  void statement(F&& f) { this->statement_(std::forward<F>(f)); }
-
   template <class E>
   void eq(Name, E&& e) {
     model.SetGroupLimits(this->group);
@@ -286,17 +299,9 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
     ex::Lift(std::forward<E>(e)).Walk(nz);
   }
 
-  template <class C, class T, class F>
-  void cond(Name, C&&, T&& thenBranch, F&& elseBranch) {
-    int s = this->count;
-    ++this->depth;
-    thenBranch();
-    model.AddConditional();
-    this->count = s;
-    elseBranch();
-    model.AddConditional();
-    --this->depth;
-  }
+  // A condition's operands add no non-zeros.
+  template <class C>
+  void Condition(Name, int, C&&) {}
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
@@ -330,9 +335,6 @@ struct PatternWalker : Statements<PatternWalker<M>> {
     void Term(const char* value) { w.x.AddTerm(value, index); }
   };
 
-  template <class F>
-  void statement(F&& f) { this->statement_(std::forward<F>(f)); }
-
   template <class E>
   void eq(Name name, E&& e) {
     NameText n(name, "QZ_Eqn");
@@ -341,21 +343,15 @@ struct PatternWalker : Statements<PatternWalker<M>> {
     ex::Lift(std::forward<E>(e)).Walk(s);
   }
 
-  template <class C, class T, class F>
-  void cond(Name name, C&& condition, T&& thenBranch, F&& elseBranch) {
+  // The condition, between the branches, with the index of the then-branch's
+  // last equation.
+  template <class C>
+  void Condition(Name name, int first, C&& condition) {
     NameText label(name, "QZ_If");
-    int s = this->count;
-    ++this->depth;
-    thenBranch();
-    model.AddConditional();
-    x.AddCondExpress(s, label.text, this->depth);
+    x.AddCondExpress(first, label.text, this->depth);
     Stream st{*this, this->count - 1};
     ex::Lift(std::forward<C>(condition)).Walk(st);
     x.EndCondExpress(this->count - 1);
-    this->count = s;
-    elseBranch();
-    model.AddConditional();
-    --this->depth;
   }
 
   template <class P, class... A>

@@ -117,30 +117,39 @@ void QZ_ModelExtensions::AddTerm(int value, int index) {
   detail::Push(t, index);
 }
 
+// A variable or loop-index term: a token and a pattern entry.
+static void PushOperand(const Token& t, int index, long long*& p, const void* operand) {
+  detail::Push(t, index);
+  detail::AppendPattern(p, operand);
+}
+
+static Token IndexToken(const QZ_SetIter& it) {
+  Token t;
+  if (dynamic_cast<const QZ_StringSetIter*>(&it)) {
+    t.kind = Token::StrIndex;
+    t.text = it.String();
+  } else {
+    t.kind = Token::IntIndex;
+    t.code = it.Integer();
+  }
+  return t;
+}
+
 void QZ_ModelExtensions::AddTerm(QZ_VarParam& value, long long*& p, long long*&, int index) {
   Token t;
   t.kind = Token::Var;
   t.var = &value;
-  detail::Push(t, index);
-  detail::AppendPattern(p, &value);
+  PushOperand(t, index, p, &value);
 }
 
 void QZ_ModelExtensions::AddTerm(QZ_IntegerSetIter& value, long long*& p, long long*&,
                                  int index) {
-  Token t;
-  t.kind = Token::IntIndex;
-  t.code = value.Integer();
-  detail::Push(t, index);
-  detail::AppendPattern(p, &value);
+  PushOperand(IndexToken(value), index, p, &value);
 }
 
 void QZ_ModelExtensions::AddTerm(QZ_StringSetIter& value, long long*& p, long long*&,
                                  int index) {
-  Token t;
-  t.kind = Token::StrIndex;
-  t.text = value.String();
-  detail::Push(t, index);
-  detail::AppendPattern(p, &value);
+  PushOperand(IndexToken(value), index, p, &value);
 }
 
 void QZ_ModelExtensions::AddCondExpress(int first, const char* label, int depth) {
@@ -273,17 +282,7 @@ void QZ_ModelType::AddNonZero(QZ_VarParam& operand) {
   AddSetupOperand(t);
 }
 
-void QZ_ModelType::AddNonZero(QZ_SetIter& operand) {
-  Token t;
-  if (dynamic_cast<QZ_StringSetIter*>(&operand)) {
-    t.kind = Token::StrIndex;
-    t.text = operand.String();
-  } else {
-    t.kind = Token::IntIndex;
-    t.code = operand.Integer();
-  }
-  AddSetupOperand(t);
-}
+void QZ_ModelType::AddNonZero(QZ_SetIter& operand) { AddSetupOperand(IndexToken(operand)); }
 
 void QZ_ModelType::AddConditional() {
   qzhost::ModelRecord* r = detail::Current();
