@@ -365,8 +365,11 @@ void QZ_ModelType::AddProcCall(QZ_ProcedureType* procedure, int group) {
 QZ_ModelTypeEx::QZ_ModelTypeEx(bool construct, QZ_Container* owner)
     : QZ_ModelType(construct, owner) {}
 
+QZ_ModelTypeEx::~QZ_ModelTypeEx() = default;
+
 QZ_ModelTypeEx2::QZ_ModelTypeEx2(bool construct, QZ_Container* owner)
     : QZ_ModelTypeEx(construct, owner) {}
+QZ_ModelTypeEx2::~QZ_ModelTypeEx2() = default;
 
 QZ_GENERICMODEL::QZ_GENERICMODEL(bool construct, QZ_Container* owner)
     : QZ_ModelTypeEx2(construct, owner) {}

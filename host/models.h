@@ -139,11 +139,13 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
 class QZHOST_API QZ_ModelTypeEx : public QZ_ModelType, public QZ_ModelExtensions {
  public:
   QZ_ModelTypeEx(bool construct, QZ_Container* owner);
+  ~QZ_ModelTypeEx() override;
 };
 
 class QZHOST_API QZ_ModelTypeEx2 : public QZ_ModelTypeEx {
  public:
   QZ_ModelTypeEx2(bool construct, QZ_Container* owner);
+  ~QZ_ModelTypeEx2() override;
 };
 
 // The generic base of generated models.

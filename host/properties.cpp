@@ -180,6 +180,9 @@ void QZ_VarParamProp::SetCurrentValue(const SUValue& value) { Store(value); }
 // ---------------------------------------------------------------------------
 // QZ_Type
 
+QZ_Type::~QZ_Type() = default;
+QZ_VarParam::~QZ_VarParam() = default;
+
 QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
                                      const char* description, int direction, bool) {
   return Register(owner, name, description, nullptr, direction);

@@ -116,6 +116,7 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
 // A property with a type of its own: registration happens here.
 class QZHOST_API QZ_Type : public QZ_VarParamProp {
  public:
+  ~QZ_Type() override;
   QZ_Containable* AddProperty(QZ_Containable* owner, const char* name, const char* description,
                               int direction, bool flag);
   QZ_Containable* AddProperty(QZ_Containable* owner, const char* name, const char* description,
@@ -126,6 +127,7 @@ class QZHOST_API QZ_Type : public QZ_VarParamProp {
 // A property that can stand in an equation: variables, parameters, constants.
 class QZHOST_API QZ_VarParam : public QZ_Type {
  public:
+  ~QZ_VarParam() override;
   QZ_VarParam& operator*() { return *this; }
 };
 

@@ -292,6 +292,9 @@ const char* SUValue::Text() const {
 }
 
 QZ_SetValue::QZ_SetValue() { MakeStringSet(); }
+QZ_SetValue::~QZ_SetValue() = default;
+QZ_StrSetValue::~QZ_StrSetValue() = default;
+QZ_IntSetValue::~QZ_IntSetValue() = default;
 
 QZ_SetValue::QZ_SetValue(const SUValue& value) : SUValue(value) {
   if (!IsSet()) MakeStringSet();
@@ -392,4 +395,6 @@ const char* QZ_SetIter::String() const { return m_set.String(m_pos); }
 int QZ_SetIter::Integer() const { return m_set.Integer(m_pos); }
 
 QZ_StringSetIter::QZ_StringSetIter(const SUValue& set) : QZ_SetIter(set) {}
+QZ_StringSetIter::~QZ_StringSetIter() = default;
 QZ_IntegerSetIter::QZ_IntegerSetIter(const SUValue& set) : QZ_SetIter(set) {}
+QZ_IntegerSetIter::~QZ_IntegerSetIter() = default;

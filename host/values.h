@@ -94,6 +94,7 @@ class QZHOST_API QZ_SetValue : public SUValue {
  public:
   QZ_SetValue();
   explicit QZ_SetValue(const SUValue& value);
+  ~QZ_SetValue() override;
 };
 
 // A string set from a valid text: every element closed by a double quote,
@@ -101,6 +102,7 @@ class QZHOST_API QZ_SetValue : public SUValue {
 class QZHOST_API QZ_StrSetValue : public QZ_SetValue {
  public:
   explicit QZ_StrSetValue(const char* validText = nullptr);
+  ~QZ_StrSetValue() override;
 };
 
 // An integer set: the range lo..hi (empty when hi < lo), or a valid text in
@@ -109,6 +111,7 @@ class QZHOST_API QZ_IntSetValue : public QZ_SetValue {
  public:
   QZ_IntSetValue(int lo, int hi);
   explicit QZ_IntSetValue(const char* validText);
+  ~QZ_IntSetValue() override;
 };
 
 // One assigned value with the context, level and ordinal of the assignment
@@ -163,11 +166,13 @@ class QZHOST_API QZ_SetIter {
 class QZHOST_API QZ_StringSetIter : public QZ_SetIter {
  public:
   explicit QZ_StringSetIter(const SUValue& set);
+  ~QZ_StringSetIter() override;
 };
 
 class QZHOST_API QZ_IntegerSetIter : public QZ_SetIter {
  public:
   explicit QZ_IntegerSetIter(const SUValue& set);
+  ~QZ_IntegerSetIter() override;
 };
 
 inline const char* v(const QZ_StringSetIter& it) { return it.String(); }
