@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -69,6 +72,62 @@ TEST(Exports, QzhostListsTheModelTypes) {
   auto p = qztest::RunQzhost("list --library \"" + std::string(QZMODELS_PATH) + "\"");
   EXPECT_EQ(p.code, 0) << p.err;
   EXPECT_NE(p.out.find("PSV_SIMPLE\n"), std::string::npos) << p.out;
+}
+
+// The class a mangled name belongs to ("QZ_Type" of _ZN7QZ_Type..., _ZTV7QZ_Type,
+// _ZNK7QZ_Type...), or "" for another kind of name.
+std::string ClassOf(const std::string& name) {
+  std::size_t pos = 0;
+  for (const char* prefix : {"_ZNK", "_ZN", "_ZTV", "_ZTI", "_ZTS"})
+    if (name.rfind(prefix, 0) == 0) {
+      pos = std::string(prefix).size();
+      break;
+    }
+  if (pos == 0) return "";
+  std::size_t len = 0;
+  while (pos < name.size() && std::isdigit(static_cast<unsigned char>(name[pos])))
+    len = len * 10 + static_cast<std::size_t>(name[pos++] - '0');
+  return len ? name.substr(pos, len) : "";
+}
+
+// The library exports its own entry points and classes and nothing that
+// belongs to the host it links against.
+TEST(Exports, NothingOfTheHost) {
+  std::set<std::string> hostClasses;
+  for (const auto& e : Exports(QZHOSTLIB_PATH)) {
+    std::string c = ClassOf(e);
+    if (!c.empty()) hostClasses.insert(c);
+  }
+  ASSERT_TRUE(hostClasses.count("QZ_REALVARIABLE"));
+  for (const auto& e : Exports(QZMODELS_PATH)) {
+    EXPECT_FALSE(hostClasses.count(ClassOf(e))) << e;
+    EXPECT_TRUE(e != "MyAllocate" && e != "MyFree") << e;
+  }
+}
+
+// Every model class in the sources carries the library's four exports.
+TEST(Exports, EveryModelClassInTheSourcesIsExported) {
+  auto exports = Exports(QZMODELS_PATH);
+  int classes = 0;
+  for (const char* dir : {"frame", "holders", "procedures", "domain", "column", "reactor", "relief",
+                          "pipe", "exchanger", "machine", "junction", "polymer", "batch"}) {
+    std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR) / dir;
+    if (!std::filesystem::exists(folder)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(file.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        auto at = line.find("QZ_GENERATED(QZ_");
+        if (at == std::string::npos || line.find("//") != std::string::npos) continue;
+        std::string model = line.substr(at + 16, line.find(',', at) - at - 16);
+        ++classes;
+        for (const std::string& e :
+             {model + "Factory", model + "PropertyInfo", "_Compatibility" + model, "_JacData" + model})
+          EXPECT_TRUE(exports.count(e)) << file.path() << ": " << e;
+      }
+    }
+  }
+  EXPECT_GE(classes, 1);
 }
 
 TEST(Exports, TheAllocationOperatorsStayInsideTheLibrary) {
