@@ -125,6 +125,35 @@ std::vector<std::string> PeExports(const std::vector<unsigned char>& d, std::str
   return out;
 }
 
+// Names of the COFF symbol table that a PE file may carry.
+std::vector<std::string> PeSymbols(const std::vector<unsigned char>& d, std::string& error) {
+  std::vector<std::string> out;
+  Bytes b{d};
+  std::uint64_t pe = b.U(0x3C, 4);
+  if (b.U(pe, 4) != 0x00004550) {
+    error = "not a PE file";
+    return out;
+  }
+  std::uint64_t table = b.U(pe + 4 + 8, 4);
+  std::uint64_t count = b.U(pe + 4 + 12, 4);
+  if (table == 0 || count == 0) return out;
+  std::uint64_t strings = table + count * 18;
+  for (std::uint64_t i = 0; i < count && b.ok; ++i) {
+    std::uint64_t sym = table + i * 18;
+    std::string name;
+    if (b.U(sym, 4) == 0) {
+      name = b.Str(strings + b.U(sym + 4, 4));
+    } else {
+      for (int k = 0; k < 8 && d[sym + static_cast<std::uint64_t>(k)]; ++k)
+        name += static_cast<char>(d[sym + static_cast<std::uint64_t>(k)]);
+    }
+    if (!name.empty()) out.push_back(name);
+    i += b.U(sym + 17, 1);  // auxiliary records
+  }
+  if (!b.ok) error = "truncated PE file";
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadExportTable(const std::string& path, std::string& error) {
@@ -142,6 +171,7 @@ std::vector<std::string> ReadSymbolTable(const std::string& path, std::string& e
   if (!ReadFile(path, d, error)) return {};
   if (d.size() >= 4 && d[0] == 0x7F && d[1] == 'E' && d[2] == 'L' && d[3] == 'F')
     return ElfSymbols(d, kSymtab, false, error);
+  if (d.size() >= 2 && d[0] == 'M' && d[1] == 'Z') return PeSymbols(d, error);
   return {};
 }
 

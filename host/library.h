@@ -13,8 +13,8 @@ namespace qzhost {
 // from the file. Empty with `error` set when the file cannot be read.
 QZHOST_API std::vector<std::string> ReadExportTable(const std::string& path, std::string& error);
 
-// Local and global symbol names of an ELF file's symbol table (empty for
-// other formats or a stripped file).
+// Local and global symbol names of a file's symbol table: an ELF symbol
+// table or a PE file's COFF symbol table (empty for a stripped file).
 QZHOST_API std::vector<std::string> ReadSymbolTable(const std::string& path, std::string& error);
 
 // The model types a library exports: every X whose "XFactory" is exported.

@@ -106,6 +106,9 @@ Program RunQzhost(const std::string& args) {
                      std::to_string(++serial);
   std::string cmd = std::string("\"") + QZHOST_PATH + "\" " + args + " >" + base + ".out 2>" +
                     base + ".err";
+#if defined(_WIN32)
+  cmd = "\"" + cmd + "\"";  // cmd.exe takes off the outer quotes
+#endif
   Program p;
   int rc = std::system(cmd.c_str());
 #if defined(_WIN32)
