@@ -181,7 +181,6 @@ void QZ_VarParamProp::SetCurrentValue(const SUValue& value) { Store(value); }
 // QZ_Type
 
 QZ_Type::~QZ_Type() = default;
-QZ_VarParam::~QZ_VarParam() = default;
 
 QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
                                      const char* description, int direction, bool) {
@@ -195,6 +194,75 @@ QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
 }
 
 // ---------------------------------------------------------------------------
+// QZ_VarParam: attributes from the type's defaults
+
+struct QZ_VarParam::Texts {
+  std::string quantity;
+  std::string unit;
+  SUValue valid = QZ_StrSetValue(nullptr);
+};
+
+QZ_VarParam::QZ_VarParam() : m_texts(new Texts) {}
+QZ_VarParam::QZ_VarParam(const QZ_VarParam& other)
+    : QZ_Type(other),
+      m_lower(other.m_lower),
+      m_upper(other.m_upper),
+      m_texts(new Texts(*other.m_texts)),
+      m_initialized(other.m_initialized) {
+  m_lowerProxy.Refresh();
+  m_upperProxy.Refresh();
+}
+QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
+  QZ_Type::operator=(other);
+  m_lower = other.m_lower;
+  m_upper = other.m_upper;
+  *m_texts = *other.m_texts;
+  m_lowerProxy.Refresh();
+  m_upperProxy.Refresh();
+  return *this;
+}
+QZ_VarParam::~QZ_VarParam() { delete m_texts; }
+
+const QZ_Value* QZ_VarParam::QZ_DefaultVALUE() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultLOWER() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultUPPER() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultPHYSICALQUANTITY() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultBASEUOMNAME() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultTAG() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultUNITS() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultINTEGERPHYSICALQUANTITY() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultVALID() const { return nullptr; }
+int QZ_VarParam::QZ_PQRow() const { return 0; }
+int QZ_VarParam::QZ_PQCol() const { return 0; }
+
+void QZ_VarParam::InitializeSystemAttributes() {
+  ++m_initialized;
+  if (const QZ_Value* d = QZ_DefaultVALUE()) Store(d->Value());
+  if (const QZ_Value* d = QZ_DefaultLOWER()) m_lower = d->Value().Real();
+  if (const QZ_Value* d = QZ_DefaultUPPER()) m_upper = d->Value().Real();
+  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_texts->quantity = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_texts->unit = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultVALID()) m_texts->valid = d->Value();
+  m_lowerProxy.Refresh();
+  m_upperProxy.Refresh();
+}
+
+const char* QZ_VarParam::PhysicalQuantity() const { return m_texts->quantity.c_str(); }
+const char* QZ_VarParam::BaseUnit() const { return m_texts->unit.c_str(); }
+const SUValue& QZ_VarParam::ValidValues() const { return m_texts->valid; }
+
+bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
+  if (!QZ_VarParamProp::Accepts(value, why)) return false;
+  const SUValue& valid = m_texts->valid;
+  if (valid.SetSize() == 0) return true;
+  bool member = value.ValueType() == QZ_VT_STRING ? (valid >= value.String()) != 0
+                                                  : (valid >= value.Integer()) != 0;
+  if (member) return true;
+  if (why) *why = "one of its valid values";
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Proxies
 
 QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
@@ -202,6 +270,7 @@ QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
   static const char* const names[] = {"SPEC", "LOWER", "UPPER"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
 }
+QZ_AttributeProxy::~QZ_AttributeProxy() = default;
 
 const char* QZ_AttributeProxy::TypeName() const {
   return m_which == Spec ? "QZ_SpecType" : "QZ_REALPARAMETER";
@@ -211,7 +280,7 @@ int QZ_AttributeProxy::ValueKind() const { return m_which == Spec ? QZ_VT_SPEC :
 
 bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   if (m_which == Spec) {
-    if (value.ValueType() == QZ_VT_SPEC) return true;
+    if (value.ValueType() == QZ_VT_SPEC && QZ_IsSpecCode(value.Integer())) return true;
     if (value.ValueType() == QZ_VT_INTEGER && QZ_IsSpecCode(value.Integer())) return true;
     if (why) *why = "a specification code (1, 2, 4 or 8)";
     return false;
@@ -219,27 +288,43 @@ bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   return QZ_VarParamProp::Accepts(value, why);
 }
 
-void QZ_AttributeProxy::Store(const SUValue& value) {
-  auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner);
+void QZ_AttributeProxy::Refresh() {
+  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
     case Spec:
-      m_value = SUValue(static_cast<QZ_SpecType>(value.Integer()));
-      if (var) var->m_spec = static_cast<QZ_SpecType>(value.Integer());
+      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner)) m_value = SUValue(var->CurrSpec());
       break;
     case Lower:
-      m_value = SUValue(value.Real());
-      if (var) var->m_lower = value.Real();
+      if (vp) m_value = SUValue(vp->m_lower);
       break;
     case Upper:
-      m_value = SUValue(value.Real());
-      if (var) var->m_upper = value.Real();
+      if (vp) m_value = SUValue(vp->m_upper);
       break;
   }
 }
 
+void QZ_AttributeProxy::Store(const SUValue& value) {
+  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
+  switch (m_which) {
+    case Spec:
+      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner))
+        var->m_spec = static_cast<QZ_SpecType>(value.Integer());
+      break;
+    case Lower:
+      if (vp) vp->m_lower = value.Real();
+      break;
+    case Upper:
+      if (vp) vp->m_upper = value.Real();
+      break;
+  }
+  Refresh();
+}
+
 QZ_DerivativeProxy::QZ_DerivativeProxy(QZ_REALVARIABLE* owner) : m_owner(owner) {
   SetIdentity(owner, "$", nullptr, nullptr, 0);
+  m_value = SUValue(0.0);
 }
+QZ_DerivativeProxy::~QZ_DerivativeProxy() = default;
 const char* QZ_DerivativeProxy::TypeName() const { return "QZ_Derivative"; }
 bool QZ_DerivativeProxy::IsSolverVariable() const { return true; }
 int QZ_DerivativeProxy::ValueKind() const { return QZ_VT_REAL; }
@@ -249,110 +334,121 @@ void QZ_DerivativeProxy::Store(const SUValue& value) {
 }
 
 // ---------------------------------------------------------------------------
-// Variables and parameters
+// Variables and parameters: each builds its base without defaults and then
+// takes its own type's.
 
-QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) : QZ_REALVARIABLE(init, 0.0, -1.0e30, 1.0e30, "") {}
-
-QZ_REALVARIABLE::QZ_REALVARIABLE(bool, double value, double lower, double upper,
-                                 const char* unit)
-    : m_lower(lower), m_upper(upper), m_unit(unit) {
-  m_value = SUValue(value);
-  m_specProxy.SetCurrentValue(SUValue(QZ_Free));
-  m_lowerProxy.SetCurrentValue(SUValue(lower));
-  m_upperProxy.SetCurrentValue(SUValue(upper));
+QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) {
+  m_value = SUValue(0.0);
+  if (init) InitializeSystemAttributes();
 }
 
 QZ_REALVARIABLE::QZ_REALVARIABLE(const QZ_REALVARIABLE& other)
-    : QZ_VarParam(other),
-      m_lower(other.m_lower),
-      m_upper(other.m_upper),
-      m_spec(other.m_spec),
-      m_derivative(other.m_derivative),
-      m_unit(other.m_unit) {
-  m_specProxy.SetCurrentValue(SUValue(m_spec));
-  m_lowerProxy.SetCurrentValue(SUValue(m_lower));
-  m_upperProxy.SetCurrentValue(SUValue(m_upper));
+    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {
+  m_specProxy.Refresh();
 }
 
 QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
   QZ_VarParam::operator=(other);
-  m_lower = other.m_lower;
-  m_upper = other.m_upper;
   m_spec = other.m_spec;
   m_derivative = other.m_derivative;
-  m_unit = other.m_unit;
-  m_specProxy.SetCurrentValue(SUValue(m_spec));
-  m_lowerProxy.SetCurrentValue(SUValue(m_lower));
-  m_upperProxy.SetCurrentValue(SUValue(m_upper));
+  m_specProxy.Refresh();
   return *this;
 }
 
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
-const char* QZ_REALVARIABLE::TypeName() const { return "QZ_REALVARIABLE"; }
+const char* QZ_REALVARIABLE::TypeName() const { return QZ_TypeName; }
 bool QZ_REALVARIABLE::IsSolverVariable() const { return true; }
 int QZ_REALVARIABLE::ValueKind() const { return QZ_VT_REAL; }
 
-QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) : QZ_REALPARAMETER(init, 0.0) {}
-QZ_REALPARAMETER::QZ_REALPARAMETER(bool, double value) { m_value = SUValue(value); }
-const char* QZ_REALPARAMETER::TypeName() const { return "QZ_REALPARAMETER"; }
+QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) {
+  m_value = SUValue(0.0);
+  if (init) InitializeSystemAttributes();
+}
+QZ_REALPARAMETER::~QZ_REALPARAMETER() = default;
+const char* QZ_REALPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_REALPARAMETER::ValueKind() const { return QZ_VT_REAL; }
 
-QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool) { m_value = SUValue(0); }
-const char* QZ_INTEGERPARAMETER::TypeName() const { return "QZ_INTEGERPARAMETER"; }
+QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool init) {
+  m_value = SUValue(0);
+  if (init) InitializeSystemAttributes();
+}
+QZ_INTEGERPARAMETER::~QZ_INTEGERPARAMETER() = default;
+const char* QZ_INTEGERPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_INTEGERPARAMETER::ValueKind() const { return QZ_VT_INTEGER; }
 
-QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool) { m_value = SUValue(false); }
-const char* QZ_LOGICALPARAMETER::TypeName() const { return "QZ_LOGICALPARAMETER"; }
+QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool init) {
+  m_value = SUValue(false);
+  if (init) InitializeSystemAttributes();
+}
+QZ_LOGICALPARAMETER::~QZ_LOGICALPARAMETER() = default;
+const char* QZ_LOGICALPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_LOGICALPARAMETER::ValueKind() const { return QZ_VT_LOGICAL; }
 
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) : QZ_STRINGPARAMETER(init, "", nullptr) {}
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool, const char* value, const char* validText)
-    : m_valid(QZ_StrSetValue(validText)) {
-  m_value = SUValue(value);
-}
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(const QZ_STRINGPARAMETER& other)
-    : QZ_VarParam(other), m_valid(other.m_valid) {}
-QZ_STRINGPARAMETER& QZ_STRINGPARAMETER::operator=(const QZ_STRINGPARAMETER& other) {
-  QZ_VarParam::operator=(other);
-  m_valid = other.m_valid;
-  return *this;
+QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) {
+  m_value = SUValue("");
+  if (init) InitializeSystemAttributes();
 }
 QZ_STRINGPARAMETER::~QZ_STRINGPARAMETER() = default;
-const char* QZ_STRINGPARAMETER::TypeName() const { return "QZ_STRINGPARAMETER"; }
+const char* QZ_STRINGPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_STRINGPARAMETER::ValueKind() const { return QZ_VT_STRING; }
 
-bool QZ_STRINGPARAMETER::Accepts(const SUValue& value, const char** why) const {
-  if (!QZ_VarParamProp::Accepts(value, why)) return false;
-  if (m_valid.SetSize() == 0 || (m_valid >= value.String())) return true;
-  if (why) *why = "one of its valid values";
-  return false;
-}
+QZ_Set::~QZ_Set() = default;
 
 QZ_STRINGSET::QZ_STRINGSET(bool) { m_value = QZ_StrSetValue(nullptr); }
-const char* QZ_STRINGSET::TypeName() const { return "QZ_STRINGSET"; }
+QZ_STRINGSET::~QZ_STRINGSET() = default;
+const char* QZ_STRINGSET::TypeName() const { return QZ_TypeName; }
 int QZ_STRINGSET::ValueKind() const { return QZ_VT_SET | QZ_VT_STRING; }
 
+QZ_INTEGERSET::QZ_INTEGERSET(bool) { m_value = QZ_IntSetValue(1, 0); }
+QZ_INTEGERSET::~QZ_INTEGERSET() = default;
+const char* QZ_INTEGERSET::TypeName() const { return QZ_TypeName; }
+int QZ_INTEGERSET::ValueKind() const { return QZ_VT_SET | QZ_VT_INTEGER; }
+
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
-const char* QZ_COMPONENTLISTNAME::TypeName() const { return "QZ_COMPONENTLISTNAME"; }
+QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;
+const char* QZ_COMPONENTLISTNAME::TypeName() const { return QZ_TypeName; }
 
-QZ_CONSTANT::QZ_CONSTANT(bool init) : QZ_REALPARAMETER(init, 0.0) {}
-const char* QZ_CONSTANT::TypeName() const { return "QZ_CONSTANT"; }
+#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                      \
+  NAME::NAME(bool init) : BASE(false) {                             \
+    if (init) InitializeSystemAttributes();                         \
+  }                                                                 \
+  NAME::~NAME() = default;                                          \
+  const char* NAME::TypeName() const { return QZ_TypeName; }        \
+  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
+    static const QZ_Value value(VALUE, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultVALID() const {                   \
+    const char* text = VALID;                                       \
+    if (!text) return BASE::QZ_DefaultVALID();                      \
+    static const QZ_Value valid(QZ_StrSetValue(text), 0);           \
+    return &valid;                                                  \
+  }
+#include "host/paramtypes.def"
+#undef QZ_PARAMTYPE
 
-QZ_TIMESCALERPARAMETER::QZ_TIMESCALERPARAMETER(bool init) : QZ_REALPARAMETER(init, 3600.0) {}
-const char* QZ_TIMESCALERPARAMETER::TypeName() const { return "QZ_TIMESCALERPARAMETER"; }
-
-QZ_ONOFF::QZ_ONOFF(bool init) : QZ_STRINGPARAMETER(init, "Off", "On\"Off\"") {}
-const char* QZ_ONOFF::TypeName() const { return "QZ_ONOFF"; }
-
-QZ_YESNO::QZ_YESNO(bool init) : QZ_STRINGPARAMETER(init, "No", "Yes\"No\"") {}
-const char* QZ_YESNO::TypeName() const { return "QZ_YESNO"; }
-
-QZ_COMPONENTS::QZ_COMPONENTS(bool init) : QZ_STRINGPARAMETER(init, "", nullptr) {}
-const char* QZ_COMPONENTS::TypeName() const { return "QZ_COMPONENTS"; }
-
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)                                   \
-  NAME::NAME(bool init) : QZ_REALVARIABLE(init, VALUE, LOWER, UPPER, UNIT) {}         \
-  const char* NAME::TypeName() const { return #NAME; }
+#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)                 \
+  NAME::NAME(bool init) : QZ_REALVARIABLE(false) {                  \
+    if (init) InitializeSystemAttributes();                         \
+  }                                                                 \
+  NAME::~NAME() = default;                                          \
+  const char* NAME::TypeName() const { return QZ_TypeName; }        \
+  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
+    static const QZ_Value value(VALUE, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultLOWER() const {                   \
+    static const QZ_Value value(LOWER, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultUPPER() const {                   \
+    static const QZ_Value value(UPPER, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultBASEUOMNAME() const {             \
+    static const QZ_Value value(UNIT, 0);                           \
+    return &value;                                                  \
+  }
 #include "host/vartypes.def"
 #undef QZ_VARTYPE
 
