@@ -24,12 +24,16 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "frame/export.h"
 #include "frame/expr.h"
 #include "frame/owned.h"
+#include "frame/helpers.h"
+#include "frame/paramtypes.h"
+#include "holders/arrays.h"
 #include "holders/global.h"
 #include "host/models.h"
 #include "host/procedures.h"
@@ -54,6 +58,39 @@ struct HostPort {
   int kind;
 };
 inline HostPort hostPort(int kind) { return {kind}; }
+
+// The sets an array is dimensioned over, one per index in index order:
+// m(COEF, "COEF", "...", over(ComponentList(), REACTIONS)).
+template <class... S>
+struct Over {
+  std::tuple<S*...> sets;
+};
+template <class... S>
+auto over(S&... sets) {
+  return Over<std::remove_reference_t<decltype(*sets)>...>{{&*sets...}};
+}
+
+// An internal index set: sized 1..n by the assignments with its ordinal, n
+// computed from the current parameters: m(QZ_X_SET1, "QZ_X_SET1", nullptr,
+// sized(7, [&] { return ...; })).
+template <class F>
+struct Sized {
+  int ordinal;
+  F size;
+};
+template <class F>
+Sized<F> sized(int ordinal, F size) {
+  return {ordinal, std::move(size)};
+}
+
+template <class T>
+struct IsOver : std::false_type {};
+template <class... S>
+struct IsOver<Over<S...>> : std::true_type {};
+template <class T>
+struct IsSized : std::false_type {};
+template <class F>
+struct IsSized<Sized<F>> : std::true_type {};
 
 namespace frame {
 
@@ -90,10 +127,40 @@ struct Registrar {
   }
 };
 
-// SetDims: sizes the array members (a model without arrays does nothing).
+// SetDims: sizes the array members over their sets, in member order.
 struct Dimensioner {
-  template <class... A>
-  void operator()(A&&...) {}
+  template <class T, class... O>
+  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
+    [[maybe_unused]] auto take = [&](const auto& o) {
+      if constexpr (IsOver<std::remove_cvref_t<decltype(o)>>::value)
+        std::apply([&](auto*... sets) { (*member).SetDim(*sets...); }, o.sets);
+    };
+    (take(options), ...);
+  }
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
+};
+
+// The internal index sets, in member order, in each pass of the assignments.
+template <class M>
+struct InternalSets {
+  M& model;
+  int context;
+  int level;
+  int pass;
+  template <class T, class... O>
+  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
+    [[maybe_unused]] auto take = [&](const auto& o) {
+      if constexpr (IsSized<std::remove_cvref_t<decltype(o)>>::value) {
+        int n = o.size();
+        model.InitialiseInternalIndexSet(
+            member, QZ_Value(QZ_IntSetValue(1, n), context, level, o.ordinal), pass);
+      }
+    };
+    (take(options), ...);
+  }
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
 };
 
 // The globals' assignments, with the ordinals 1, 2, ... in member order.
@@ -391,6 +458,8 @@ int ExecuteAssignments(M& model, int level, int context) {
   GlobalAssigner g{context, level};
   model.Members(g);
   for (int pass = 0; pass < 2; ++pass) {
+    InternalSets<M> sets{model, context, level, pass};
+    model.Members(sets);
     if (pass == 1) return status;
     Assigner a{context, level};
     model.Assignments(a);
@@ -464,6 +533,8 @@ frame::Call<P> procedure(frame::Name name, int id) {
 
 using qz::each;
 using qz::input;
+using qz::over;
+using qz::sized;
 using qz::output;
 using qz::procedure;
 using qz::unit;
@@ -473,6 +544,8 @@ using qz::hostPort;
 #define QZ_GENERATED(CLASS, BASE)                                                 \
  public:                                                                          \
   using QZ_Base = BASE;                                                           \
+  static constexpr bool QZ_LibraryClass = true;                                   \
+  static constexpr const char* QZ_TypeName = #CLASS;                              \
   CLASS(bool construct, QZ_Container* owner);                                     \
   ~CLASS() override;                                                              \
   CLASS& operator=(const CLASS&) = default;                                       \
@@ -528,7 +601,7 @@ using qz::hostPort;
   }                                                                                      \
   int QZ_##NAME::Residuals(double*, int, int) { return 0; }                              \
   int QZ_##NAME::Jacobian(double*, int, int) { return 0; }                               \
-  const char* QZ_##NAME::TypeName() const { return "QZ_" #NAME; }                        \
+  const char* QZ_##NAME::TypeName() const { return QZ_TypeName; }                        \
   extern "C" QZ_EXPORT QZ_##NAME* NAME##Factory() {                                      \
     return ::qz::frame::Factory<QZ_##NAME>();                                            \
   }                                                                                      \

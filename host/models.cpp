@@ -32,7 +32,7 @@ QZ_Containable* QZ_Container::Property(int index) const {
   return m_children->list[index];
 }
 
-QZ_Containable* QZ_Container::FindProperty(const char* name) const {
+QZ_Containable* QZ_Container::FindProperty(const char* name) {
   for (QZ_Containable* c : m_children->list)
     if (SUValue::CompareCI(c->Name(), name) == 0) return c;
   return nullptr;
@@ -238,6 +238,11 @@ int QZ_ModelType::Jacobian(double*, int, int) { return 0; }
 const char* QZ_ModelType::QZ_DefaultDESCRIPTION() const { return ""; }
 bool QZ_ModelType::ContainerDerivesFrom(const char*) { return false; }
 const char* QZ_ModelType::TypeName() const { return "QZ_ModelType"; }
+
+void QZ_ModelType::InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass) {
+  set.SetCurrentValue(value.Value());
+  if (pass == 0) detail::RecordAssignment(&set, value, QZ_AssignApplied);
+}
 
 void QZ_ModelType::SetGroupLimits(int group) {
   if (group > m_stLastGroup) m_stLastGroup = group;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/arrays.h"
 #include "host/format.h"
 #include "host/layout.h"
 #include "host/opcodes.h"
@@ -31,6 +32,7 @@ std::string PathOf(const QZ_Containable* p, const QZ_Containable* root) {
     return PathOf(a->Owner(), root) + "." + a->Name();
   const QZ_Containable* parent = p->Parent();
   std::string name = *p->Name() ? p->Name() : std::string("(") + p->TypeName() + ")";
+  if (dynamic_cast<const QZ_Matrix*>(parent)) return PathOf(parent, root) + "(" + name + ")";
   if (!parent || parent == root) return name;
   return PathOf(parent, root) + "." + name;
 }

@@ -1,6 +1,8 @@
 #include "host/properties.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/models.h"
 #include "host/recorder.h"
@@ -36,6 +38,7 @@ struct QZ_Containable::Identity {
   int direction = 0;
   int hostPortKind = -1;
   bool registered = false;
+  bool standIn = false;
 };
 
 QZ_Containable::QZ_Containable() : m_id(new Identity) {}
@@ -53,10 +56,22 @@ const char* QZ_Containable::UnitExpression() const {
 int QZ_Containable::Direction() const { return m_id->direction; }
 int QZ_Containable::HostPortKind() const { return m_id->hostPortKind; }
 bool QZ_Containable::IsRegistered() const { return m_id->registered; }
+bool QZ_Containable::IsStandIn() const { return m_id->standIn; }
+void QZ_Containable::MarkStandIn() { m_id->standIn = true; }
 QZ_Containable* QZ_Containable::Parent() const { return m_id->parent; }
 const char* QZ_Containable::TypeName() const { return "QZ_Containable"; }
 bool QZ_Containable::IsSolverVariable() const { return false; }
 void QZ_Containable::HostPortType(int code) { m_id->hostPortKind = code; }
+QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
+QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
+int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
+
+QZ_SetVarParamProp::QZ_SetVarParamProp() { m_value = QZ_StrSetValue(nullptr); }
+QZ_SetVarParamProp::~QZ_SetVarParamProp() = default;
+const char* QZ_SetVarParamProp::TypeName() const { return "QZ_SetVarParamProp"; }
+int QZ_SetVarParamProp::ValueKind() const {
+  return m_value.IsSet() ? m_value.ValueType() : QZ_VT_SET | QZ_VT_STRING;
+}
 
 void QZ_Containable::SetIdentity(QZ_Containable* parent, const char* name,
                                  const char* description, const char* unit, int direction) {
@@ -200,6 +215,15 @@ struct QZ_VarParam::Texts {
   std::string quantity;
   std::string unit;
   SUValue valid = QZ_StrSetValue(nullptr);
+  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;  // by GetProperty
+  Texts() = default;
+  Texts(const Texts& o) : quantity(o.quantity), unit(o.unit), valid(o.valid) {}
+  Texts& operator=(const Texts& o) {
+    quantity = o.quantity;
+    unit = o.unit;
+    valid = o.valid;
+    return *this;
+  }
 };
 
 QZ_VarParam::QZ_VarParam() : m_texts(new Texts) {}
@@ -245,6 +269,17 @@ void QZ_VarParam::InitializeSystemAttributes() {
   if (const QZ_Value* d = QZ_DefaultVALID()) m_texts->valid = d->Value();
   m_lowerProxy.Refresh();
   m_upperProxy.Refresh();
+}
+
+QZ_SetVarParamProp& QZ_VarParam::GetProperty(const char* name, const QZ_Value* defaultValue,
+                                             int) {
+  for (auto& a : m_texts->attributes)
+    if (SUValue::CompareCI(a->Name(), name) == 0) return *a;
+  auto a = std::make_unique<QZ_SetVarParamProp>();
+  a->SetIdentity(this, name, nullptr, nullptr, 0);
+  if (defaultValue) a->SetCurrentValue(defaultValue->Value());
+  m_texts->attributes.push_back(std::move(a));
+  return *m_texts->attributes.back();
 }
 
 const char* QZ_VarParam::PhysicalQuantity() const { return m_texts->quantity.c_str(); }

@@ -56,10 +56,19 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   int HostPortKind() const;          // -1 until HostPortType is called
   bool IsRegistered() const;
   QZ_Containable* Parent() const;    // the container it was registered in
+  // An array's stand-in for an element that does not exist.
+  bool IsStandIn() const;
+  void MarkStandIn();
 
   virtual const char* TypeName() const;
   virtual bool IsSolverVariable() const;
   virtual void HostPortType(int code);
+  // Sub-properties by name (without regard to case) and by identifier; an
+  // identifier is 1-based, PropertyNameToId advances `id` past what it
+  // counts and answers non-zero when it found the name.
+  virtual QZ_Containable* FindProperty(const char* name);
+  virtual QZ_Containable* FindPropertyById(int id);
+  virtual int PropertyNameToId(const char* name, int& id);
 
   // Gives the property its identity; the container, when it is one, lists it.
   // Used by the registration calls and by the host for objects it names.
@@ -111,6 +120,15 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   virtual void Store(const SUValue& value);  // after conversion and checks
   SUValue m_value;
   bool m_external = false;
+};
+
+// A set-valued attribute of a variable or parameter (its "VALID" values).
+class QZHOST_API QZ_SetVarParamProp : public QZ_VarParamProp {
+ public:
+  QZ_SetVarParamProp();
+  ~QZ_SetVarParamProp() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
 };
 
 // A property with a type of its own: registration happens here.
@@ -181,6 +199,9 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
 
   // Gives the object the attributes of its type's defaults.
   void InitializeSystemAttributes();
+  // The object's attribute property `name`, made on first use with the
+  // default's value.
+  QZ_SetVarParamProp& GetProperty(const char* name, const QZ_Value* defaultValue, int flags);
   int InitializeCount() const { return m_initialized; }
 
   double Lower() const { return m_lower; }

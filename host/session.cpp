@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "host/arrays.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -42,13 +43,31 @@ class Driving {
   ModelRecord& m_record;
 };
 
-// Every property in the tree below `container`, depth first, registration order.
+// Every property in the tree below `container`, depth first, registration
+// order; the elements of arrays that are containers included.
 template <class F>
 void ForEachProperty(const QZ_Container& container, F&& f) {
   for (int i = 0; i < container.PropertyCount(); ++i) {
     QZ_Containable* c = container.Property(i);
     f(c);
     if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachProperty(*sub, f);
+    if (auto* array = dynamic_cast<QZ_Matrix*>(c))
+      for (int k = 0; k < array->ElementCount(); ++k)
+        if (auto* element = dynamic_cast<QZ_Container*>(array->ElementAt(k)))
+          ForEachProperty(*element, f);
+  }
+}
+
+// Runs one operation of a model; an exception that leaves it is an error of
+// the model's, not the end of the host.
+template <class F>
+void Guarded(ModelRecord& r, const char* operation, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    r.errors.push_back(std::string(operation) + " failed: " + e.what());
+  } catch (...) {
+    r.errors.push_back(std::string(operation) + " failed");
   }
 }
 
@@ -57,7 +76,7 @@ void ForEachProperty(const QZ_Container& container, F&& f) {
 std::string SetSignature(QZ_ModelType& model) {
   std::string sig = model.ComponentList().CurrentValue().Text();
   ForEachProperty(model, [&](QZ_Containable* c) {
-    if (auto* set = dynamic_cast<QZ_STRINGSET*>(c)) {
+    if (auto* set = dynamic_cast<QZ_Set*>(c)) {
       sig += '|';
       sig += set->Name();
       sig += '=';
@@ -288,14 +307,20 @@ bool Flowsheet::Run() {
         break;
       }
       std::string before = SetSignature(*b.model);
+      r.warnings.clear();  // a later round may resolve what an earlier one warned of
       {
         Driving d(r, ModelRecord::Phase::Dims);
-        b.model->SetDims();
+        Guarded(r, "SetDims", [&] { b.model->SetDims(); });
+        // The elements the index sets call for now.
+        ForEachProperty(*b.model, [&](QZ_Containable* c) {
+          if (auto* array = dynamic_cast<QZ_Matrix*>(c))
+            Guarded(r, "element creation", [&] { array->NewElements(); });
+        });
       }
       {
         Driving d(r, ModelRecord::Phase::Assignments);
         r.assignments.clear();
-        b.model->ExecuteAssignments(1, 1);
+        Guarded(r, "ExecuteAssignments", [&] { b.model->ExecuteAssignments(1, 1); });
       }
       if (SetSignature(*b.model) == before) break;
     }
@@ -310,7 +335,7 @@ bool Flowsheet::Run() {
     b.model->m_nProcNonZeros.Reset();
     Driving d(r, ModelRecord::Phase::SetUp);
     r.firstGroup = QZ_ModelType::m_stLastGroup;
-    r.setupResult = b.model->SetUpEquations();
+    Guarded(r, "SetUpEquations", [&] { r.setupResult = b.model->SetUpEquations(); });
   }
   for (auto& b : m_p->blocks) {
     ModelRecord& r = *b.record;
@@ -325,7 +350,7 @@ bool Flowsheet::Run() {
     long long* p = r.pattern.data();
     long long* q = r.pattern.data();
     Driving d(r, ModelRecord::Phase::Pattern);
-    r.jacResult = b.model->JacPattern(p, q, nullptr);
+    Guarded(r, "JacPattern", [&] { r.jacResult = b.model->JacPattern(p, q, nullptr); });
     long long used = p - r.pattern.data();
     if (used != r.declaredNonZeros)
       r.errors.push_back("JacPattern appended " + std::to_string(used) +

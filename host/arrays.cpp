@@ -1,0 +1,247 @@
+#include "host/arrays.h"
+
+#include <cctype>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "host/recorder.h"
+
+namespace {
+
+std::string Lower(const char* text) {
+  std::string s = text ? text : "";
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+struct QZ_Matrix::Impl {
+  std::string signature;
+  std::vector<QZ_Set*> sets;  // one per index, once dimensioned
+  struct Element {
+    std::string key;   // the tuple as the sets spell it: "A,2"
+    QZ_Type* object;
+  };
+  std::vector<Element> elements;
+  std::map<std::string, std::size_t> byKey;  // canonical tuple -> position
+  QZ_Type* standIn = nullptr;
+
+  static std::string Canonical(const std::string& key) { return Lower(key.c_str()); }
+  void Reindex() {
+    byKey.clear();
+    for (std::size_t i = 0; i < elements.size(); ++i) byKey[Canonical(elements[i].key)] = i;
+  }
+  std::string KeyOf(const QZ_Index* idx) const {
+    std::string key;
+    for (std::size_t k = 0; k < signature.size(); ++k) {
+      if (k) key += ',';
+      key += signature[k] == 'S' ? std::string(idx[k].text ? idx[k].text : "")
+                                 : std::to_string(idx[k].integer);
+    }
+    return key;
+  }
+  void Clear() {
+    for (auto& e : elements) delete e.object;
+    elements.clear();
+    byKey.clear();
+    delete standIn;
+    standIn = nullptr;
+  }
+};
+
+QZ_Matrix::QZ_Matrix(const char* signature) : m_p(new Impl) { m_p->signature = signature; }
+
+QZ_Matrix::QZ_Matrix(const QZ_Matrix& other) : QZ_Type(other), m_p(new Impl) {
+  m_p->signature = other.m_p->signature;
+}
+
+QZ_Matrix::QZ_Matrix(QZ_Matrix&& other) noexcept : QZ_Type(other), m_p(other.m_p) {
+  other.m_p = new Impl;
+  other.m_p->signature = m_p->signature;
+  for (auto& e : m_p->elements) e.object->SetIdentity(this, e.key.c_str(), nullptr, nullptr, 0);
+}
+
+QZ_Matrix& QZ_Matrix::operator=(const QZ_Matrix& other) {
+  QZ_Type::operator=(other);
+  if (this == &other) return *this;
+  for (auto& e : m_p->elements) {
+    auto it = other.m_p->byKey.find(Impl::Canonical(e.key));
+    if (it == other.m_p->byKey.end()) continue;
+    auto* to = dynamic_cast<QZ_VarParamProp*>(e.object);
+    auto* from = dynamic_cast<QZ_VarParamProp*>(other.m_p->elements[it->second].object);
+    if (to && from) to->SetCurrentValue(from->CurrentValue());
+  }
+  return *this;
+}
+
+QZ_Matrix& QZ_Matrix::operator=(QZ_Matrix&& other) noexcept {
+  return *this = static_cast<const QZ_Matrix&>(other);
+}
+
+QZ_Matrix::~QZ_Matrix() {
+  m_p->Clear();
+  delete m_p;
+}
+
+const char* QZ_Matrix::TypeName() const { return "QZ_Matrix"; }
+const char* QZ_Matrix::QZ_ContainerId() { return "QZ_Matrix"; }
+const char* QZ_Matrix::Signature() const { return m_p->signature.c_str(); }
+int QZ_Matrix::Arity() const { return static_cast<int>(m_p->signature.size()); }
+int QZ_Matrix::ElementCount() const { return static_cast<int>(m_p->elements.size()); }
+
+QZ_Type* QZ_Matrix::ElementAt(int i) const {
+  if (i < 0 || i >= ElementCount()) return nullptr;
+  return m_p->elements[static_cast<std::size_t>(i)].object;
+}
+
+bool QZ_Matrix::IsDimensioned() const {
+  return static_cast<int>(m_p->sets.size()) == Arity();
+}
+
+QZ_Set* QZ_Matrix::DimensionSet(int position) const {
+  if (position < 0 || position >= static_cast<int>(m_p->sets.size())) return nullptr;
+  return m_p->sets[static_cast<std::size_t>(position)];
+}
+
+void QZ_Matrix::SetDimSets(QZ_Set* const* sets, int count) {
+  m_p->sets.clear();
+  for (int k = 0; k < count; ++k) {
+    QZ_Set* s = sets[k];
+    bool wantText = m_p->signature[static_cast<std::size_t>(k)] == 'S';
+    bool isText = (s->ValueKind() & QZ_VT_STRING) == QZ_VT_STRING;
+    if (wantText != isText) {
+      qzhost::detail::ReportStray(std::string("array ") + Name() + ": index " +
+                                  std::to_string(k + 1) + " is dimensioned over " +
+                                  (*s->Name() ? s->Name() : s->TypeName()) + ", a set of " +
+                                  (isText ? "texts" : "integers"));
+      m_p->sets.clear();
+      return;
+    }
+    m_p->sets.push_back(s);
+  }
+}
+
+int QZ_Matrix::NewElements() {
+  if (!IsDimensioned()) return 0;
+  // Every tuple of the sets' product, the first index outermost.
+  std::vector<std::string> tuples{""};
+  for (std::size_t k = 0; k < m_p->sets.size(); ++k) {
+    const SUValue& set = m_p->sets[k]->CurrentValue();
+    std::vector<std::string> next;
+    for (const auto& t : tuples)
+      for (int i = 0; i < set.SetSize(); ++i) next.push_back(k ? t + "," + set.String(i) : set.String(i));
+    tuples.swap(next);
+  }
+  std::vector<Impl::Element> kept;
+  std::map<std::string, bool> wanted;
+  for (const auto& t : tuples) wanted[Impl::Canonical(t)] = true;
+  for (auto& e : m_p->elements) {
+    if (wanted.count(Impl::Canonical(e.key)))
+      kept.push_back(e);
+    else
+      delete e.object;
+  }
+  std::map<std::string, QZ_Type*> have;
+  for (auto& e : kept) have[Impl::Canonical(e.key)] = e.object;
+  m_p->elements.clear();
+  int created = 0;
+  bool failed = false;
+  for (const auto& t : tuples) {
+    auto it = have.find(Impl::Canonical(t));
+    if (it != have.end()) {
+      m_p->elements.push_back({t, it->second});
+      continue;
+    }
+    QZ_Type* element = nullptr;
+    try {
+      element = NewElement();
+    } catch (const std::exception& ex) {
+      qzhost::detail::ReportStray(std::string("array ") + Name() + ": element " + t +
+                                  " could not be made: " + ex.what());
+    } catch (...) {
+      qzhost::detail::ReportStray(std::string("array ") + Name() + ": element " + t +
+                                  " could not be made");
+    }
+    if (!element) {
+      if (!failed)
+        qzhost::detail::ReportStray(std::string("array ") + Name() + ": no element for " + t);
+      failed = true;
+      continue;
+    }
+    element->SetIdentity(this, t.c_str(), nullptr, nullptr, 0);
+    m_p->elements.push_back({t, element});
+    ++created;
+  }
+  m_p->Reindex();
+  return failed ? -1 : created;
+}
+
+QZ_Type* QZ_Matrix::CreateMissingArrayElement(const char* key) {
+  std::string k = key ? key : "";
+  auto it = m_p->byKey.find(Impl::Canonical(k));
+  if (it != m_p->byKey.end()) return m_p->elements[it->second].object;
+  QZ_Type* element = NewElement();
+  if (!element) return nullptr;
+  element->SetIdentity(this, k.c_str(), nullptr, nullptr, 0);
+  m_p->elements.push_back({k, element});
+  m_p->Reindex();
+  return element;
+}
+
+QZ_Type* QZ_Matrix::FindIndex(const QZ_Index* indices) const {
+  auto it = m_p->byKey.find(Impl::Canonical(m_p->KeyOf(indices)));
+  return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
+}
+
+QZ_Type& QZ_Matrix::Lookup(const QZ_Index* indices) {
+  if (QZ_Type* found = FindIndex(indices)) return *found;
+  std::string what = std::string(*Name() ? Name() : "array") + "(" + m_p->KeyOf(indices) + ")";
+  qzhost::ModelRecord* r = qzhost::detail::Current();
+  if (r && r->phase == qzhost::ModelRecord::Phase::Assignments)
+    qzhost::detail::Warn(what + " has no element; what is assigned to it goes nowhere");
+  else
+    qzhost::detail::ReportStray(what + " has no element");
+  if (!m_p->standIn) {
+    QZ_Type* standIn = NewElement();
+    if (!standIn) throw std::bad_alloc();
+    standIn->SetIdentity(this, "?", nullptr, nullptr, 0);
+    standIn->MarkStandIn();
+    m_p->standIn = standIn;
+  }
+  return *m_p->standIn;
+}
+
+#define QZ_EXPAND(...) __VA_ARGS__
+#define QZ_ARRAY_BASE(SIG, PARAMS, ARGS, SETS, SETARGS, NAMES)                                       \
+  QZ_BASE_##SIG::QZ_BASE_##SIG() : QZ_Matrix(#SIG) {}                                        \
+  QZ_BASE_##SIG::QZ_BASE_##SIG(const QZ_BASE_##SIG& other) : QZ_Matrix(other) {}             \
+  QZ_BASE_##SIG::QZ_BASE_##SIG(QZ_BASE_##SIG&& other) noexcept                               \
+      : QZ_Matrix(static_cast<QZ_Matrix&&>(other)) {}                                        \
+  QZ_BASE_##SIG& QZ_BASE_##SIG::operator=(const QZ_BASE_##SIG& other) {                      \
+    QZ_Matrix::operator=(other);                                                             \
+    return *this;                                                                            \
+  }                                                                                          \
+  QZ_BASE_##SIG& QZ_BASE_##SIG::operator=(QZ_BASE_##SIG&& other) noexcept {                  \
+    QZ_Matrix::operator=(static_cast<QZ_Matrix&&>(other));                                   \
+    return *this;                                                                            \
+  }                                                                                          \
+  QZ_BASE_##SIG::~QZ_BASE_##SIG() = default;                                                 \
+  QZ_Type* QZ_BASE_##SIG::Find PARAMS const {                                                \
+    const QZ_Index indices[] = {QZ_EXPAND ARGS};                                             \
+    return FindIndex(indices);                                                               \
+  }                                                                                          \
+  QZ_Type& QZ_BASE_##SIG::Get PARAMS {                                                       \
+    const QZ_Index indices[] = {QZ_EXPAND ARGS};                                             \
+    return Lookup(indices);                                                                  \
+  }                                                                                          \
+  void QZ_BASE_##SIG::SetDim SETS {                                                          \
+    QZ_Set* const sets[] = {QZ_EXPAND SETARGS};                                              \
+    SetDimSets(sets, static_cast<int>(sizeof sets / sizeof sets[0]));                        \
+  }
+#include "host/arraysigs.def"
+#undef QZ_ARRAY_BASE
