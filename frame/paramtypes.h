@@ -106,19 +106,19 @@
   int NAME::QZ_PQCol() const { return COL; }                                    \
   int NAME::QZ_PQRow() const { return ROW; }
 
-#define QZ_DEFINE_STRING_TYPE(NAME, VALUE, VALID)        \
+#define QZ_DEFINE_STRING_TYPE(NAME, VALUE, VALIDTEXT)    \
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_STRINGPARAMETER)   \
   QZ_DEFAULT(NAME, QZ_DefaultVALUE, VALUE)              \
-  QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALID)
+  QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALIDTEXT)
 
-#define QZ_DEFINE_VALID_TYPE(NAME, VALID)                \
+#define QZ_DEFINE_VALID_TYPE(NAME, VALIDTEXT)            \
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_STRINGPARAMETER)   \
-  QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALID)
+  QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALIDTEXT)
 
-#define QZ_DEFINE_INTEGER_OPTION(NAME, VALUE, VALID)                               \
+#define QZ_DEFINE_INTEGER_OPTION(NAME, VALUE, VALIDTEXT)                           \
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_INTEGERPARAMETER)                            \
   QZ_DEFAULT(NAME, QZ_DefaultVALUE, VALUE)                                        \
-  QZ_DEFAULT_VALID(NAME, QZ_IntSetValue, VALID)                                   \
+  QZ_DEFAULT_VALID(NAME, QZ_IntSetValue, VALIDTEXT)                               \
   QZ_SetVarParamProp& NAME::VALID() { return GetProperty("VALID", QZ_DefaultVALID(), 0); } \
   const SUValue& NAME::QZ_VALIDValue() { return VALID().CurrentValue(); }         \
   QZ_Containable* NAME::FindProperty(const char* name) {                         \

@@ -99,6 +99,16 @@ QZ_Type* QZ_Matrix::ElementAt(int i) const {
   return m_p->elements[static_cast<std::size_t>(i)].object;
 }
 
+QZ_Type* QZ_Matrix::ElementByKey(const char* key) const {
+  std::string canonical = Impl::Canonical(key ? key : "");
+  // Blanks after the separators are not part of an index.
+  std::string packed;
+  for (std::size_t i = 0; i < canonical.size(); ++i)
+    if (!(canonical[i] == ' ' && i > 0 && canonical[i - 1] == ',')) packed += canonical[i];
+  auto it = m_p->byKey.find(packed);
+  return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
+}
+
 bool QZ_Matrix::IsDimensioned() const {
   return static_cast<int>(m_p->sets.size()) == Arity();
 }

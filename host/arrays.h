@@ -50,6 +50,7 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
 
   int ElementCount() const;
   QZ_Type* ElementAt(int i) const;
+  QZ_Type* ElementByKey(const char* key) const;  // the tuple as text: "A,2"; null when none
   bool IsDimensioned() const;
   QZ_Set* DimensionSet(int position) const;
 

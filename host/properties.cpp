@@ -169,7 +169,9 @@ void QZ_VarParamProp::Store(const SUValue& value) {
 QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
   QZ_AssignStatus status = QZ_AssignApplied;
   const char* why = nullptr;
-  if (!Accepts(value.Value(), &why)) {
+  if (IsStandIn()) {
+    status = QZ_AssignRejected;  // the lookup reported the missing element
+  } else if (!Accepts(value.Value(), &why)) {
     status = QZ_AssignRejected;
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
                          qzhost::detail::Describe(this) + " rejected: it takes " +

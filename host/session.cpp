@@ -176,9 +176,16 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       error = "malformed path \"" + path + "\"";
       return nullptr;
     }
-    if (part.find('(') != std::string::npos) {
-      error = "\"" + path + "\": this model has no array element " + part;
-      return nullptr;
+    std::string key;
+    bool indexed = false;
+    if (auto open = part.find('('); open != std::string::npos) {
+      if (part.back() != ')') {
+        error = "malformed path \"" + path + "\"";
+        return nullptr;
+      }
+      key = part.substr(open + 1, part.size() - open - 2);
+      part = part.substr(0, open);
+      indexed = true;
     }
     if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) cur = holder->GlobalLink();
     if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(cur)) {
@@ -193,6 +200,15 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       return nullptr;
     }
     cur = next;
+    if (indexed) {
+      auto* array = dynamic_cast<QZ_Matrix*>(cur);
+      QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
+      if (!element) {
+        error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
+        return nullptr;
+      }
+      cur = element;
+    }
   }
   if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) {
     cur = holder->GlobalLink();
