@@ -142,11 +142,23 @@ struct ListOp : Node {
   }
 };
 
+// The set a loop runs over: a set value, a set, or the set that a holder
+// (a link to the enclosing model's set) leads to.
+template <class S>
+struct SetType {
+  using type = Bare<S>;
+};
+template <class S>
+  requires(!std::is_base_of_v<SUValue, Bare<S>>) && requires(Bare<S>& s) { *s; }
+struct SetType<S> {
+  using type = Bare<decltype(*std::declval<Bare<S>&>())>;
+};
+
 // Integer sets are walked with an integer iterator, all others with a
 // string iterator.
 template <class S>
-using IterFor = std::conditional_t<std::is_base_of_v<QZ_IntSetValue, Bare<S>> ||
-                                       std::is_base_of_v<QZ_INTEGERSET, Bare<S>>,
+using IterFor = std::conditional_t<std::is_base_of_v<QZ_IntSetValue, typename SetType<S>::type> ||
+                                       std::is_base_of_v<QZ_INTEGERSET, typename SetType<S>::type>,
                                    QZ_IntegerSetIter, QZ_StringSetIter>;
 
 template <class S>

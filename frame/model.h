@@ -10,11 +10,18 @@
 //     template <class W> void Equations(W& w);    // w.statement, w.eq, w.cond, w.call
 //     QZ_GENERATED(QZ_NAME, QZ_GENERICMODEL)
 //   };
+//   QZ_REFERENCES_INSTANCE(QZ_NAME)
 //
 // and QZ_DEFINE_MODEL(NAME, "Model NAME\tV11") in its source file defines the
-// operations of the frame and the library's exports for it. Every operation
-// is derived from the three descriptions:
-// - Construct registers the members (Members);
+// operations of the frame, the library's exports for it and its external
+// link and selector (QZ_REFERENCES_INSTANCE declares those beside the class).
+// A link to the enclosing model is listed by name only: m(MWS, "MWS"). A
+// class derived from one with selectors may add
+//     template <class B> void Bindings(B& b);     // b(inherited selector, own member)
+// to put its own members in the selectors it inherits.
+// Every operation is derived from the descriptions:
+// - Construct binds the inherited selectors (Bindings), runs the base's
+//   Construct and registers the members (Members);
 // - SetDims sizes its arrays (Members);
 // - ExecuteAssignments assigns each global its value from the table of
 //   globals, with the ordinals 1, 2, ..., then runs Assignments;
@@ -35,6 +42,7 @@
 #include "frame/paramtypes.h"
 #include "holders/arrays.h"
 #include "holders/global.h"
+#include "holders/references.h"
 #include "host/models.h"
 #include "host/procedures.h"
 
@@ -106,9 +114,21 @@ struct Registrar {
     g.AddProperty(container, Tag::def.name, Tag::def.description, 0, false);
   }
 
+  // A link to the enclosing model: no description, an ordinary property.
+  template <class T>
+  void operator()(QZ_External<T>& link, const char* name) {
+    link.AddProperty(container, name, nullptr, 0, false);
+  }
+
   template <class T, class... O>
   void operator()(T& member, const char* name, const char* description = nullptr,
                   O&&... options) {
+    // Selectors and structure references register through their own base,
+    // as ordinary properties with no unit.
+    constexpr bool holder = std::is_base_of_v<QZ_VirtualBase, T> ||
+                            std::is_base_of_v<QZ_GlobalStructureRefBase, T>;
+    static_assert(!holder || (IsOver<std::remove_cvref_t<O>>::value && ...),
+                  "a selector or a structure reference takes a name, a description and its sets");
     const char* unitExpression = nullptr;
     int direction = 0;
     int hostPortKind = -1;
@@ -119,13 +139,31 @@ struct Registrar {
       else if constexpr (std::is_same_v<Opt, HostPort>) hostPortKind = o.kind;
     };
     (take(options), ...);
-    QZ_Containable* p =
-        unitExpression
-            ? member.AddProperty(container, name, description, unitExpression, direction, false)
-            : member.AddProperty(container, name, description, direction, false);
+    QZ_Containable* p = nullptr;
+    if constexpr (holder)
+      p = member.AddProperty(container, name, description, 0, false);
+    else
+      p = unitExpression
+              ? member.AddProperty(container, name, description, unitExpression, direction, false)
+              : member.AddProperty(container, name, description, direction, false);
     if (hostPortKind >= 0 && p) p->HostPortType(hostPortKind);
   }
 };
+
+// Construct, before the base's: puts the model's own members in the
+// selectors it inherits, b(inherited selector, own member).
+struct Binder {
+  template <class T, class Own>
+  void operator()(QZ_Virtual<T>& selector, Own& own) {
+    static_assert(std::is_base_of_v<T, Own>, "a selector holds its type or a type derived from it");
+    selector.SetVirtual(&own);
+  }
+};
+
+// Whether M itself (not a base of it) describes bindings.
+template <class M>
+concept OwnBindings = requires { &M::template Bindings<Binder>; } &&
+                      std::is_same_v<decltype(&M::template Bindings<Binder>), void (M::*)(Binder&)>;
 
 // SetDims: sizes the array members over their sets, in member order.
 struct Dimensioner {
@@ -440,6 +478,14 @@ struct PatternWalker : Statements<PatternWalker<M>> {
 // The operations of the frame.
 
 template <class M>
+void Bind(M& model) {
+  if constexpr (OwnBindings<M>) {
+    Binder b;
+    model.Bindings(b);
+  }
+}
+
+template <class M>
 void Construct(M& model) {
   Registrar r{model.owner ? static_cast<QZ_Containable*>(model.owner)
                           : static_cast<QZ_Containable*>(&model)};
@@ -582,6 +628,7 @@ using qz::hostPort;
            QZ_Base::ContainerDerivesFrom(name);                                          \
   }                                                                                      \
   void QZ_##NAME::Construct() {                                                          \
+    ::qz::frame::Bind(*this);                                                            \
     QZ_Base::Construct();                                                                \
     ::qz::frame::Construct(*this);                                                       \
   }                                                                                      \
@@ -610,4 +657,5 @@ using qz::hostPort;
     return list;                                                                         \
   }                                                                                      \
   extern "C" QZ_EXPORT const std::int32_t _Compatibility##NAME = 6;                      \
-  extern "C" QZ_EXPORT constinit const ::qz::frame::JacData<sizeof(IDENTITY)> _JacData##NAME{IDENTITY};
+  extern "C" QZ_EXPORT constinit const ::qz::frame::JacData<sizeof(IDENTITY)> _JacData##NAME{IDENTITY}; \
+  QZ_REFERENCES_DEFINE(QZ_##NAME)

@@ -9,10 +9,18 @@
 // itself, but with its deleting destructor compiled into the library, so
 // that whoever destroys it returns the storage through the library's
 // operator delete, the allocator it came from.
+//
+// qz::NewDefault<T>() makes the default instance of a type that a holder
+// hands to the host (an array's element, a selector's default instance, a
+// structure reference's stand-alone structure), each kind by its own
+// constructor form.
 #pragma once
 
 #include <new>
+#include <type_traits>
 #include <utility>
+
+class QZ_Container;
 
 namespace qz {
 
@@ -36,3 +44,28 @@ class QZ_Owned final : public T {
   using T::T;
   ~QZ_Owned() override {}
 };
+
+namespace qz {
+
+// A class of this library (its objects free themselves through the
+// library's allocator already) rather than a host class.
+template <class T>
+concept LibraryClass = requires { T::QZ_LibraryClass; };
+
+// A model, structure or port is made with the construct flag and no owner
+// (it registers its properties with itself), a variable or parameter with
+// the initialise flag (it takes its type's defaults), anything else (an
+// array, a structure reference) with its default constructor. Null when
+// there is no storage; the storage goes back when the constructor throws.
+template <class T>
+T* NewDefault() {
+  using Made = std::conditional_t<LibraryClass<T>, T, QZ_Owned<T>>;
+  if constexpr (std::is_constructible_v<T, bool, QZ_Container*>)
+    return New<Made>(true, nullptr);
+  else if constexpr (std::is_constructible_v<T, bool>)
+    return New<Made>(true);
+  else
+    return New<Made>();
+}
+
+}  // namespace qz

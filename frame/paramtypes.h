@@ -11,9 +11,11 @@
 //   QZ_DECLARE_VALID_TYPE(NAME)       QZ_DEFINE_VALID_TYPE(NAME, "Valid\"List\"")   (host's value)
 //   QZ_DECLARE_INTEGER_OPTION(NAME)   QZ_DEFINE_INTEGER_OPTION(NAME, value, "1\":3\"")
 // A model's own option types (QZ_<OPTION>_<MODEL>) are made the same way.
+// Each type comes with its external link and its selector.
 #pragma once
 
 #include "frame/export.h"
+#include "holders/references.h"
 #include "host/properties.h"
 
 #define QZ_PARAM_TYPE_COMMON(NAME, BASE)                      \
@@ -37,20 +39,23 @@
     const QZ_Value* QZ_DefaultUPPER() const override;               \
     int QZ_PQCol() const override;                                  \
     int QZ_PQRow() const override;                                  \
-  };
+  };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
 
 #define QZ_DECLARE_STRING_TYPE(NAME)                                \
   class QZ_EXPORT NAME : public QZ_STRINGPARAMETER {                \
     QZ_PARAM_TYPE_COMMON(NAME, QZ_STRINGPARAMETER)                  \
     const QZ_Value* QZ_DefaultVALUE() const override;               \
     const QZ_Value* QZ_DefaultVALID() const override;               \
-  };
+  };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
 
 #define QZ_DECLARE_VALID_TYPE(NAME)                                 \
   class QZ_EXPORT NAME : public QZ_STRINGPARAMETER {                \
     QZ_PARAM_TYPE_COMMON(NAME, QZ_STRINGPARAMETER)                  \
     const QZ_Value* QZ_DefaultVALID() const override;               \
-  };
+  };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
 
 // An integer option with a valid list adds the property "VALID", which the
 // integer base lacks.
@@ -64,7 +69,8 @@
     QZ_Containable* FindProperty(const char* name) override;                \
     QZ_Containable* FindPropertyById(int id) override;                      \
     int PropertyNameToId(const char* name, int& id) override;               \
-  };
+  };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
 
 // Definitions.
 
@@ -81,7 +87,8 @@
     BASE::operator=(other);                                                \
     return *this;                                                          \
   }                                                                        \
-  const char* NAME::TypeName() const { return QZ_TypeName; }
+  const char* NAME::TypeName() const { return QZ_TypeName; }              \
+  QZ_REFERENCES_DEFINE(NAME)
 
 #define QZ_DEFAULT(NAME, OPERATION, ...)            \
   const QZ_Value* NAME::OPERATION() const {        \

@@ -7,7 +7,8 @@
 // An instance over a type is made in the library with one line beside the
 // type (holders/arrays.cpp lists those of the host's types; a model type's
 // are listed with the model), and declared here or in the type's header with
-// QZ_ARRAY_INSTANCE so that other binaries use the library's.
+// QZ_ARRAY_INSTANCE so that other binaries use the library's. The external
+// link and the selector over the array come with it.
 #pragma once
 
 #include <array>
@@ -18,29 +19,11 @@
 #include "frame/export.h"
 #include "frame/fixed_string.h"
 #include "frame/owned.h"
+#include "holders/references.h"
 #include "host/arrays.h"
 #include "host/models.h"
 
 namespace qz {
-
-// A class of this library (its objects free themselves through the
-// library's allocator already) rather than a host class.
-template <class T>
-concept LibraryClass = requires { T::QZ_LibraryClass; };
-
-// A container element (sub-model, port, connection) is made with the
-// construct flag and no owner, a variable or parameter with the initialise
-// flag, a structure reference with its default constructor.
-template <class Elem>
-QZ_Type* NewArrayElement() {
-  using Made = std::conditional_t<LibraryClass<Elem>, Elem, QZ_Owned<Elem>>;
-  if constexpr (std::is_constructible_v<Elem, bool, QZ_Container*>)
-    return New<Made>(true, nullptr);
-  else if constexpr (std::is_constructible_v<Elem, bool>)
-    return New<Made>(true);
-  else
-    return New<Made>();
-}
 
 // An index as the base takes it: iterators and parameters give their value.
 inline int Index(int i) { return i; }
@@ -50,31 +33,14 @@ inline const char* Index(const QZ_StringSetIter& it) { return it.String(); }
 inline int Index(QZ_INTEGERPARAMETER& p) { return p.Integer(); }
 inline const char* Index(QZ_STRINGPARAMETER& p) { return p.String(); }
 
-constexpr std::size_t Length(const char* s) {
-  std::size_t n = 0;
-  while (s[n]) ++n;
-  return n;
-}
-
 // "QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>", made at compile time.
 template <FixedString Signature, class Elem, class Value>
-struct ArrayName {
+struct ArrayNameParts {
   static constexpr const char* parts[] = {"QZ_ARRAY_", Signature.c_str(), "<", Elem::QZ_TypeName,
                                           ",", Value::QZ_TypeName, ">"};
-  static constexpr std::size_t size() {
-    std::size_t n = 1;
-    for (const char* p : parts) n += Length(p);
-    return n;
-  }
-  static constexpr std::array<char, size()> build() {
-    std::array<char, size()> out{};
-    std::size_t k = 0;
-    for (const char* p : parts)
-      for (std::size_t i = 0; p[i]; ++i) out[k++] = p[i];
-    return out;
-  }
-  static constexpr std::array<char, size()> text = build();
 };
+template <FixedString Signature, class Elem, class Value>
+using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
 
 }  // namespace qz
 
@@ -84,6 +50,7 @@ struct ArrayName {
   class QZ_EXPORT QZ_ARRAY_##SIG : public QZ_BASE_##SIG {                                     \
    public:                                                                                   \
     static constexpr bool QZ_LibraryClass = true;                                            \
+    static constexpr const char* QZ_TypeName = ::qz::ArrayName<#SIG, Elem, Value>::text.data(); \
     QZ_ARRAY_##SIG() {}                                                                      \
     QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other) : QZ_BASE_##SIG(other) {}                     \
     QZ_ARRAY_##SIG(QZ_ARRAY_##SIG&& other) : QZ_BASE_##SIG(std::move(other)) {}               \
@@ -107,18 +74,21 @@ struct ArrayName {
       return (*this)(::qz::Index(a)...);                                                     \
     }                                                                                        \
     QZ_Type* NewElement() override;                                                          \
-    const char* TypeName() const override {                                                  \
-      return ::qz::ArrayName<#SIG, Elem, Value>::text.data();                                \
-    }                                                                                        \
+    const char* TypeName() const override { return QZ_TypeName; }                            \
   };                                                                                         \
   template <class Elem, class Value>                                                         \
   QZ_Type* QZ_ARRAY_##SIG<Elem, Value>::NewElement() {                                        \
-    return ::qz::NewArrayElement<Elem>();                                                    \
+    return ::qz::NewDefault<Elem>();                                                         \
   }
 #include "host/arraysigs.def"
 #undef QZ_ARRAY_BASE
 
 // Declares the library's instance of an array over a type (in a header), and
-// makes it (in the library's source beside the type).
-#define QZ_ARRAY_INSTANCE(SIG, ELEM) extern template class QZ_ARRAY_##SIG<ELEM, ELEM>;
-#define QZ_ARRAY_DEFINE(SIG, ELEM) template class QZ_ARRAY_##SIG<ELEM, ELEM>;
+// makes it (in the library's source beside the type); every array of the
+// library comes with its external link and its selector.
+#define QZ_ARRAY_INSTANCE(SIG, ELEM)                   \
+  extern template class QZ_ARRAY_##SIG<ELEM, ELEM>; \
+  QZ_REFERENCES_INSTANCE(QZ_ARRAY_##SIG<ELEM, ELEM>)
+#define QZ_ARRAY_DEFINE(SIG, ELEM)              \
+  template class QZ_ARRAY_##SIG<ELEM, ELEM>; \
+  QZ_REFERENCES_DEFINE(QZ_ARRAY_##SIG<ELEM, ELEM>)

@@ -14,6 +14,7 @@
 #include "frame/export.h"
 #include "frame/fixed_string.h"
 #include "frame/owned.h"
+#include "holders/references.h"
 #include "host/properties.h"
 
 template <class T>
@@ -30,8 +31,8 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
     QZ_GlobalBase::operator=(other);
     return *this;
   }
-  // The linked global; valid only once the host has linked the member.
-  T& operator*() { return *static_cast<T*>(GlobalLink()); }
+  // The linked global; the host reports the use of an unlinked member.
+  T& operator*() { return qz::Linked<T>(GlobalLink(), *this); }
 
   // A new T with its own defaults, owned by the caller; null when it cannot
   // be allocated. Defined in the library only, so that the object always

@@ -1,13 +1,17 @@
 // qzhost: the stand-in host on the command line.
 //
 //   qzhost list [--library PATH]
-//   qzhost show MODEL [--components A,B,...] [--set NAME=VALUE]... [--library PATH]
+//   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
+//               [--library PATH]
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
 // runs its whole life cycle and prints what it registered and pushed; it
 // exits 1 when the host reported an error or a stream check failed, 2 on a
-// bad command line.
+// bad command line. With --enclosing the model runs inside an enclosing
+// model that declares every property its external links name, of the type
+// each link is declared with and with that type's default value; --set
+// gives such a property a value through the link ("--set FITCONNECT=Screwed").
 
 #include <cstdio>
 #include <iostream>
@@ -23,8 +27,8 @@ namespace {
 int Usage(const std::string& why) {
   std::cerr << "qzhost: " << why << "\n"
             << "usage: qzhost list [--library PATH]\n"
-            << "       qzhost show MODEL [--components A,B,...] [--set NAME=VALUE]... "
-               "[--library PATH]\n";
+            << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
+               "[--set NAME=VALUE]... [--library PATH]\n";
   return 2;
 }
 
@@ -48,7 +52,7 @@ int List(const std::string& library) {
   return 0;
 }
 
-int Show(const std::string& library, const std::string& model,
+int Show(const std::string& library, const std::string& model, bool enclosing,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets) {
   qzhost::ModelLibrary lib(library);
@@ -66,6 +70,11 @@ int Show(const std::string& library, const std::string& model,
   {
     qzhost::Flowsheet fs;
     fs.Add(model, m);
+    if (enclosing &&
+        !(fs.Enclose(model, "ENCLOSING", error) && fs.DeclareLinked(model, error))) {
+      std::cerr << "qzhost: --enclosing: " << error << "\n";
+      return 1;
+    }
     if (!components.empty()) fs.SetComponents(model, components);
     for (const auto& [name, value] : sets) {
       if (!fs.Set(model, name, value, error)) {
@@ -95,6 +104,7 @@ int main(int argc, char** argv) {
   std::string library = qzhost::ModelLibrary::DefaultPath();
   std::string model;
   std::vector<std::string> components;
+  bool enclosing = false;
   std::vector<std::pair<std::string, std::string>> sets;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -111,6 +121,8 @@ int main(int argc, char** argv) {
       const std::string* v = value("--components");
       if (!v) return Usage("--components needs a list");
       components = SplitList(*v);
+    } else if (a == "--enclosing") {
+      enclosing = true;
     } else if (a == "--set") {
       const std::string* v = value("--set");
       if (!v) return Usage("--set needs NAME=VALUE");
@@ -128,7 +140,7 @@ int main(int argc, char** argv) {
   if (command == "list") return List(library);
   if (command == "show") {
     if (model.empty()) return Usage("show needs a model name");
-    return Show(library, model, components, sets);
+    return Show(library, model, enclosing, components, sets);
   }
   return Usage("unknown command " + command);
 }

@@ -45,6 +45,15 @@ void QZ_Container::AddChild(QZ_Containable* child) {
   m_children->list.push_back(child);
 }
 
+void QZ_Container::RemoveChild(QZ_Containable* child) {
+  auto& list = m_children->list;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (*it == child) {
+      list.erase(it);
+      return;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // QZ_EquationType
 
@@ -382,5 +391,15 @@ QZ_GENERICMODEL::QZ_GENERICMODEL(bool construct, QZ_Container* owner)
 const char* QZ_GENERICMODEL::QZ_ContainerId() { return "Model GENERICMODEL\tV11"; }
 
 bool QZ_GENERICMODEL::ContainerDerivesFrom(const char* name) {
+  return SUValue::CompareCI(QZ_ContainerId(), name) == 0;
+}
+
+QZ_GENERICSTRUCTURE::QZ_GENERICSTRUCTURE(bool construct, QZ_Container* owner)
+    : QZ_ModelTypeEx2(construct, owner) {}
+QZ_GENERICSTRUCTURE::~QZ_GENERICSTRUCTURE() = default;
+
+const char* QZ_GENERICSTRUCTURE::QZ_ContainerId() { return "Structure GENERICSTRUCTURE\tV11"; }
+
+bool QZ_GENERICSTRUCTURE::ContainerDerivesFrom(const char* name) {
   return SUValue::CompareCI(QZ_ContainerId(), name) == 0;
 }

@@ -35,6 +35,7 @@ class QZHOST_API QZ_Container : public QZ_Type {
   QZ_Containable* Property(int index) const;         // in registration order
   QZ_Containable* FindProperty(const char* name) override;  // without regard to case
   void AddChild(QZ_Containable* child);
+  void RemoveChild(QZ_Containable* child);
 
   struct Children;
 
@@ -156,6 +157,16 @@ class QZHOST_API QZ_ModelTypeEx2 : public QZ_ModelTypeEx {
 class QZHOST_API QZ_GENERICMODEL : public QZ_ModelTypeEx2 {
  public:
   QZ_GENERICMODEL(bool construct, QZ_Container* owner);
+  static const char* QZ_ContainerId();
+  bool ContainerDerivesFrom(const char* name) override;
+};
+
+// The generic base of generated structures: shared data that models read,
+// with no equations of their own.
+class QZHOST_API QZ_GENERICSTRUCTURE : public QZ_ModelTypeEx2 {
+ public:
+  QZ_GENERICSTRUCTURE(bool construct, QZ_Container* owner);
+  ~QZ_GENERICSTRUCTURE() override;
   static const char* QZ_ContainerId();
   bool ContainerDerivesFrom(const char* name) override;
 };

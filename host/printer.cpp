@@ -9,7 +9,7 @@
 //   if "<label>" depth <d> ... condition <tokens> ... else ... endif
 //
 // Tokens: an operator [code]; a variable by its path (ZIN(A), $MC(A),
-// IN_F.CONNECTION(S1).F); an integer as is; a real always with a decimal
+// IN_F.CONNECTION(S1).F; a property of the enclosing model by its name); an integer as is; a real always with a decimal
 // point or an exponent; a text in double quotes; a loop index #3 or #"A";
 // a procedure expression [proc NAME k].
 
@@ -24,6 +24,19 @@
 
 namespace qzhost {
 
+namespace {
+
+// Whether `container` holds `root`, directly or further down.
+bool Encloses(const QZ_Containable* container, const QZ_Containable* root) {
+  for (const QZ_Containable* c = root ? root->Parent() : nullptr; c; c = c->Parent())
+    if (c == container) return true;
+  return false;
+}
+
+}  // namespace
+
+// A property of a model that encloses the root (one that a link to the
+// enclosing model reaches) is named as the root's links name it.
 std::string PathOf(const QZ_Containable* p, const QZ_Containable* root) {
   if (!p) return "(null)";
   if (p == root) return "";
@@ -33,7 +46,7 @@ std::string PathOf(const QZ_Containable* p, const QZ_Containable* root) {
   const QZ_Containable* parent = p->Parent();
   std::string name = *p->Name() ? p->Name() : std::string("(") + p->TypeName() + ")";
   if (dynamic_cast<const QZ_Matrix*>(parent)) return PathOf(parent, root) + "(" + name + ")";
-  if (!parent || parent == root) return name;
+  if (!parent || parent == root || Encloses(parent, root)) return name;
   return PathOf(parent, root) + "." + name;
 }
 

@@ -394,6 +394,7 @@ QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
 
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
 const char* QZ_REALVARIABLE::TypeName() const { return QZ_TypeName; }
+const char* QZ_REALVARIABLE::QZ_ContainerId() { return QZ_TypeName; }
 bool QZ_REALVARIABLE::IsSolverVariable() const { return true; }
 int QZ_REALVARIABLE::ValueKind() const { return QZ_VT_REAL; }
 
@@ -403,6 +404,7 @@ QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) {
 }
 QZ_REALPARAMETER::~QZ_REALPARAMETER() = default;
 const char* QZ_REALPARAMETER::TypeName() const { return QZ_TypeName; }
+const char* QZ_REALPARAMETER::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_REALPARAMETER::ValueKind() const { return QZ_VT_REAL; }
 
 QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool init) {
@@ -411,6 +413,7 @@ QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool init) {
 }
 QZ_INTEGERPARAMETER::~QZ_INTEGERPARAMETER() = default;
 const char* QZ_INTEGERPARAMETER::TypeName() const { return QZ_TypeName; }
+const char* QZ_INTEGERPARAMETER::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_INTEGERPARAMETER::ValueKind() const { return QZ_VT_INTEGER; }
 
 QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool init) {
@@ -419,6 +422,7 @@ QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool init) {
 }
 QZ_LOGICALPARAMETER::~QZ_LOGICALPARAMETER() = default;
 const char* QZ_LOGICALPARAMETER::TypeName() const { return QZ_TypeName; }
+const char* QZ_LOGICALPARAMETER::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_LOGICALPARAMETER::ValueKind() const { return QZ_VT_LOGICAL; }
 
 QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) {
@@ -427,6 +431,7 @@ QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) {
 }
 QZ_STRINGPARAMETER::~QZ_STRINGPARAMETER() = default;
 const char* QZ_STRINGPARAMETER::TypeName() const { return QZ_TypeName; }
+const char* QZ_STRINGPARAMETER::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_STRINGPARAMETER::ValueKind() const { return QZ_VT_STRING; }
 
 QZ_Set::~QZ_Set() = default;
@@ -434,11 +439,13 @@ QZ_Set::~QZ_Set() = default;
 QZ_STRINGSET::QZ_STRINGSET(bool) { m_value = QZ_StrSetValue(nullptr); }
 QZ_STRINGSET::~QZ_STRINGSET() = default;
 const char* QZ_STRINGSET::TypeName() const { return QZ_TypeName; }
+const char* QZ_STRINGSET::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_STRINGSET::ValueKind() const { return QZ_VT_SET | QZ_VT_STRING; }
 
 QZ_INTEGERSET::QZ_INTEGERSET(bool) { m_value = QZ_IntSetValue(1, 0); }
 QZ_INTEGERSET::~QZ_INTEGERSET() = default;
 const char* QZ_INTEGERSET::TypeName() const { return QZ_TypeName; }
+const char* QZ_INTEGERSET::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_INTEGERSET::ValueKind() const { return QZ_VT_SET | QZ_VT_INTEGER; }
 
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}

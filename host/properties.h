@@ -249,6 +249,7 @@ class QZHOST_API QZ_DerivativeProxy : public QZ_VarParam {
 class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_REALVARIABLE";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_REALVARIABLE(bool init = true);
   QZ_REALVARIABLE(const QZ_REALVARIABLE& other);
   QZ_REALVARIABLE& operator=(const QZ_REALVARIABLE& other);
@@ -278,6 +279,7 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
 class QZHOST_API QZ_REALPARAMETER : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_REALPARAMETER";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_REALPARAMETER(bool init = true);
   ~QZ_REALPARAMETER() override;
   const char* TypeName() const override;
@@ -288,6 +290,7 @@ class QZHOST_API QZ_REALPARAMETER : public QZ_VarParam {
 class QZHOST_API QZ_INTEGERPARAMETER : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_INTEGERPARAMETER";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_INTEGERPARAMETER(bool init = true);
   ~QZ_INTEGERPARAMETER() override;
   const char* TypeName() const override;
@@ -298,6 +301,7 @@ class QZHOST_API QZ_INTEGERPARAMETER : public QZ_VarParam {
 class QZHOST_API QZ_LOGICALPARAMETER : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_LOGICALPARAMETER";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_LOGICALPARAMETER(bool init = true);
   ~QZ_LOGICALPARAMETER() override;
   const char* TypeName() const override;
@@ -309,6 +313,7 @@ class QZHOST_API QZ_LOGICALPARAMETER : public QZ_VarParam {
 class QZHOST_API QZ_STRINGPARAMETER : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_STRINGPARAMETER";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_STRINGPARAMETER(bool init = true);
   ~QZ_STRINGPARAMETER() override;
   const char* TypeName() const override;
@@ -326,6 +331,7 @@ class QZHOST_API QZ_Set : public QZ_Type {
 class QZHOST_API QZ_STRINGSET : public QZ_Set {
  public:
   static constexpr const char* QZ_TypeName = "QZ_STRINGSET";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_STRINGSET(bool init = true);
   ~QZ_STRINGSET() override;
   const char* TypeName() const override;
@@ -336,6 +342,7 @@ class QZHOST_API QZ_STRINGSET : public QZ_Set {
 class QZHOST_API QZ_INTEGERSET : public QZ_Set {
  public:
   static constexpr const char* QZ_TypeName = "QZ_INTEGERSET";
+  static const char* QZ_ContainerId();  // the identity of the kind
   explicit QZ_INTEGERSET(bool init = true);
   ~QZ_INTEGERSET() override;
   const char* TypeName() const override;

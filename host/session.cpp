@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 #include "host/arrays.h"
+#include "host/holders.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -22,6 +24,8 @@ struct Block {
   std::string name;
   QZ_ModelType* model = nullptr;
   std::unique_ptr<ModelRecord> record;
+  std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
+  bool stopped = false;            // not driven further
 };
 
 // Makes `record` the current one for the lifetime of the scope.
@@ -44,18 +48,42 @@ class Driving {
 };
 
 // Every property in the tree below `container`, depth first, registration
-// order; the elements of arrays that are containers included.
+// order, each once; the elements of arrays that are containers, and the
+// objects that selectors hold, included.
+template <class F>
+void ForEachIn(const QZ_Container& container, F& f, std::set<const QZ_Containable*>& seen);
+
+template <class F>
+void Visit(QZ_Containable* c, F& f, std::set<const QZ_Containable*>& seen) {
+  if (!c || !seen.insert(c).second) return;
+  f(c);
+  if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) Visit(selector->VirtualLink(), f, seen);
+  if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachIn(*sub, f, seen);
+  if (auto* array = dynamic_cast<QZ_Matrix*>(c))
+    for (int k = 0; k < array->ElementCount(); ++k)
+      if (auto* element = dynamic_cast<QZ_Container*>(array->ElementAt(k)))
+        ForEachIn(*element, f, seen);
+}
+
+template <class F>
+void ForEachIn(const QZ_Container& container, F& f, std::set<const QZ_Containable*>& seen) {
+  for (int i = 0; i < container.PropertyCount(); ++i) Visit(container.Property(i), f, seen);
+}
+
 template <class F>
 void ForEachProperty(const QZ_Container& container, F&& f) {
-  for (int i = 0; i < container.PropertyCount(); ++i) {
-    QZ_Containable* c = container.Property(i);
-    f(c);
-    if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachProperty(*sub, f);
-    if (auto* array = dynamic_cast<QZ_Matrix*>(c))
-      for (int k = 0; k < array->ElementCount(); ++k)
-        if (auto* element = dynamic_cast<QZ_Container*>(array->ElementAt(k)))
-          ForEachProperty(*element, f);
-  }
+  std::set<const QZ_Containable*> seen{&container};
+  ForEachIn(container, f, seen);
+}
+
+// The object a holder on a path leads to; an external link that is not
+// linked yet is linked now.
+QZ_Containable* Follow(QZ_Containable* c, std::string& error) {
+  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c))
+    if (!LinkExternal(*link, error)) return nullptr;
+  QZ_Containable* to = Through(c);
+  if (!to) error = std::string(c->Name()) + " is not linked";
+  return to;
 }
 
 // Runs one operation of a model; an exception that leaves it is an error of
@@ -109,6 +137,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 struct Flowsheet::Impl {
   std::vector<Block> blocks;
   std::map<std::string, QZ_VarParamProp*, CILess> globals;  // owned
+  std::map<std::string, QZ_ModelType*, CILess> enclosures;  // owned
+  std::vector<QZ_Type*> declared;                           // one reference each
+  std::map<std::string, QZ_ModelType*, CILess> structures;  // one reference each
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
 
@@ -119,11 +150,26 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
+  void LinkHolders(Block& block, std::vector<std::string>& problems);
   QZ_VarParamProp* Resolve(QZ_ModelType& model, const std::string& path, std::string& error);
+  QZ_ModelType& Enclosure(const std::string& name) {
+    QZ_ModelType*& e = enclosures[name];
+    if (!e) {
+      e = new QZ_GENERICMODEL(false, nullptr);
+      e->SetIdentity(nullptr, name.c_str(), nullptr, nullptr, 0);
+    }
+    return *e;
+  }
   void DropBlock(Block& b) {
     b.record.reset();  // releases procedures before the model goes
-    if (b.model) b.model->Release();
+    if (b.model) {
+      if (auto* enclosing = dynamic_cast<QZ_Container*>(b.model->Parent()))
+        enclosing->RemoveChild(b.model);
+      b.model->Release();
+    }
     b.model = nullptr;
+    for (QZ_Type* d : b.defaults) d->Release();
+    b.defaults.clear();
   }
 };
 
@@ -161,6 +207,48 @@ void Flowsheet::Impl::Link(Block& block) {
   });
 }
 
+// External links, selectors and structure references not linked yet.
+void Flowsheet::Impl::LinkHolders(Block& block, std::vector<std::string>& problems) {
+  ForEachProperty(*block.model, [&](QZ_Containable* c) {
+    if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
+      std::string error;
+      if (!LinkExternal(*link, error)) problems.push_back(error);
+    } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
+      if (selector->VirtualLink()) return;
+      std::string what = std::string("selector ") + selector->Name();
+      QZ_Type* instance = nullptr;
+      try {
+        instance = selector->NewDefaultVirtual();
+      } catch (const std::exception& e) {
+        problems.push_back(what + ": its default instance could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + ": its default instance could not be made");
+        return;
+      }
+      instance->AddRef();
+      block.defaults.push_back(instance);
+      instance->SetIdentity(selector->Parent(), selector->Name(), nullptr, nullptr, 0);
+      selector->SetVirtual(instance);
+    } else if (auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(c)) {
+      if (ref->Dereference()) return;
+      std::string what = std::string("structure reference ") + ref->Name();
+      std::string designation = ref->String();
+      auto it = structures.find(designation);
+      if (designation.empty())
+        problems.push_back(what + " designates no structure");
+      else if (it == structures.end())
+        problems.push_back(what + ": the flowsheet has no structure " + designation);
+      else if (!ref->CheckCompatibleStructureType(it->second))
+        problems.push_back(what + ": structure " + designation + " is not a structure of " +
+                           ref->TypeName());
+      else
+        ref->SetResolution(it->second);
+    }
+  });
+}
+
 QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string& path,
                                           std::string& error) {
   std::vector<std::string> parts = SplitPath(path);
@@ -187,7 +275,14 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       part = part.substr(0, open);
       indexed = true;
     }
-    if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) cur = holder->GlobalLink();
+    if (i > 0) {
+      std::string why;
+      cur = Follow(cur, why);
+      if (!cur) {
+        error = "\"" + path + "\": " + why;
+        return nullptr;
+      }
+    }
     if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(cur)) {
       if (SUValue::CompareCI(part.c_str(), "SPEC") == 0) { cur = &var->SPEC(); continue; }
       if (SUValue::CompareCI(part.c_str(), "LOWER") == 0) { cur = &var->LOWER(); continue; }
@@ -210,10 +305,13 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       cur = element;
     }
   }
-  if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) {
-    cur = holder->GlobalLink();
+  // A global or a link to the enclosing model stands for what it links to; a
+  // selector or a structure reference holds a text of its own.
+  if (dynamic_cast<QZ_GlobalBase*>(cur) || dynamic_cast<QZ_ExternalBase*>(cur)) {
+    std::string why;
+    cur = Follow(cur, why);
     if (!cur) {
-      error = "\"" + path + "\": the global is not linked";
+      error = "\"" + path + "\": " + why;
       return nullptr;
     }
   }
@@ -237,6 +335,9 @@ Flowsheet::Flowsheet() : m_p(std::make_unique<Impl>()) {}
 
 Flowsheet::~Flowsheet() {
   for (auto& b : m_p->blocks) m_p->DropBlock(b);
+  for (QZ_Type* d : m_p->declared) d->Release();
+  for (auto& [name, enclosure] : m_p->enclosures) delete enclosure;
+  for (auto& [name, structure] : m_p->structures) structure->Release();
   for (auto& [name, global] : m_p->globals) delete global;
 }
 
@@ -263,6 +364,95 @@ void Flowsheet::Remove(const std::string& block) {
       return;
     }
   }
+}
+
+bool Flowsheet::Enclose(const std::string& block, const std::string& enclosure,
+                        std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  if (b->model->Parent()) {
+    error = block + " is inside " + b->model->Parent()->Name() + " already";
+    return false;
+  }
+  QZ_ModelType& e = m_p->Enclosure(enclosure);
+  if (e.FindProperty(block.c_str())) {
+    error = enclosure + " has a property " + block + " already";
+    return false;
+  }
+  b->model->SetIdentity(&e, block.c_str(), nullptr, nullptr, 0);
+  e.AddChild(b->model);
+  return true;
+}
+
+QZ_VarParamProp* Flowsheet::Declare(const std::string& enclosure, const std::string& name,
+                                    const std::string& type, std::string& error) {
+  QZ_Type* property = NewHostProperty(type);
+  if (!property) {
+    error = "the host has no type " + type;
+    return nullptr;
+  }
+  return Declare(enclosure, name, property, error) ? property : nullptr;
+}
+
+bool Flowsheet::Declare(const std::string& enclosure, const std::string& name,
+                        QZ_Type* property, std::string& error) {
+  if (!property) {
+    error = "no property to declare as " + name;
+    return false;
+  }
+  if (property->RefCount() == 0) property->AddRef();
+  QZ_ModelType& e = m_p->Enclosure(enclosure);
+  if (name.empty() || e.FindProperty(name.c_str())) {
+    error = name.empty() ? "a property needs a name" : enclosure + " has a property " + name + " already";
+    property->Release();
+    return false;
+  }
+  m_p->declared.push_back(property);
+  property->AddProperty(&e, name.c_str(), nullptr, 0, false);
+  return true;
+}
+
+bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  auto* e = dynamic_cast<QZ_ModelType*>(b->model->Parent());
+  if (!e) {
+    error = block + " is not inside an enclosing model";
+    return false;
+  }
+  std::vector<std::string> problems;
+  for (int i = 0; i < b->model->PropertyCount(); ++i) {
+    auto* link = dynamic_cast<QZ_ExternalBase*>(b->model->Property(i));
+    if (!link || e->FindProperty(link->Name())) continue;
+    std::string why;
+    std::string type = DeclaredType(*link);
+    if (!Declare(e->Name(), link->Name(), type, why))
+      problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
+  }
+  for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;
+  return problems.empty();
+}
+
+bool Flowsheet::AddStructure(const std::string& name, QZ_ModelType* structure,
+                             std::string& error) {
+  if (!structure) {
+    error = "no structure to add as " + name;
+    return false;
+  }
+  if (name.empty() || m_p->structures.count(name)) {
+    error = name.empty() ? "a structure needs a name" : "two structures named " + name;
+    structure->Release();
+    return false;
+  }
+  structure->SetIdentity(nullptr, name.c_str(), nullptr, nullptr, 0);
+  m_p->structures.emplace(name, structure);
+  return true;
 }
 
 bool Flowsheet::SetComponents(const std::string& block, const std::vector<std::string>& list) {
@@ -305,6 +495,13 @@ QZ_VarParamProp* Flowsheet::Find(const std::string& block, const std::string& pa
 
 bool Flowsheet::Run() {
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
+  for (auto& b : m_p->blocks) {
+    b.stopped = false;
+    if (!b.model) continue;
+    std::vector<std::string> problems;
+    m_p->LinkHolders(b, problems);
+    for (auto& p : problems) m_p->unlinked.push_back(b.name + ": " + p);
+  }
   if (!m_p->unlinked.empty()) {
     for (auto& u : m_p->unlinked) m_p->errors.push_back("unlinked " + u);
     m_p->unlinked.clear();
@@ -333,6 +530,14 @@ bool Flowsheet::Run() {
             Guarded(r, "element creation", [&] { array->NewElements(); });
         });
       }
+      // The holders of what this round made.
+      std::vector<std::string> problems;
+      m_p->LinkHolders(b, problems);
+      if (!problems.empty()) {
+        for (auto& p : problems) r.errors.push_back("unlinked " + p);
+        b.stopped = true;
+        break;
+      }
       {
         Driving d(r, ModelRecord::Phase::Assignments);
         r.assignments.clear();
@@ -345,6 +550,7 @@ bool Flowsheet::Run() {
   // Equation set-up, then the pattern.
   QZ_ModelType::m_stLastGroup = 0;
   for (auto& b : m_p->blocks) {
+    if (b.stopped) continue;
     ModelRecord& r = *b.record;
     r.setup.clear();
     r.declaredNonZeros = 0;
@@ -354,6 +560,7 @@ bool Flowsheet::Run() {
     Guarded(r, "SetUpEquations", [&] { r.setupResult = b.model->SetUpEquations(); });
   }
   for (auto& b : m_p->blocks) {
+    if (b.stopped) continue;
     ModelRecord& r = *b.record;
     for (auto& e : r.equations)
       if (e.proc) e.proc->Release();
@@ -397,6 +604,11 @@ QZ_VarParamProp* Flowsheet::Global(const std::string& name) const {
 }
 
 int Flowsheet::GlobalCount() const { return static_cast<int>(m_p->globals.size()); }
+
+QZ_ModelType* Flowsheet::Enclosing(const std::string& enclosure) const {
+  auto it = m_p->enclosures.find(enclosure);
+  return it == m_p->enclosures.end() ? nullptr : it->second;
+}
 
 std::vector<std::string> Flowsheet::Errors() const {
   std::vector<std::string> out = m_p->errors;

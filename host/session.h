@@ -6,7 +6,18 @@
 //   name to the flowsheet's one global of that name, creating it through the
 //   member's NewGlobalInstance when there is none. A member whose type
 //   differs from the global's, or whose global cannot be made, stays unlinked:
-//   the run stops with an error before SetDims.
+//   the run stops with an error before SetDims. External links, selectors and
+//   structure references are linked as host/holders.h tells, at the start
+//   of Run and again after every round's element creation (for the holders
+//   of new elements); one that cannot be linked stops the run before SetDims,
+//   or, when it belongs to an element made later, stops driving its block.
+// - Enclosing models. A block can be put inside an enclosing model, a model
+//   of the host's that holds the block as its property of the block's name,
+//   together with the properties declared in it; the block's external links
+//   find those. Several blocks can share one enclosing model. Enclosing
+//   models and what is declared in them are not driven.
+// - Structures. The flowsheet holds named structure instances; a structure
+//   reference's value names one.
 // - Precedence of values. A value given from outside the model (a
 //   flowsheet specification, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
@@ -137,9 +148,30 @@ class QZHOST_API Flowsheet {
   // Drops a block: the flowsheet releases its reference.
   void Remove(const std::string& block);
 
+  // Puts `block` inside the enclosing model `enclosure` (made on first use)
+  // as its property named after the block.
+  bool Enclose(const std::string& block, const std::string& enclosure, std::string& error);
+  // Declares in the enclosing model `enclosure` (made on first use) the
+  // property `name`: an object of the host's type `type` with that type's
+  // defaults, or the given object, of which the flowsheet takes over one
+  // reference (giving it one when it has none). Null or false with the
+  // reason in `error`.
+  QZ_VarParamProp* Declare(const std::string& enclosure, const std::string& name,
+                           const std::string& type, std::string& error);
+  bool Declare(const std::string& enclosure, const std::string& name, QZ_Type* property,
+               std::string& error);
+  // Declares in the enclosing model of `block` every property that the
+  // block's external links name and that it lacks, each of the type its link
+  // is declared with, with that type's defaults.
+  bool DeclareLinked(const std::string& block, std::string& error);
+  // A structure instance of the flowsheet, named `name` for the structure
+  // references that designate it; takes over the factory's reference.
+  bool AddStructure(const std::string& name, QZ_ModelType* structure, std::string& error);
+
   bool SetComponents(const std::string& block, const std::vector<std::string>& components);
   // A value given from outside the model to the property at `path` of the
-  // block ("FLUX", "EPS", "X.SPEC"). Applied at once when the path resolves
+  // block ("FLUX", "EPS", "X.SPEC"; a link to the enclosing model gives its
+  // property, linked now if need be). Applied at once when the path resolves
   // now, else false with the reason in `error`.
   bool Set(const std::string& block, const std::string& path, const std::string& text,
            std::string& error);
@@ -152,6 +184,7 @@ class QZHOST_API Flowsheet {
   ModelRecord* Record(const std::string& block);
   std::vector<ModelRecord*> Records();
   QZ_VarParamProp* Global(const std::string& name) const;
+  QZ_ModelType* Enclosing(const std::string& enclosure) const;  // null when none
   int GlobalCount() const;
   // The property at `path` of a block, or null.
   QZ_VarParamProp* Find(const std::string& block, const std::string& path) const;

@@ -1,0 +1,3 @@
+#include "frame/pipefittings.h"
+
+QZ_DEFINE_MODEL(PIPEFITTINGS, "Model PIPEFITTINGS\tV11")

@@ -1,0 +1,156 @@
+// Reference holders: members that stand for an object they do not own.
+//
+// - QZ_External<T>: a link to the property of the same name of the enclosing
+//   model (the model that holds this one, directly or as an array element).
+// - QZ_Virtual<T>: a selector, itself a string parameter, holding a
+//   replaceable object of type T (or of a type derived from T).
+// - QZ_GLOBALSTRUCTUREREFNAME<T>: a string parameter naming a shared
+//   structure of type T.
+//
+// The host links each holder (host/holders.h says when and how); a model
+// reaches the object through operator*. A holder used while nothing is linked
+// to it is reported by the host, never followed through null.
+//
+// Every type of this library has its external link and its selector, made
+// with one line beside the type: QZ_REFERENCES_INSTANCE(T) in its header,
+// QZ_REFERENCES_DEFINE(T) in the library's source (models, parameter types
+// and arrays get theirs from the macros that make them). The host types that
+// the library's members link to are listed in holders/references.def. A
+// structure type's reference is made the same way with
+// QZ_STRUCTURE_REF_INSTANCE(T) and QZ_STRUCTURE_REF_DEFINE(T).
+#pragma once
+
+#include "frame/export.h"
+#include "frame/fixed_string.h"
+#include "frame/owned.h"
+#include "host/holders.h"
+
+namespace qz {
+
+// The object a holder links to, as its declared type.
+template <class T, class P>
+T& Linked(P* link, const QZ_Containable& holder) {
+  if (!link) QZ_Unlinked(holder);
+  return *static_cast<T*>(link);
+}
+
+// "QZ_External<QZ_CONSTANT>", made at compile time.
+template <FixedString Holder, class T>
+struct HolderNameParts {
+  static constexpr const char* parts[] = {Holder.c_str(), "<", T::QZ_TypeName, ">"};
+};
+template <FixedString Holder, class T>
+inline constexpr const char* HolderName = JoinedText<HolderNameParts<Holder, T>>::text.data();
+
+}  // namespace qz
+
+template <class T>
+class QZ_EXPORT QZ_External : public QZ_ExternalBase {
+ public:
+  static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_External", T>;
+
+  QZ_External() : QZ_ExternalBase(nullptr) {}
+  QZ_External(const QZ_External& other) : QZ_ExternalBase(other) {}
+  QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
+  ~QZ_External() override {}
+  QZ_External& operator=(QZ_External&& other) {
+    QZ_ExternalBase::operator=(other);
+    return *this;
+  }
+  QZ_External& operator=(const QZ_External& other) {
+    QZ_ExternalBase::operator=(other);
+    return *this;
+  }
+
+  T& operator*() { return qz::Linked<T>(ExternalLink(), *this); }
+  // The identity of T, or of its nearest base that has one.
+  const char* ExternalTypeName() override { return T::QZ_ContainerId(); }
+  const char* TypeName() const override { return QZ_TypeName; }
+};
+
+template <class T>
+class QZ_EXPORT QZ_Virtual : public QZ_VirtualBase {
+ public:
+  static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_Virtual", T>;
+
+  // Nothing linked; the string parameter's own defaults.
+  QZ_Virtual() : QZ_VirtualBase(nullptr) { QZ_STRINGPARAMETER::InitializeSystemAttributes(); }
+  QZ_Virtual(const QZ_Virtual&) = delete;
+  ~QZ_Virtual() override {}
+  QZ_Virtual& operator=(QZ_Virtual&& other) {
+    QZ_VirtualBase::operator=(other);
+    return *this;
+  }
+  QZ_Virtual& operator=(const QZ_Virtual& other) {
+    QZ_VirtualBase::operator=(other);
+    return *this;
+  }
+
+  T& operator*() { return qz::Linked<T>(VirtualLink(), *this); }
+  // A new instance of T (qz::NewDefault), neither linked nor referenced.
+  QZ_Type* NewDefaultVirtual() override;
+  const char* VirtualBaseType() override { return T::QZ_ContainerId(); }
+  const char* TypeName() const override { return QZ_TypeName; }
+};
+
+template <class T>
+QZ_Type* QZ_Virtual<T>::NewDefaultVirtual() {
+  return qz::NewDefault<T>();
+}
+
+template <class T>
+class QZ_EXPORT QZ_GLOBALSTRUCTUREREFNAME : public QZ_GlobalStructureRefBase {
+ public:
+  static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_GLOBALSTRUCTUREREFNAME", T>;
+
+  QZ_GLOBALSTRUCTUREREFNAME() : QZ_GlobalStructureRefBase(nullptr) {}
+  QZ_GLOBALSTRUCTUREREFNAME(const QZ_GLOBALSTRUCTUREREFNAME&) = delete;
+  ~QZ_GLOBALSTRUCTUREREFNAME() override {}
+  QZ_GLOBALSTRUCTUREREFNAME& operator=(QZ_GLOBALSTRUCTUREREFNAME&& other) {
+    QZ_GlobalStructureRefBase::operator=(other);
+    return *this;
+  }
+  QZ_GLOBALSTRUCTUREREFNAME& operator=(const QZ_GLOBALSTRUCTUREREFNAME& other) {
+    QZ_GlobalStructureRefBase::operator=(other);
+    return *this;
+  }
+
+  T& operator*() { return qz::Linked<T>(Dereference(), *this); }
+  operator T&() { return **this; }
+  // A new T with its properties registered, owned by the caller; null when
+  // there is no storage.
+  QZ_ModelType* CreateDummyInstance() override;
+  // Whether the candidate is a T or derives from one; a null candidate is none.
+  bool CheckCompatibleStructureType(QZ_ModelType* candidate) override {
+    return candidate && candidate->ContainerDerivesFrom(T::QZ_ContainerId());
+  }
+  const char* TypeName() const override { return QZ_TypeName; }
+};
+
+template <class T>
+QZ_ModelType* QZ_GLOBALSTRUCTUREREFNAME<T>::CreateDummyInstance() {
+  return qz::NewDefault<T>();
+}
+
+// The current value of the linked object.
+template <class T>
+decltype(auto) v(QZ_External<T>& h) {
+  return v(*h);
+}
+template <class T>
+decltype(auto) v(QZ_Virtual<T>& h) {
+  return v(*h);
+}
+
+#define QZ_REFERENCES_INSTANCE(...)                   \
+  extern template class QZ_External<__VA_ARGS__>; \
+  extern template class QZ_Virtual<__VA_ARGS__>;
+#define QZ_REFERENCES_DEFINE(...)              \
+  template class QZ_External<__VA_ARGS__>; \
+  template class QZ_Virtual<__VA_ARGS__>;
+#define QZ_STRUCTURE_REF_INSTANCE(T) extern template class QZ_GLOBALSTRUCTUREREFNAME<T>;
+#define QZ_STRUCTURE_REF_DEFINE(T) template class QZ_GLOBALSTRUCTUREREFNAME<T>;
+
+#define QZ_REFERENCES(T) QZ_REFERENCES_INSTANCE(T)
+#include "holders/references.def"
+#undef QZ_REFERENCES

@@ -1,0 +1,219 @@
+#include "host/holders.h"
+
+#include <stdexcept>
+
+#include "host/arrays.h"
+#include "host/recorder.h"
+
+// ---------------------------------------------------------------------------
+// QZ_ExternalBase
+
+QZ_ExternalBase::QZ_ExternalBase(QZ_Containable* link) : m_link(link) {}
+QZ_ExternalBase::QZ_ExternalBase(const QZ_ExternalBase& other)
+    : QZ_Containable(other), m_link(other.m_link) {}
+QZ_ExternalBase& QZ_ExternalBase::operator=(const QZ_ExternalBase& other) {
+  QZ_Containable::operator=(other);
+  return *this;
+}
+QZ_ExternalBase::~QZ_ExternalBase() = default;
+const char* QZ_ExternalBase::TypeName() const { return "QZ_External"; }
+
+QZ_ExternalBase* QZ_ExternalBase::AddProperty(QZ_Containable* owner, const char* name,
+                                              const char* description, int direction, bool) {
+  Register(owner, name, description, nullptr, direction);
+  return this;
+}
+
+// ---------------------------------------------------------------------------
+// QZ_VirtualBase
+
+QZ_VirtualBase::QZ_VirtualBase(QZ_Type* link) : QZ_STRINGPARAMETER(false), m_link(link) {}
+QZ_VirtualBase::QZ_VirtualBase(const QZ_VirtualBase& other)
+    : QZ_STRINGPARAMETER(other), m_link(other.m_link) {}
+QZ_VirtualBase& QZ_VirtualBase::operator=(const QZ_VirtualBase& other) {
+  QZ_STRINGPARAMETER::operator=(other);
+  return *this;
+}
+QZ_VirtualBase::~QZ_VirtualBase() = default;
+const char* QZ_VirtualBase::TypeName() const { return "QZ_Virtual"; }
+
+QZ_Type* QZ_VirtualBase::AddProperty(QZ_Containable* owner, const char* name,
+                                     const char* description, int direction, bool flag) {
+  QZ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+// ---------------------------------------------------------------------------
+// QZ_GlobalStructureRefBase
+
+QZ_GlobalStructureRefBase::QZ_GlobalStructureRefBase(QZ_ModelType* structure)
+    : QZ_STRINGPARAMETER(false), m_structure(structure) {}
+QZ_GlobalStructureRefBase::QZ_GlobalStructureRefBase(const QZ_GlobalStructureRefBase& other)
+    : QZ_STRINGPARAMETER(other), m_structure(other.m_structure) {}
+QZ_GlobalStructureRefBase& QZ_GlobalStructureRefBase::operator=(
+    const QZ_GlobalStructureRefBase& other) {
+  QZ_STRINGPARAMETER::operator=(other);
+  m_structure = other.m_structure;
+  return *this;
+}
+QZ_GlobalStructureRefBase::~QZ_GlobalStructureRefBase() = default;
+const char* QZ_GlobalStructureRefBase::TypeName() const { return "QZ_GLOBALSTRUCTUREREFNAME"; }
+
+QZ_GlobalStructureRefBase* QZ_GlobalStructureRefBase::AddProperty(QZ_Containable* owner,
+                                                                  const char* name,
+                                                                  const char* description,
+                                                                  int direction, bool flag) {
+  QZ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+// ---------------------------------------------------------------------------
+
+void QZ_Unlinked(const QZ_Containable& holder) {
+  throw std::logic_error(qzhost::detail::Describe(&holder) +
+                         " is used while nothing is linked to it");
+}
+
+namespace qzhost {
+
+namespace {
+
+constexpr int kMaxChain = 64;
+
+// The host kinds that have an identity of their own, with the test that an
+// object is of the kind.
+struct Kind {
+  const char* (*identity)();
+  bool (*is)(QZ_Containable*);
+};
+
+template <class K>
+bool Is(QZ_Containable* p) {
+  return dynamic_cast<K*>(p) != nullptr;
+}
+
+const Kind kKinds[] = {
+    {&QZ_Matrix::QZ_ContainerId, &Is<QZ_Matrix>},
+    {&QZ_REALVARIABLE::QZ_ContainerId, &Is<QZ_REALVARIABLE>},
+    {&QZ_REALPARAMETER::QZ_ContainerId, &Is<QZ_REALPARAMETER>},
+    {&QZ_INTEGERPARAMETER::QZ_ContainerId, &Is<QZ_INTEGERPARAMETER>},
+    {&QZ_LOGICALPARAMETER::QZ_ContainerId, &Is<QZ_LOGICALPARAMETER>},
+    {&QZ_STRINGPARAMETER::QZ_ContainerId, &Is<QZ_STRINGPARAMETER>},
+    {&QZ_STRINGSET::QZ_ContainerId, &Is<QZ_STRINGSET>},
+    {&QZ_INTEGERSET::QZ_ContainerId, &Is<QZ_INTEGERSET>},
+};
+
+bool IsKindRoot(const std::string& type) {
+  for (const Kind& k : kKinds)
+    if (type == k.identity()) return true;
+  return false;
+}
+
+std::string NameOf(const QZ_Containable* c) {
+  if (!c) return "(none)";
+  return *c->Name() ? c->Name() : std::string("(") + c->TypeName() + ")";
+}
+
+bool Link(QZ_ExternalBase& holder, std::string& error, int depth) {
+  if (holder.ExternalLink()) return true;
+  std::string name = holder.Name();
+  std::string what = "external " + NameOf(&holder);
+  if (!holder.IsRegistered()) {
+    error = what + ": not registered";
+    return false;
+  }
+  if (depth > kMaxChain) {
+    error = what + ": the chain of external links does not end";
+    return false;
+  }
+  // The model holding the member, then the model enclosing that one (an
+  // array of sub-models stands between an element and its enclosing model).
+  QZ_Containable* enclosing = holder.Parent() ? holder.Parent()->Parent() : nullptr;
+  while (dynamic_cast<QZ_Matrix*>(enclosing)) enclosing = enclosing->Parent();
+  auto* container = dynamic_cast<QZ_Container*>(enclosing);
+  if (!container) {
+    error = what + ": the model is not inside another model";
+    return false;
+  }
+  QZ_Containable* found = container->FindProperty(name.c_str());
+  if (!found) {
+    error = what + ": the enclosing model " + NameOf(container) + " has no property " + name;
+    return false;
+  }
+  if (auto* next = dynamic_cast<QZ_ExternalBase*>(found)) {
+    std::string inner;
+    if (!Link(*next, inner, depth + 1)) {
+      error = what + ": " + inner;
+      return false;
+    }
+    found = next->ExternalLink();
+  } else if (auto* global = dynamic_cast<QZ_GlobalBase*>(found)) {
+    found = global->GlobalLink();
+    if (!found) {
+      error = what + ": the global " + name + " of " + NameOf(container) + " is not linked";
+      return false;
+    }
+  }
+  const char* identity = holder.ExternalTypeName();
+  std::string want = DeclaredType(holder);
+  bool exact = dynamic_cast<QZ_ModelType*>(found) || want.empty() || IsKindRoot(want) ||
+               want == found->TypeName();
+  if (!IsOfKind(found, identity) || !exact) {
+    error = what + " is a link to a " + (want.empty() ? std::string(identity) : want) +
+            " but " + NameOf(container) + "." + name + " is a " + found->TypeName();
+    return false;
+  }
+  holder.SetExternalLink(found);
+  return true;
+}
+
+}  // namespace
+
+QZ_Containable* Through(QZ_Containable* property) {
+  if (auto* g = dynamic_cast<QZ_GlobalBase*>(property)) return g->GlobalLink();
+  if (auto* e = dynamic_cast<QZ_ExternalBase*>(property)) return e->ExternalLink();
+  if (auto* v = dynamic_cast<QZ_VirtualBase*>(property)) return v->VirtualLink();
+  if (auto* r = dynamic_cast<QZ_GlobalStructureRefBase*>(property)) return r->Dereference();
+  return property;
+}
+
+bool LinkExternal(QZ_ExternalBase& holder, std::string& error) { return Link(holder, error, 0); }
+
+bool IsOfKind(QZ_Containable* property, const char* identity) {
+  if (!property || !identity) return false;
+  if (auto* model = dynamic_cast<QZ_ModelType*>(property))
+    return model->ContainerDerivesFrom(identity);
+  for (const Kind& k : kKinds)
+    if (SUValue::CompareCI(k.identity(), identity) == 0) return k.is(property);
+  return false;
+}
+
+QZ_Type* NewHostProperty(const std::string& type) {
+#define QZ_HOST_TYPE(NAME) \
+  if (type == #NAME) return new NAME(true);
+  QZ_HOST_TYPE(QZ_REALVARIABLE)
+  QZ_HOST_TYPE(QZ_REALPARAMETER)
+  QZ_HOST_TYPE(QZ_INTEGERPARAMETER)
+  QZ_HOST_TYPE(QZ_LOGICALPARAMETER)
+  QZ_HOST_TYPE(QZ_STRINGPARAMETER)
+  QZ_HOST_TYPE(QZ_STRINGSET)
+  QZ_HOST_TYPE(QZ_INTEGERSET)
+#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID) QZ_HOST_TYPE(NAME)
+#include "host/paramtypes.def"
+#undef QZ_PARAMTYPE
+#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT) QZ_HOST_TYPE(NAME)
+#include "host/vartypes.def"
+#undef QZ_VARTYPE
+#undef QZ_HOST_TYPE
+  return nullptr;
+}
+
+std::string DeclaredType(const QZ_Containable& holder) {
+  std::string name = holder.TypeName();
+  auto open = name.find('<');
+  auto close = name.rfind('>');
+  if (open == std::string::npos || close == std::string::npos || close < open) return "";
+  return name.substr(open + 1, close - open - 1);
+}
+
+}  // namespace qzhost
