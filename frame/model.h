@@ -68,14 +68,16 @@ struct HostPort {
 inline HostPort hostPort(int kind) { return {kind}; }
 
 // The sets an array is dimensioned over, one per index in index order:
-// m(COEF, "COEF", "...", over(ComponentList(), REACTIONS)).
+// m(COEF, "COEF", "...", over(ComponentList(), REACTIONS)). A set reached
+// through a link to the enclosing model is taken when the array is sized,
+// once the link is made.
 template <class... S>
 struct Over {
   std::tuple<S*...> sets;
 };
 template <class... S>
 auto over(S&... sets) {
-  return Over<std::remove_reference_t<decltype(*sets)>...>{{&*sets...}};
+  return Over<S...>{{&sets...}};
 }
 
 // An internal index set: sized 1..n by the assignments with its ordinal, n
@@ -171,7 +173,7 @@ struct Dimensioner {
   void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
     [[maybe_unused]] auto take = [&](const auto& o) {
       if constexpr (IsOver<std::remove_cvref_t<decltype(o)>>::value)
-        std::apply([&](auto*... sets) { (*member).SetDim(*sets...); }, o.sets);
+        std::apply([&](auto*... sets) { (*member).SetDim(**sets...); }, o.sets);
     };
     (take(options), ...);
   }

@@ -296,7 +296,8 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
     }
     cur = next;
     if (indexed) {
-      auto* array = dynamic_cast<QZ_Matrix*>(cur);
+      std::string why;
+      auto* array = dynamic_cast<QZ_Matrix*>(Follow(cur, why));
       QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
       if (!element) {
         error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "host/holders.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -43,23 +44,26 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
 }
 
 // Every model type of the library keeps the member order: its links to
-// flowsheet-wide globals first, sorted by name without regard to case.
-TEST(Exports, EveryModelListsItsGlobalsFirstAndSorted) {
+// flowsheet-wide globals first, then its links to the enclosing model, each
+// run sorted by name without regard to case (letters taken as lower case, so
+// "A_SI" comes before "AE_BS").
+TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
   auto exports = Exports(QZMODELS_PATH);
   for (const auto& name : qzhost::ModelTypes({exports.begin(), exports.end()})) {
     std::string error;
     QZ_ModelType* m = qztest::Models().Create(name, error);
     ASSERT_NE(m, nullptr) << error;
-    bool inGlobals = true;
+    int run = 0;  // 0 globals, 1 links to the enclosing model, 2 the rest
     std::string last;
     for (int i = 0; i < m->PropertyCount(); ++i) {
       const QZ_Containable* p = m->Property(i);
-      bool global = dynamic_cast<const QZ_GlobalBase*>(p) != nullptr;
-      if (!global) {
-        inGlobals = false;
-        continue;
-      }
-      EXPECT_TRUE(inGlobals) << name << ": global " << p->Name() << " after other members";
+      int kind = dynamic_cast<const QZ_GlobalBase*>(p)     ? 0
+                 : dynamic_cast<const QZ_ExternalBase*>(p) ? 1
+                                                           : 2;
+      EXPECT_GE(kind, run) << name << ": " << p->Name() << " out of its run";
+      if (kind != run) last.clear();
+      run = std::max(run, kind);
+      if (kind == 2) continue;
       EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
           << name << ": " << last << " before " << p->Name();
       last = p->Name();

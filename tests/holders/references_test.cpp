@@ -1,0 +1,579 @@
+// Reference holders: the identities they report, what their default
+// factories make, and how the host links them, driving probe models through
+// their exported factories inside enclosing models.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/customreaction.h"
+#include "frame/pipefittings.h"
+#include "frame/psv_simple.h"
+#include "host/memory.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::Sheet;
+using qztest::TestModels;
+using V = std::vector<std::string>;
+
+template <class T>
+void ExpectIdentity(const char* want, const char* what) {
+  QZ_External<T> link, other;
+  QZ_Virtual<T> selector;
+  // Neither registered nor linked: the identity is the type's all the same.
+  EXPECT_EQ(link.ExternalTypeName(), want) << what;
+  EXPECT_EQ(selector.VirtualBaseType(), want) << what;
+  EXPECT_EQ(other.ExternalTypeName(), link.ExternalTypeName()) << what;
+}
+
+// The same pointer as the identity of the nearest type that declares one.
+TEST(ReferenceIdentity, TypesAnswerWithTheNearestIdentity) {
+  ExpectIdentity<QZ_GELCORRELATION>(QZ_STRINGPARAMETER::QZ_ContainerId(), "string option");
+  ExpectIdentity<QZ_VALIDSTRING>(QZ_STRINGPARAMETER::QZ_ContainerId(), "valid-list type");
+  ExpectIdentity<QZ_ACT_PARAM>(QZ_REALPARAMETER::QZ_ContainerId(), "real parameter type");
+  ExpectIdentity<QZ_CONSTANT>(QZ_REALVARIABLE::QZ_ContainerId(), "variable type");
+  ExpectIdentity<QZ_INTEGERSET>(QZ_INTEGERSET::QZ_ContainerId(), "integer set");
+  ExpectIdentity<QZ_ARRAY_I<QZ_COMPONENTS, QZ_COMPONENTS>>(QZ_Matrix::QZ_ContainerId(), "I array");
+  ExpectIdentity<QZ_ARRAY_SISS<QZ_REFTEMP, QZ_REFTEMP>>(QZ_Matrix::QZ_ContainerId(), "SISS array");
+  ExpectIdentity<QZ_ARRAY_I<QZ_PSV_SIMPLE, QZ_PSV_SIMPLE>>(QZ_Matrix::QZ_ContainerId(),
+                                                          "array of models");
+  ExpectIdentity<QZ_PSV_SIMPLE>(QZ_PSV_SIMPLE::QZ_ContainerId(), "model");
+  ExpectIdentity<QZ_PIPEFITTINGS>(QZ_PIPEFITTINGS::QZ_ContainerId(), "model");
+  ExpectIdentity<QZ_CUSTOMREACTION>(QZ_CUSTOMREACTION::QZ_ContainerId(), "model");
+  EXPECT_STREQ(QZ_External<QZ_PIPEFITTINGS>().ExternalTypeName(), "Model PIPEFITTINGS\tV11");
+  EXPECT_STRNE(QZ_REALPARAMETER::QZ_ContainerId(), QZ_REALVARIABLE::QZ_ContainerId());
+  EXPECT_STRNE(QZ_Matrix::QZ_ContainerId(), QZ_STRINGPARAMETER::QZ_ContainerId());
+}
+
+// The host's view: holders of the probe library, through their virtual tables.
+TEST(ReferenceIdentity, SelectorsOfTheProbeLibrary) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  auto selector = [&](const char* name) {
+    return dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
+  };
+  EXPECT_EQ(selector("POINTS")->VirtualBaseType(), QZ_INTEGERPARAMETER::QZ_ContainerId());
+  EXPECT_EQ(selector("VALUE")->VirtualBaseType(), QZ_Matrix::QZ_ContainerId());
+  EXPECT_STREQ(selector("CHILD")->VirtualBaseType(), "Model PROBECHILD\tV11");
+  // Towards the host a selector is a string parameter with its defaults.
+  EXPECT_STREQ(selector("CORR")->String(), "");
+  EXPECT_EQ(selector("CORR")->InitializeCount(), 1);
+  m->Release();
+}
+
+// Globals first, then the links to the enclosing model, each run sorted
+// without regard to case ("A_SI" before "AE_BS"); links carry no description
+// even where the other members do.
+TEST(ExternalLink, RegisteredAfterTheGlobalsSortedAndWithoutDescription) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  V names;
+  for (int i = 0; i < m->PropertyCount(); ++i) names.push_back(m->Property(i)->Name());
+  EXPECT_EQ(names, (V{"EPS", "A_SI", "AE_BS", "MODE", "NSET", "Y", "Z", "VALUE", "CHILD", "CORR",
+                      "POINTS", "GS"}));
+  for (int i = 1; i <= 4; ++i) {
+    const QZ_Containable* link = m->Property(i);
+    EXPECT_NE(dynamic_cast<const QZ_ExternalBase*>(link), nullptr) << link->Name();
+    EXPECT_EQ(link->Description(), nullptr) << link->Name();
+    EXPECT_EQ(link->Direction(), 0) << link->Name();
+    EXPECT_EQ(link->Parent(), m) << link->Name();
+  }
+  EXPECT_STREQ(m->FindProperty("Y")->Description(), "Result");
+  EXPECT_STREQ(m->FindProperty("VALUE")->Description(), "Values at the members");
+  EXPECT_EQ(m->FindProperty("GS")->Description(), nullptr);
+  m->Release();
+}
+
+TEST(ExternalLink, CopiesStandForTheSourcesPropertyAndAssignmentKeepsTheTargets) {
+  QZ_CONSTANT a(true), b(true);
+  QZ_External<QZ_CONSTANT> source;
+  source.SetExternalLink(&a);
+  QZ_External<QZ_CONSTANT> copied(source);
+  QZ_External<QZ_CONSTANT> moved(std::move(source));
+  EXPECT_EQ(&*copied, &a);
+  EXPECT_EQ(&*moved, &a);
+  EXPECT_EQ(source.ExternalLink(), &a);  // moving takes nothing away
+
+  QZ_External<QZ_CONSTANT> target;
+  target.SetExternalLink(&b);
+  EXPECT_EQ(&(target = copied), &target);
+  EXPECT_EQ(&(target = std::move(copied)), &target);
+  EXPECT_EQ(target.ExternalLink(), &b);
+  EXPECT_EQ(copied.ExternalLink(), &a);
+}
+
+TEST(Selector, AssignmentCopiesTheTextAndLeavesBothLinks) {
+  QZ_GELCORRELATION a(true), b(true);
+  QZ_Virtual<QZ_GELCORRELATION> source, target;
+  source.SetVirtual(&a);
+  target.SetVirtual(&b);
+  source.SetCurrentValue(SUValue("Correlation 1"));
+  EXPECT_EQ(&(target = std::move(source)), &target);
+  EXPECT_STREQ(target.String(), "Correlation 1");
+  EXPECT_STREQ(source.String(), "Correlation 1");
+  EXPECT_EQ(&*target, &b);
+  EXPECT_EQ(&*source, &a);
+  EXPECT_STREQ(v(target), "Correlation 2");  // the linked object's value, not the holder's
+}
+
+// Using a holder that nothing is linked to is an error the host reports,
+// never a reach through null.
+TEST(ReferenceHolders, AnUnlinkedHolderIsReportedNotFollowed) {
+  QZ_External<QZ_CONSTANT> link;
+  QZ_Virtual<QZ_GELCORRELATION> selector;
+  QZ_Global<QZ_REALPARAMETER> global;
+  for (auto use : std::vector<std::function<void()>>{[&] { (void)*link; },
+                                                     [&] { (void)*selector; },
+                                                     [&] { (void)v(link); },
+                                                     [&] { (void)*global; }}) {
+    try {
+      use();
+      ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("is used while nothing is linked to it"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+// A model whose holders were never linked fails in its first operation with
+// the holder named, instead of crashing.
+TEST(ReferenceHolders, AModelDrivenWithoutItsLinksFailsCleanly) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  try {
+    m->SetDims();
+    ADD_FAILURE() << "SetDims went through an unlinked set";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("NSET (QZ_External<QZ_INTEGERSET>)"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_THROW(m->ExecuteAssignments(1, 1), std::logic_error);  // the global EPS
+  m->Release();
+  qzhost::TakeStrayReports();
+}
+
+struct Made {
+  QZ_Type* first;
+  QZ_Type* second;
+};
+
+Made MakeTwice(QZ_VirtualBase* selector) {
+  QZ_Type* before = selector->VirtualLink();
+  Made made{selector->NewDefaultVirtual(), selector->NewDefaultVirtual()};
+  EXPECT_NE(made.first, nullptr);
+  EXPECT_NE(made.first, made.second);
+  EXPECT_EQ(selector->VirtualLink(), before);
+  EXPECT_EQ(made.first->RefCount(), 0u);
+  return made;
+}
+
+TEST(Selector, NewDefaultVirtualMakesDistinctInstancesOfEveryKind) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  auto selector = [&](const char* name) {
+    return dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
+  };
+  auto before = qzhost::Allocator();
+
+  Made arrays = MakeTwice(selector("VALUE"));
+  auto* array = dynamic_cast<QZ_Matrix*>(arrays.first);
+  ASSERT_NE(array, nullptr);
+  EXPECT_FALSE(array->IsDimensioned());
+  EXPECT_EQ(array->ElementCount(), 0);
+  EXPECT_STREQ(array->TypeName(), "QZ_ARRAY_I<QZ_REALPARAMETER,QZ_REALPARAMETER>");
+
+  Made models = MakeTwice(selector("CHILD"));
+  auto* child = dynamic_cast<QZ_ModelType*>(models.first);
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(child->PropertyCount(), 2);
+  EXPECT_STREQ(child->Property(1)->Name(), "K");
+  EXPECT_EQ(child->Property(1)->Parent(), child);  // registered with itself
+
+  Made options = MakeTwice(selector("CORR"));
+  auto* corr = dynamic_cast<QZ_STRINGPARAMETER*>(options.first);
+  ASSERT_NE(corr, nullptr);
+  EXPECT_STREQ(corr->TypeName(), "QZ_GELCORRELATION");
+  EXPECT_STREQ(corr->String(), "Correlation 2");
+  Made points = MakeTwice(selector("POINTS"));
+  EXPECT_EQ(dynamic_cast<QZ_INTEGERPARAMETER*>(points.first)->Integer(), 2);
+
+  // Everything came from the library's allocator and goes back to it.
+  EXPECT_GT(qzhost::Allocator().liveBlocks, before.liveBlocks);
+  for (Made made : {arrays, models, options, points}) {
+    delete made.first;
+    delete made.second;
+  }
+  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
+  EXPECT_EQ(qzhost::Allocator().foreignFrees, before.foreignFrees);
+  m->Release();
+}
+
+TEST(Selector, NewDefaultVirtualWithoutStorageOrWithAFailingConstructorLeaksNothing) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  auto before = qzhost::Allocator();
+  for (const char* name : {"VALUE", "CHILD", "CORR", "POINTS"}) {
+    auto* selector = dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
+    qzhost::FailAllocationAt(1);
+    EXPECT_EQ(selector->NewDefaultVirtual(), nullptr) << name;
+    qzhost::FailAllocationAt(0);
+  }
+  auto arm = reinterpret_cast<void (*)(int)>(TestModels().Symbol("ArmProbeChild"));
+  ASSERT_NE(arm, nullptr);
+  arm(1);
+  EXPECT_THROW(dynamic_cast<QZ_VirtualBase*>(m->FindProperty("CHILD"))->NewDefaultVirtual(),
+               std::runtime_error);
+  arm(0);
+  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
+  EXPECT_EQ(qzhost::Allocator().foreignFrees, before.foreignFrees);
+  m->Release();
+}
+
+TEST(StructureReference, DummyInstancesAndCompatibility) {
+  std::string error;
+  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
+  ASSERT_NE(m, nullptr) << error;
+  auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(m->FindProperty("GS"));
+  ASSERT_NE(ref, nullptr);
+  auto before = qzhost::Allocator();
+
+  QZ_ModelType* a = ref->CreateDummyInstance();
+  QZ_ModelType* b = ref->CreateDummyInstance();
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->RefCount(), 0u);
+  EXPECT_EQ(a->PropertyCount(), 2);
+  EXPECT_EQ(a->Property(0)->Parent(), a);
+  EXPECT_EQ(ref->Dereference(), nullptr);
+  delete a;
+  delete b;
+  qzhost::FailAllocationAt(1);
+  EXPECT_EQ(ref->CreateDummyInstance(), nullptr);
+  qzhost::FailAllocationAt(0);
+  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
+
+  struct Case {
+    const char* model;
+    bool compatible;
+  };
+  for (const Case& c : {Case{"PROBEGLOBAL", true}, Case{"PROBEGLOBAL2", true},
+                        Case{"OTHERGLOBAL", false}, Case{"REFPROBE", false}}) {
+    QZ_ModelType* candidate = TestModels().Create(c.model, error);
+    ASSERT_NE(candidate, nullptr) << error;
+    EXPECT_EQ(ref->CheckCompatibleStructureType(candidate), c.compatible) << c.model;
+    candidate->Release();
+  }
+  EXPECT_FALSE(ref->CheckCompatibleStructureType(nullptr));
+  m->Release();
+}
+
+// A probe inside an enclosing model that declares what its links name.
+struct Enclosed {
+  Sheet s;
+  QZ_ModelType* model = nullptr;
+  explicit Enclosed(const char* probe = "REFPROBE", const char* block = "R") {
+    model = s.Add(TestModels(), probe, block);
+    Ok(s.Flowsheet().Enclose(block, "E", error));
+  }
+  void Ok(bool done) { EXPECT_TRUE(done) << error; }
+  QZ_VarParamProp* Declare(const char* name, const char* type) {
+    QZ_VarParamProp* p = s.Flowsheet().Declare("E", name, type, error);
+    EXPECT_NE(p, nullptr) << error;
+    return p;
+  }
+  // Everything REFPROBE links to, and a structure for its reference.
+  void DeclareAll(const char* skip = "") {
+    for (const char* n : {"A_SI", "AE_BS"})
+      if (std::string(n) != skip) Declare(n, "QZ_CONSTANT");
+    if (std::string("MODE") != skip) Declare("MODE", "QZ_STRINGPARAMETER");
+    if (std::string("NSET") != skip) Declare("NSET", "QZ_INTEGERSET")->SetCurrentValue(QZ_IntSetValue(1, 3));
+    AddStructure("G1", "PROBEGLOBAL");
+    s.Set("R", "GS", "G1");
+  }
+  void AddStructure(const char* name, const char* type) {
+    QZ_ModelType* g = TestModels().Create(type, error);
+    ASSERT_NE(g, nullptr) << error;
+    Ok(s.Flowsheet().AddStructure(name, g, error));
+  }
+  QZ_Containable* Of(const char* name) { return s.Flowsheet().Enclosing("E")->FindProperty(name); }
+  QZ_Containable* Link(const char* name) {
+    return qzhost::Through(model->FindProperty(name));
+  }
+  std::string error;
+};
+
+TEST(ExternalLink, ReachesTheEnclosingModelsProperties) {
+  Enclosed e;
+  e.DeclareAll();
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  auto& r = e.s.Record("R");
+  for (const char* name : {"A_SI", "AE_BS", "MODE", "NSET"}) EXPECT_EQ(e.Link(name), e.Of(name)) << name;
+
+  // The model's assignment changed the enclosing model's property.
+  EXPECT_EQ(dynamic_cast<QZ_VarParamProp*>(e.Of("AE_BS"))->Real(), 2.5);
+  ASSERT_GE(r.assignments.size(), 2u);
+  EXPECT_EQ(r.assignments[1].ordinal, 2);
+  EXPECT_EQ(r.assignments[1].target, e.Of("AE_BS"));
+
+  // Its own array is sized over the linked set, and so is its selector's
+  // default array, whose elements the host created.
+  auto* z = dynamic_cast<QZ_Matrix*>(e.model->FindProperty("Z"));
+  auto* value = dynamic_cast<QZ_Matrix*>(e.Link("VALUE"));
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(z->ElementCount(), 3);
+  EXPECT_EQ(value->ElementCount(), 3);
+  EXPECT_EQ(e.s.Value("R", "VALUE(3)"), 30.0);
+
+  auto product = qztest::Equations(r, "Product");
+  ASSERT_EQ(product.size(), 1u);
+  EXPECT_EQ(qztest::Text(r, product[0]->stream), "[20] [20] Y [21] A_SI AE_BS EPS");
+  EXPECT_EQ(qztest::NonZeros(r, *product[0]), (V{"Y", "A_SI", "AE_BS", "EPS"}));
+  EXPECT_EQ(product[0]->stream[4].var, e.Of("A_SI"));
+  auto scaled = qztest::Equations(r, "Scaled");
+  ASSERT_EQ(scaled.size(), 3u);
+  EXPECT_EQ(qztest::Text(r, scaled[2]->stream), "[20] Z(3) [21] VALUE(3) G1.K");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "Child")[0]->stream), "[20] CHILD.X CHILD.K");
+
+  // A consistent state: every residual vanishes.
+  e.s.State("R", "A_SI", 2.0);
+  e.s.State("R", "Y", 2.0 * 2.5 + 1e-5);
+  e.s.State("R", "GS.K", 0.5);
+  for (int i = 1; i <= 3; ++i) e.s.State("R", "Z(" + std::to_string(i) + ")", 5.0 * i);
+  e.s.State("R", "CHILD.X", 1.5);
+  auto residuals = qzhost::ActiveResiduals(r, {});
+  ASSERT_EQ(residuals.size(), 5u);
+  for (const auto& [index, residual] : residuals) EXPECT_NEAR(residual, 0.0, 1e-12) << index;
+  e.s.State("R", "GS.K", 0.6);  // the structure's constant is an operand
+  EXPECT_NEAR(qzhost::ActiveResiduals(r, {})[3], 15.0 - 30.0 * 0.6, 1e-12);
+}
+
+// Every external member of two sub-models that names one property reaches
+// the same object: a value given through one is read through the other.
+TEST(ExternalLink, TwoSubModelsShareTheEnclosingProperty) {
+  Enclosed e;
+  QZ_ModelType* second = e.s.Add(TestModels(), "REFPROBE", "R2");
+  e.Ok(e.s.Flowsheet().Enclose("R2", "E", e.error));
+  e.DeclareAll();
+  e.s.Set("R2", "GS", "G1");
+  e.s.Set("R", "MODE", "Fixed");
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  EXPECT_EQ(qzhost::Through(second->FindProperty("A_SI")), e.Link("A_SI"));
+  EXPECT_STREQ(e.s.Flowsheet().Find("R2", "MODE")->String(), "Fixed");
+  // Both took the option's branch.
+  for (QZ_ModelType* m : {e.model, second})
+    EXPECT_EQ(dynamic_cast<QZ_REALVARIABLE*>(m->FindProperty("Y"))->CurrSpec(), QZ_Fixed);
+}
+
+TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
+  struct Case {
+    const char* what;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"not enclosed", "unlinked R: external A_SI: the model is not inside another model"},
+           {"no NSET", "external NSET: the enclosing model E has no property NSET"},
+           {"MODE real", "external MODE is a link to a QZ_STRINGPARAMETER but E.MODE is a QZ_REALPARAMETER"},
+           {"A_SI temperature", "external A_SI is a link to a QZ_CONSTANT but E.A_SI is a QZ_TEMPERATURE"},
+           {"undesignated", "structure reference GS designates no structure"},
+           {"unknown structure", "structure reference GS: the flowsheet has no structure G9"},
+           {"other structure", "structure G2 is not a structure of QZ_GLOBALSTRUCTUREREFNAME<QZ_PROBEGLOBAL>"},
+       }) {
+    SCOPED_TRACE(c.what);
+    Sheet s;
+    s.Add(TestModels(), "REFPROBE", "R");
+    std::string error;
+    std::string what = c.what;
+    bool enclosed = what != "not enclosed";
+    if (enclosed) {
+      ASSERT_TRUE(s.Flowsheet().Enclose("R", "E", error)) << error;
+    }
+    auto declare = [&](const char* name, const char* type) {
+      if (enclosed) {
+        ASSERT_NE(s.Flowsheet().Declare("E", name, type, error), nullptr) << error;
+      }
+    };
+    declare("A_SI", what == "A_SI temperature" ? "QZ_TEMPERATURE" : "QZ_CONSTANT");
+    declare("AE_BS", "QZ_CONSTANT");
+    declare("MODE", what == "MODE real" ? "QZ_REALPARAMETER" : "QZ_STRINGPARAMETER");
+    if (what != "no NSET") declare("NSET", "QZ_INTEGERSET");
+    for (const char* g : {"G1", "G2"}) {
+      QZ_ModelType* structure = TestModels().Create(g == std::string("G1") ? "PROBEGLOBAL" : "OTHERGLOBAL", error);
+      ASSERT_TRUE(s.Flowsheet().AddStructure(g, structure, error)) << error;
+    }
+    if (what == "unknown structure") s.Set("R", "GS", "G9");
+    else if (what == "other structure") s.Set("R", "GS", "G2");
+    else if (what != "undesignated") s.Set("R", "GS", "G1");
+    EXPECT_FALSE(s.Run());
+    EXPECT_NE(s.Errors().find(c.message), std::string::npos) << s.Errors();
+    EXPECT_EQ(s.Record("R").rounds, 0);
+    EXPECT_TRUE(s.Record("R").equations.empty());
+  }
+}
+
+TEST(Selector, ADefaultInstanceThatCannotBeMadeStopsTheRun) {
+  Enclosed e;
+  e.DeclareAll();
+  auto arm = reinterpret_cast<void (*)(int)>(TestModels().Symbol("ArmProbeChild"));
+  arm(1);
+  EXPECT_FALSE(e.s.Run());
+  arm(0);
+  EXPECT_NE(e.s.Errors().find("selector CHILD: its default instance could not be made: probe "
+                              "child refuses to be built"),
+            std::string::npos)
+      << e.s.Errors();
+  EXPECT_EQ(e.s.Record("R").rounds, 0);
+}
+
+TEST(ExternalLink, ChainsLeadThroughTheHoldersOwnLinks) {
+  Enclosed e("NESTPROBE", "N");
+  QZ_VarParamProp* x = e.Declare("X", "QZ_CONSTANT");
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  auto& r = e.s.Record("N");
+  auto* inner = dynamic_cast<QZ_Matrix*>(e.model->FindProperty("INNER"));
+  ASSERT_EQ(inner->ElementCount(), 2);
+  for (int k = 0; k < 2; ++k) {
+    auto* element = dynamic_cast<QZ_Container*>(inner->ElementAt(k));
+    EXPECT_EQ(qzhost::Through(element->FindProperty("X")), x) << k;
+  }
+  auto eq2 = qztest::Equations(r, "QZ_Eqn2");
+  ASSERT_EQ(eq2.size(), 2u);
+  EXPECT_EQ(qztest::Text(r, eq2[1]->stream), "[20] INNER(2).Z X");
+  EXPECT_EQ(eq2[1]->stream[2].var, x);
+  e.s.State("N", "X", 4.0);
+  e.s.State("N", "Y", 4.0);
+  e.s.State("N", "INNER(1).Z", 4.0);
+  e.s.State("N", "INNER(2).Z", 4.0);
+  auto residuals = qzhost::ActiveResiduals(r, {});
+  ASSERT_EQ(residuals.size(), 3u);
+  for (const auto& [index, residual] : residuals) EXPECT_EQ(residual, 0.0) << index;
+}
+
+// An element made in a later round whose link leads nowhere: reported, and
+// its block is driven no further.
+TEST(ExternalLink, AnElementsLinkThatLeadsNowhereStopsItsBlock) {
+  Enclosed e("NESTPROBE", "N");
+  e.Declare("X", "QZ_CONSTANT");
+  e.s.Set("N", "NSTRAY", "1");
+  EXPECT_FALSE(e.s.Run());
+  EXPECT_NE(e.s.Errors().find(
+                "N: unlinked external NOWHERE: the enclosing model N has no property NOWHERE"),
+            std::string::npos)
+      << e.s.Errors();
+  EXPECT_EQ(e.s.Record("N").rounds, 2);
+  EXPECT_TRUE(e.s.Record("N").equations.empty());
+}
+
+TEST(ExternalLink, ALinkToASubModelChecksItsKind) {
+  struct Case {
+    const char* declared;  // a model of the probe library, or a host type
+    const char* message;   // none when it links
+  };
+  for (const Case& c : std::vector<Case>{
+           {"PROBECHILD", nullptr},
+           {"NESTCHILD", "external PEER is a link to a QZ_PROBECHILD but E.PEER is a QZ_NESTCHILD"},
+           {"QZ_CONSTANT", "external PEER is a link to a QZ_PROBECHILD but E.PEER is a QZ_CONSTANT"},
+       }) {
+    Enclosed e("PEERPROBE", "P");
+    if (std::string(c.declared).rfind("QZ_", 0) == 0) {
+      e.Declare("PEER", c.declared);
+    } else {
+      QZ_ModelType* peer = TestModels().Create(c.declared, e.error);
+      e.Ok(e.s.Flowsheet().Declare("E", "PEER", peer, e.error));
+    }
+    bool ok = e.s.Run();
+    if (!c.message) {
+      ASSERT_TRUE(ok) << e.s.Errors();
+      auto& r = e.s.Record("P");
+      EXPECT_EQ(qztest::Text(r, r.equations[0].stream), "[20] Y PEER.X");
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(e.s.Errors().find(c.message), std::string::npos) << e.s.Errors();
+    }
+  }
+}
+
+TEST(Selector, TheHostFillsAnUnboundSelectorAndKeepsABoundOne) {
+  struct Case {
+    const char* probe;
+    const char* linkedType;
+    const char* stream;
+  };
+  for (const Case& c : {Case{"SELPROBE", "QZ_REALPARAMETER", "[20] Y LENGTH"},
+                        Case{"SELPROBE2", "QZ_LENGTH_PARAM", "[20] Y OWNLENGTH"}}) {
+    SCOPED_TRACE(c.probe);
+    auto before = qzhost::Allocator();
+    {
+      Sheet s;
+      QZ_ModelType* m = s.Add(TestModels(), c.probe, "S");
+      ASSERT_TRUE(s.Run()) << s.Errors();
+      auto* selector = dynamic_cast<QZ_VirtualBase*>(m->FindProperty("LENGTH"));
+      auto* linked = dynamic_cast<QZ_REALPARAMETER*>(selector->VirtualLink());
+      ASSERT_NE(linked, nullptr);
+      EXPECT_STREQ(linked->TypeName(), c.linkedType);
+      if (QZ_Containable* own = m->FindProperty("OWNLENGTH")) {
+        EXPECT_EQ(linked, own);
+      }
+      EXPECT_EQ(linked->Real(), 3.0);  // the model's assignment went to the linked object
+      auto& r = s.Record("S");
+      EXPECT_EQ(qztest::Text(r, r.equations[0].stream), c.stream);
+    }
+    auto after = qzhost::Allocator();
+    EXPECT_EQ(after.liveBlocks, before.liveBlocks);
+    EXPECT_EQ(after.foreignFrees, before.foreignFrees);
+  }
+}
+
+TEST(ReferenceHolders, AFlowsheetGivesBackEverythingItsHoldersMade) {
+  auto before = qzhost::Allocator();
+  {
+    Enclosed e;
+    e.DeclareAll();
+    ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  }
+  auto after = qzhost::Allocator();
+  EXPECT_EQ(after.liveBlocks, before.liveBlocks);
+  EXPECT_EQ(after.foreignFrees, before.foreignFrees);
+}
+
+TEST(EnclosingModel, DeclaringWhatTheLinksName) {
+  Enclosed e;
+  ASSERT_TRUE(e.s.Flowsheet().DeclareLinked("R", e.error)) << e.error;
+  EXPECT_STREQ(e.Of("A_SI")->TypeName(), "QZ_CONSTANT");
+  EXPECT_STREQ(e.Of("MODE")->TypeName(), "QZ_STRINGPARAMETER");
+  EXPECT_STREQ(e.Of("NSET")->TypeName(), "QZ_INTEGERSET");
+  EXPECT_EQ(dynamic_cast<QZ_VarParamProp*>(e.Of("A_SI"))->Real(), 1.0);  // the type's default
+
+  Enclosed peer("PEERPROBE", "P");
+  EXPECT_FALSE(peer.s.Flowsheet().DeclareLinked("P", peer.error));
+  EXPECT_NE(peer.error.find("PEER (QZ_External<QZ_PROBECHILD>): the host has no type QZ_PROBECHILD"),
+            std::string::npos)
+      << peer.error;
+
+  Sheet alone;
+  alone.Add(TestModels(), "REFPROBE", "R");
+  std::string error;
+  EXPECT_FALSE(alone.Flowsheet().DeclareLinked("R", error));
+  EXPECT_EQ(error, "R is not inside an enclosing model");
+  EXPECT_TRUE(alone.Flowsheet().Enclose("R", "E", error)) << error;
+  EXPECT_FALSE(alone.Flowsheet().Enclose("R", "F", error));
+  EXPECT_EQ(error, "R is inside E already");
+  EXPECT_EQ(alone.Flowsheet().Declare("E", "R", "QZ_CONSTANT", error), nullptr);
+  EXPECT_EQ(error, "E has a property R already");
+  EXPECT_EQ(alone.Flowsheet().Declare("E", "W", "QZ_NOSUCHTYPE", error), nullptr);
+  EXPECT_EQ(error, "the host has no type QZ_NOSUCHTYPE");
+}
+
+}  // namespace
