@@ -23,14 +23,7 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
   QZ_Global() : QZ_GlobalBase(nullptr) {}
   ~QZ_Global() override {}
   QZ_Global(const QZ_Global& other) : QZ_GlobalBase(other) {}
-  QZ_Global& operator=(QZ_Global&& other) {
-    QZ_GlobalBase::operator=(other);
-    return *this;
-  }
-  QZ_Global& operator=(const QZ_Global& other) {
-    QZ_GlobalBase::operator=(other);
-    return *this;
-  }
+  QZ_HOLDER_ASSIGNMENTS(QZ_Global, QZ_GlobalBase)
   // The linked global; the host reports the use of an unlinked member.
   T& operator*() { return qz::Linked<T>(GlobalLink(), *this); }
 

@@ -44,6 +44,18 @@ inline constexpr const char* HolderName = JoinedText<HolderNameParts<Holder, T>>
 
 }  // namespace qz
 
+// Both assignments of a holder, the move form as the copy: the base's copy
+// assignment, and the holder assigned to as the result.
+#define QZ_HOLDER_ASSIGNMENTS(CLASS, BASE) \
+  CLASS& operator=(CLASS&& other) {        \
+    BASE::operator=(other);                \
+    return *this;                          \
+  }                                        \
+  CLASS& operator=(const CLASS& other) {   \
+    BASE::operator=(other);                \
+    return *this;                          \
+  }
+
 template <class T>
 class QZ_EXPORT QZ_External : public QZ_ExternalBase {
  public:
@@ -53,14 +65,7 @@ class QZ_EXPORT QZ_External : public QZ_ExternalBase {
   QZ_External(const QZ_External& other) : QZ_ExternalBase(other) {}
   QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
   ~QZ_External() override {}
-  QZ_External& operator=(QZ_External&& other) {
-    QZ_ExternalBase::operator=(other);
-    return *this;
-  }
-  QZ_External& operator=(const QZ_External& other) {
-    QZ_ExternalBase::operator=(other);
-    return *this;
-  }
+  QZ_HOLDER_ASSIGNMENTS(QZ_External, QZ_ExternalBase)
 
   T& operator*() { return qz::Linked<T>(ExternalLink(), *this); }
   // The identity of T, or of its nearest base that has one.
@@ -77,14 +82,7 @@ class QZ_EXPORT QZ_Virtual : public QZ_VirtualBase {
   QZ_Virtual() : QZ_VirtualBase(nullptr) { QZ_STRINGPARAMETER::InitializeSystemAttributes(); }
   QZ_Virtual(const QZ_Virtual&) = delete;
   ~QZ_Virtual() override {}
-  QZ_Virtual& operator=(QZ_Virtual&& other) {
-    QZ_VirtualBase::operator=(other);
-    return *this;
-  }
-  QZ_Virtual& operator=(const QZ_Virtual& other) {
-    QZ_VirtualBase::operator=(other);
-    return *this;
-  }
+  QZ_HOLDER_ASSIGNMENTS(QZ_Virtual, QZ_VirtualBase)
 
   T& operator*() { return qz::Linked<T>(VirtualLink(), *this); }
   // A new instance of T (qz::NewDefault), neither linked nor referenced.
@@ -106,14 +104,7 @@ class QZ_EXPORT QZ_GLOBALSTRUCTUREREFNAME : public QZ_GlobalStructureRefBase {
   QZ_GLOBALSTRUCTUREREFNAME() : QZ_GlobalStructureRefBase(nullptr) {}
   QZ_GLOBALSTRUCTUREREFNAME(const QZ_GLOBALSTRUCTUREREFNAME&) = delete;
   ~QZ_GLOBALSTRUCTUREREFNAME() override {}
-  QZ_GLOBALSTRUCTUREREFNAME& operator=(QZ_GLOBALSTRUCTUREREFNAME&& other) {
-    QZ_GlobalStructureRefBase::operator=(other);
-    return *this;
-  }
-  QZ_GLOBALSTRUCTUREREFNAME& operator=(const QZ_GLOBALSTRUCTUREREFNAME& other) {
-    QZ_GlobalStructureRefBase::operator=(other);
-    return *this;
-  }
+  QZ_HOLDER_ASSIGNMENTS(QZ_GLOBALSTRUCTUREREFNAME, QZ_GlobalStructureRefBase)
 
   T& operator*() { return qz::Linked<T>(Dereference(), *this); }
   operator T&() { return **this; }

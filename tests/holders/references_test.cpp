@@ -21,6 +21,33 @@ using qztest::Sheet;
 using qztest::TestModels;
 using V = std::vector<std::string>;
 
+// A probe model made through its factory, released at the end.
+struct Probe {
+  QZ_ModelType* m = nullptr;
+  explicit Probe(const char* name = "REFPROBE") {
+    std::string error;
+    m = TestModels().Create(name, error);
+    EXPECT_NE(m, nullptr) << error;
+  }
+  ~Probe() {
+    if (m) m->Release();
+  }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+  template <class H>
+  H* Get(const char* name) {
+    return dynamic_cast<H*>(m->FindProperty(name));
+  }
+};
+
+// Every block taken from the host allocator since `before` went back to it.
+void ExpectAllBack(const qzhost::AllocatorStats& before) {
+  auto after = qzhost::Allocator();
+  EXPECT_EQ(after.liveBlocks, before.liveBlocks);
+  EXPECT_EQ(after.liveBytes, before.liveBytes);
+  EXPECT_EQ(after.foreignFrees, before.foreignFrees);
+}
+
 template <class T>
 void ExpectIdentity(const char* want, const char* what) {
   QZ_External<T> link, other;
@@ -52,28 +79,22 @@ TEST(ReferenceIdentity, TypesAnswerWithTheNearestIdentity) {
 
 // The host's view: holders of the probe library, through their virtual tables.
 TEST(ReferenceIdentity, SelectorsOfTheProbeLibrary) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
-  auto selector = [&](const char* name) {
-    return dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
-  };
-  EXPECT_EQ(selector("POINTS")->VirtualBaseType(), QZ_INTEGERPARAMETER::QZ_ContainerId());
-  EXPECT_EQ(selector("VALUE")->VirtualBaseType(), QZ_Matrix::QZ_ContainerId());
-  EXPECT_STREQ(selector("CHILD")->VirtualBaseType(), "Model PROBECHILD\tV11");
+  Probe p;
+  EXPECT_EQ(p.Get<QZ_VirtualBase>("POINTS")->VirtualBaseType(),
+            QZ_INTEGERPARAMETER::QZ_ContainerId());
+  EXPECT_EQ(p.Get<QZ_VirtualBase>("VALUE")->VirtualBaseType(), QZ_Matrix::QZ_ContainerId());
+  EXPECT_STREQ(p.Get<QZ_VirtualBase>("CHILD")->VirtualBaseType(), "Model PROBECHILD\tV11");
   // Towards the host a selector is a string parameter with its defaults.
-  EXPECT_STREQ(selector("CORR")->String(), "");
-  EXPECT_EQ(selector("CORR")->InitializeCount(), 1);
-  m->Release();
+  EXPECT_STREQ(p.Get<QZ_VirtualBase>("CORR")->String(), "");
+  EXPECT_EQ(p.Get<QZ_VirtualBase>("CORR")->InitializeCount(), 1);
 }
 
 // Globals first, then the links to the enclosing model, each run sorted
 // without regard to case ("A_SI" before "AE_BS"); links carry no description
 // even where the other members do.
 TEST(ExternalLink, RegisteredAfterTheGlobalsSortedAndWithoutDescription) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
+  Probe p;
+  QZ_ModelType* m = p.m;
   V names;
   for (int i = 0; i < m->PropertyCount(); ++i) names.push_back(m->Property(i)->Name());
   EXPECT_EQ(names, (V{"EPS", "A_SI", "AE_BS", "MODE", "NSET", "Y", "Z", "VALUE", "CHILD", "CORR",
@@ -88,7 +109,6 @@ TEST(ExternalLink, RegisteredAfterTheGlobalsSortedAndWithoutDescription) {
   EXPECT_STREQ(m->FindProperty("Y")->Description(), "Result");
   EXPECT_STREQ(m->FindProperty("VALUE")->Description(), "Values at the members");
   EXPECT_EQ(m->FindProperty("GS")->Description(), nullptr);
-  m->Release();
 }
 
 TEST(ExternalLink, CopiesStandForTheSourcesPropertyAndAssignmentKeepsTheTargets) {
@@ -147,18 +167,15 @@ TEST(ReferenceHolders, AnUnlinkedHolderIsReportedNotFollowed) {
 // A model whose holders were never linked fails in its first operation with
 // the holder named, instead of crashing.
 TEST(ReferenceHolders, AModelDrivenWithoutItsLinksFailsCleanly) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
+  Probe p;
   try {
-    m->SetDims();
+    p.m->SetDims();
     ADD_FAILURE() << "SetDims went through an unlinked set";
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("NSET (QZ_External<QZ_INTEGERSET>)"), std::string::npos)
         << e.what();
   }
-  EXPECT_THROW(m->ExecuteAssignments(1, 1), std::logic_error);  // the global EPS
-  m->Release();
+  EXPECT_THROW(p.m->ExecuteAssignments(1, 1), std::logic_error);  // the global EPS
   qzhost::TakeStrayReports();
 }
 
@@ -178,12 +195,8 @@ Made MakeTwice(QZ_VirtualBase* selector) {
 }
 
 TEST(Selector, NewDefaultVirtualMakesDistinctInstancesOfEveryKind) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
-  auto selector = [&](const char* name) {
-    return dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
-  };
+  Probe p;
+  auto selector = [&](const char* name) { return p.Get<QZ_VirtualBase>(name); };
   auto before = qzhost::Allocator();
 
   Made arrays = MakeTwice(selector("VALUE"));
@@ -214,18 +227,14 @@ TEST(Selector, NewDefaultVirtualMakesDistinctInstancesOfEveryKind) {
     delete made.first;
     delete made.second;
   }
-  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
-  EXPECT_EQ(qzhost::Allocator().foreignFrees, before.foreignFrees);
-  m->Release();
+  ExpectAllBack(before);
 }
 
 TEST(Selector, NewDefaultVirtualWithoutStorageOrWithAFailingConstructorLeaksNothing) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
+  Probe p;
   auto before = qzhost::Allocator();
   for (const char* name : {"VALUE", "CHILD", "CORR", "POINTS"}) {
-    auto* selector = dynamic_cast<QZ_VirtualBase*>(m->FindProperty(name));
+    auto* selector = p.Get<QZ_VirtualBase>(name);
     qzhost::FailAllocationAt(1);
     EXPECT_EQ(selector->NewDefaultVirtual(), nullptr) << name;
     qzhost::FailAllocationAt(0);
@@ -233,19 +242,14 @@ TEST(Selector, NewDefaultVirtualWithoutStorageOrWithAFailingConstructorLeaksNoth
   auto arm = reinterpret_cast<void (*)(int)>(TestModels().Symbol("ArmProbeChild"));
   ASSERT_NE(arm, nullptr);
   arm(1);
-  EXPECT_THROW(dynamic_cast<QZ_VirtualBase*>(m->FindProperty("CHILD"))->NewDefaultVirtual(),
-               std::runtime_error);
+  EXPECT_THROW(p.Get<QZ_VirtualBase>("CHILD")->NewDefaultVirtual(), std::runtime_error);
   arm(0);
-  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
-  EXPECT_EQ(qzhost::Allocator().foreignFrees, before.foreignFrees);
-  m->Release();
+  ExpectAllBack(before);
 }
 
 TEST(StructureReference, DummyInstancesAndCompatibility) {
-  std::string error;
-  QZ_ModelType* m = TestModels().Create("REFPROBE", error);
-  ASSERT_NE(m, nullptr) << error;
-  auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(m->FindProperty("GS"));
+  Probe p;
+  auto* ref = p.Get<QZ_GlobalStructureRefBase>("GS");
   ASSERT_NE(ref, nullptr);
   auto before = qzhost::Allocator();
 
@@ -263,7 +267,7 @@ TEST(StructureReference, DummyInstancesAndCompatibility) {
   qzhost::FailAllocationAt(1);
   EXPECT_EQ(ref->CreateDummyInstance(), nullptr);
   qzhost::FailAllocationAt(0);
-  EXPECT_EQ(qzhost::Allocator().liveBlocks, before.liveBlocks);
+  ExpectAllBack(before);
 
   struct Case {
     const char* model;
@@ -271,13 +275,10 @@ TEST(StructureReference, DummyInstancesAndCompatibility) {
   };
   for (const Case& c : {Case{"PROBEGLOBAL", true}, Case{"PROBEGLOBAL2", true},
                         Case{"OTHERGLOBAL", false}, Case{"REFPROBE", false}}) {
-    QZ_ModelType* candidate = TestModels().Create(c.model, error);
-    ASSERT_NE(candidate, nullptr) << error;
-    EXPECT_EQ(ref->CheckCompatibleStructureType(candidate), c.compatible) << c.model;
-    candidate->Release();
+    Probe candidate(c.model);
+    EXPECT_EQ(ref->CheckCompatibleStructureType(candidate.m), c.compatible) << c.model;
   }
   EXPECT_FALSE(ref->CheckCompatibleStructureType(nullptr));
-  m->Release();
 }
 
 // A probe inside an enclosing model that declares what its links name.
@@ -530,9 +531,7 @@ TEST(Selector, TheHostFillsAnUnboundSelectorAndKeepsABoundOne) {
       auto& r = s.Record("S");
       EXPECT_EQ(qztest::Text(r, r.equations[0].stream), c.stream);
     }
-    auto after = qzhost::Allocator();
-    EXPECT_EQ(after.liveBlocks, before.liveBlocks);
-    EXPECT_EQ(after.foreignFrees, before.foreignFrees);
+    ExpectAllBack(before);
   }
 }
 
@@ -543,9 +542,7 @@ TEST(ReferenceHolders, AFlowsheetGivesBackEverythingItsHoldersMade) {
     e.DeclareAll();
     ASSERT_TRUE(e.s.Run()) << e.s.Errors();
   }
-  auto after = qzhost::Allocator();
-  EXPECT_EQ(after.liveBlocks, before.liveBlocks);
-  EXPECT_EQ(after.foreignFrees, before.foreignFrees);
+  ExpectAllBack(before);
 }
 
 TEST(EnclosingModel, DeclaringWhatTheLinksName) {
