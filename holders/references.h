@@ -45,33 +45,65 @@ inline constexpr const char* HolderName = JoinedText<HolderNameParts<Holder, T>>
 }  // namespace qz
 
 // Both assignments of a holder, the move form as the copy: the base's copy
-// assignment, and the holder assigned to as the result.
-#define QZ_HOLDER_ASSIGNMENTS(CLASS, BASE) \
-  CLASS& operator=(CLASS&& other) {        \
-    BASE::operator=(other);                \
-    return *this;                          \
-  }                                        \
-  CLASS& operator=(const CLASS& other) {   \
-    BASE::operator=(other);                \
-    return *this;                          \
+// assignment, with the holder assigned to as the result. Like every member
+// of a holder they are defined after the class, so that every instance the
+// library makes exports them.
+#define QZ_HOLDER_ASSIGNMENTS(CLASS) \
+  CLASS& operator=(CLASS&& other);   \
+  CLASS& operator=(const CLASS& other);
+#define QZ_HOLDER_ASSIGNMENTS_DEFINE(CLASS, BASE)    \
+  template <class T>                                 \
+  CLASS<T>& CLASS<T>::operator=(CLASS&& other) {     \
+    BASE::operator=(other);                          \
+    return *this;                                    \
+  }                                                  \
+  template <class T>                                 \
+  CLASS<T>& CLASS<T>::operator=(const CLASS& other) { \
+    BASE::operator=(other);                          \
+    return *this;                                    \
   }
+
+// The host's names of the holders' types ("QZ_External<QZ_CONSTANT>") are
+// theirs through TypeName, as for every class of the library.
 
 template <class T>
 class QZ_EXPORT QZ_External : public QZ_ExternalBase {
  public:
   static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_External", T>;
 
-  QZ_External() : QZ_ExternalBase(nullptr) {}
-  QZ_External(const QZ_External& other) : QZ_ExternalBase(other) {}
-  QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
-  ~QZ_External() override {}
-  QZ_HOLDER_ASSIGNMENTS(QZ_External, QZ_ExternalBase)
+  QZ_External();
+  QZ_External(const QZ_External& other);
+  QZ_External(QZ_External&& other);  // as the copy: the source stays as it is
+  ~QZ_External() override;
+  QZ_HOLDER_ASSIGNMENTS(QZ_External)
 
-  T& operator*() { return qz::Linked<T>(ExternalLink(), *this); }
+  T& operator*();
   // The identity of T, or of its nearest base that has one.
-  const char* ExternalTypeName() override { return T::QZ_ContainerId(); }
-  const char* TypeName() const override { return QZ_TypeName; }
+  const char* ExternalTypeName() override;
+  const char* TypeName() const override;
 };
+
+template <class T>
+QZ_External<T>::QZ_External() : QZ_ExternalBase(nullptr) {}
+template <class T>
+QZ_External<T>::QZ_External(const QZ_External& other) : QZ_ExternalBase(other) {}
+template <class T>
+QZ_External<T>::QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
+template <class T>
+QZ_External<T>::~QZ_External() {}
+QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_External, QZ_ExternalBase)
+template <class T>
+T& QZ_External<T>::operator*() {
+  return qz::Linked<T>(ExternalLink(), *this);
+}
+template <class T>
+const char* QZ_External<T>::ExternalTypeName() {
+  return T::QZ_ContainerId();
+}
+template <class T>
+const char* QZ_External<T>::TypeName() const {
+  return QZ_TypeName;
+}
 
 template <class T>
 class QZ_EXPORT QZ_Virtual : public QZ_VirtualBase {
@@ -79,21 +111,41 @@ class QZ_EXPORT QZ_Virtual : public QZ_VirtualBase {
   static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_Virtual", T>;
 
   // Nothing linked; the string parameter's own defaults.
-  QZ_Virtual() : QZ_VirtualBase(nullptr) { QZ_STRINGPARAMETER::InitializeSystemAttributes(); }
+  QZ_Virtual();
   QZ_Virtual(const QZ_Virtual&) = delete;
-  ~QZ_Virtual() override {}
-  QZ_HOLDER_ASSIGNMENTS(QZ_Virtual, QZ_VirtualBase)
+  ~QZ_Virtual() override;
+  QZ_HOLDER_ASSIGNMENTS(QZ_Virtual)
 
-  T& operator*() { return qz::Linked<T>(VirtualLink(), *this); }
+  T& operator*();
   // A new instance of T (qz::NewDefault), neither linked nor referenced.
   QZ_Type* NewDefaultVirtual() override;
-  const char* VirtualBaseType() override { return T::QZ_ContainerId(); }
-  const char* TypeName() const override { return QZ_TypeName; }
+  // The identity of T, or of its nearest base that has one.
+  const char* VirtualBaseType() override;
+  const char* TypeName() const override;
 };
 
 template <class T>
+QZ_Virtual<T>::QZ_Virtual() : QZ_VirtualBase(nullptr) {
+  QZ_STRINGPARAMETER::InitializeSystemAttributes();
+}
+template <class T>
+QZ_Virtual<T>::~QZ_Virtual() {}
+QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_Virtual, QZ_VirtualBase)
+template <class T>
+T& QZ_Virtual<T>::operator*() {
+  return qz::Linked<T>(VirtualLink(), *this);
+}
+template <class T>
 QZ_Type* QZ_Virtual<T>::NewDefaultVirtual() {
   return qz::NewDefault<T>();
+}
+template <class T>
+const char* QZ_Virtual<T>::VirtualBaseType() {
+  return T::QZ_ContainerId();
+}
+template <class T>
+const char* QZ_Virtual<T>::TypeName() const {
+  return QZ_TypeName;
 }
 
 template <class T>
@@ -101,26 +153,45 @@ class QZ_EXPORT QZ_GLOBALSTRUCTUREREFNAME : public QZ_GlobalStructureRefBase {
  public:
   static constexpr const char* QZ_TypeName = qz::HolderName<"QZ_GLOBALSTRUCTUREREFNAME", T>;
 
-  QZ_GLOBALSTRUCTUREREFNAME() : QZ_GlobalStructureRefBase(nullptr) {}
+  QZ_GLOBALSTRUCTUREREFNAME();
   QZ_GLOBALSTRUCTUREREFNAME(const QZ_GLOBALSTRUCTUREREFNAME&) = delete;
-  ~QZ_GLOBALSTRUCTUREREFNAME() override {}
-  QZ_HOLDER_ASSIGNMENTS(QZ_GLOBALSTRUCTUREREFNAME, QZ_GlobalStructureRefBase)
+  ~QZ_GLOBALSTRUCTUREREFNAME() override;
+  QZ_HOLDER_ASSIGNMENTS(QZ_GLOBALSTRUCTUREREFNAME)
 
-  T& operator*() { return qz::Linked<T>(Dereference(), *this); }
-  operator T&() { return **this; }
+  T& operator*();
+  operator T&();
   // A new T with its properties registered, owned by the caller; null when
   // there is no storage.
   QZ_ModelType* CreateDummyInstance() override;
   // Whether the candidate is a T or derives from one; a null candidate is none.
-  bool CheckCompatibleStructureType(QZ_ModelType* candidate) override {
-    return candidate && candidate->ContainerDerivesFrom(T::QZ_ContainerId());
-  }
-  const char* TypeName() const override { return QZ_TypeName; }
+  bool CheckCompatibleStructureType(QZ_ModelType* candidate) override;
+  const char* TypeName() const override;
 };
 
 template <class T>
+QZ_GLOBALSTRUCTUREREFNAME<T>::QZ_GLOBALSTRUCTUREREFNAME() : QZ_GlobalStructureRefBase(nullptr) {}
+template <class T>
+QZ_GLOBALSTRUCTUREREFNAME<T>::~QZ_GLOBALSTRUCTUREREFNAME() {}
+QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_GLOBALSTRUCTUREREFNAME, QZ_GlobalStructureRefBase)
+template <class T>
+T& QZ_GLOBALSTRUCTUREREFNAME<T>::operator*() {
+  return qz::Linked<T>(Dereference(), *this);
+}
+template <class T>
+QZ_GLOBALSTRUCTUREREFNAME<T>::operator T&() {
+  return **this;
+}
+template <class T>
 QZ_ModelType* QZ_GLOBALSTRUCTUREREFNAME<T>::CreateDummyInstance() {
   return qz::NewDefault<T>();
+}
+template <class T>
+bool QZ_GLOBALSTRUCTUREREFNAME<T>::CheckCompatibleStructureType(QZ_ModelType* candidate) {
+  return candidate && candidate->ContainerDerivesFrom(T::QZ_ContainerId());
+}
+template <class T>
+const char* QZ_GLOBALSTRUCTUREREFNAME<T>::TypeName() const {
+  return QZ_TypeName;
 }
 
 // The current value of the linked object.

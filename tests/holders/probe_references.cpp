@@ -149,13 +149,15 @@ struct QZ_EXPORT QZ_SELPROBE2 : QZ_SELPROBE {
 };
 QZ_DEFINE_MODEL(SELPROBE2, "Model SELPROBE2\tV11")
 
-// Sub-models whose links lead through their holder's own link X, and one
-// whose link names nothing.
+// Sub-models whose links lead through their holder's own link X and its
+// global EPS, and one whose link names nothing.
 struct QZ_EXPORT QZ_NESTCHILD : QZ_GENERICMODEL {
+  QZ_External<QZ_REALPARAMETER> EPS;
   QZ_External<QZ_CONSTANT> X;
   QZ_CONSTANT Z{true};
   template <class M>
   void Members(M& m) {
+    m(EPS, "EPS");
     m(X, "X");
     m(Z, "Z");
   }
@@ -186,6 +188,7 @@ QZ_DEFINE_MODEL(STRAYCHILD, "Model STRAYCHILD\tV11")
 QZ_ARRAY_DEFINE(I, QZ_STRAYCHILD)
 
 struct QZ_EXPORT QZ_NESTPROBE : QZ_GENERICMODEL {
+  QZ_Global<QZ_REALPARAMETER> EPS;
   QZ_External<QZ_CONSTANT> X;
   QZ_INTEGERPARAMETER NSTRAY{true};
   QZ_CONSTANT Y{true};
@@ -196,12 +199,13 @@ struct QZ_EXPORT QZ_NESTPROBE : QZ_GENERICMODEL {
 
   template <class M>
   void Members(M& m) {
+    m(EPS, global<"EPS">);
     m(X, "X");
     m(NSTRAY, "NSTRAY");
     m(Y, "Y");
-    m(QZ_INNER_SET1, "QZ_INNER_SET1", nullptr, sized(1, [] { return 2; }));
+    m(QZ_INNER_SET1, "QZ_INNER_SET1", nullptr, sized(2, [] { return 2; }));
     m(INNER, "INNER", nullptr, over(QZ_INNER_SET1));
-    m(QZ_STRAY_SET1, "QZ_STRAY_SET1", nullptr, sized(2, [&] { return v(NSTRAY); }));
+    m(QZ_STRAY_SET1, "QZ_STRAY_SET1", nullptr, sized(3, [&] { return v(NSTRAY); }));
     m(STRAY, "STRAY", nullptr, over(QZ_STRAY_SET1));
   }
   template <class A>

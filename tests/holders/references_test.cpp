@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,6 +60,69 @@ void ExpectIdentity(const char* want, const char* what) {
   EXPECT_EQ(link.ExternalTypeName(), want) << what;
   EXPECT_EQ(selector.VirtualBaseType(), want) << what;
   EXPECT_EQ(other.ExternalTypeName(), link.ExternalTypeName()) << what;
+}
+
+// The types named by the lines of the library's sources that match `line`
+// (its first group), in the folders of the model library.
+std::set<std::string> TypesInSources(const std::regex& line) {
+  std::set<std::string> out;
+  for (const char* dir : {"frame", "holders", "procedures", "domain", "column", "reactor", "relief",
+                          "pipe", "exchanger", "machine", "junction", "polymer", "batch"}) {
+    std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR) / dir;
+    if (!std::filesystem::exists(folder)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(file.path());
+      std::string text;
+      std::smatch m;
+      while (std::getline(in, text))
+        if (std::regex_match(text, m, line)) out.insert(m[1]);
+    }
+  }
+  return out;
+}
+
+// Every type of the library, and every host type its members link to, has
+// its external link and its selector, each exported with all its members
+// and its virtual table.
+TEST(ReferenceExports, EveryTypeHasItsLinkAndSelector) {
+  std::string error;
+  auto list = qzhost::ReadExportTable(QZMODELS_PATH, error);
+  ASSERT_EQ(error, "");
+  std::set<std::string> exports(list.begin(), list.end());
+  std::set<std::string> types;
+  for (const auto& m : qzhost::ModelTypes(list)) types.insert("QZ_" + m);
+  auto declared = TypesInSources(
+      std::regex(R"(QZ_DECLARE_(?:REAL_TYPE|STRING_TYPE|VALID_TYPE|INTEGER_OPTION)\((\w+)\).*)"));
+  auto host = TypesInSources(std::regex(R"(QZ_REFERENCES\((\w+)\).*)"));
+  EXPECT_TRUE(declared.count("QZ_GELCORRELATION"));
+  EXPECT_TRUE(host.count("QZ_CONSTANT"));
+  types.insert(declared.begin(), declared.end());
+  types.insert(host.begin(), host.end());
+  for (const auto& t : types) {
+    std::string mangled = std::to_string(t.size()) + t + "E";
+    for (const char* member : {"C1Ev", "C1ERKS1_", "C1EOS1_", "D0Ev", "D1Ev", "aSEOS1_",
+                               "aSERKS1_", "deEv", "16ExternalTypeNameEv"})
+      EXPECT_TRUE(exports.count("_ZN11QZ_ExternalI" + mangled + member)) << t << " " << member;
+    for (const char* member : {"C1Ev", "D0Ev", "D1Ev", "aSEOS1_", "aSERKS1_", "deEv",
+                               "17NewDefaultVirtualEv", "15VirtualBaseTypeEv"})
+      EXPECT_TRUE(exports.count("_ZN10QZ_VirtualI" + mangled + member)) << t << " " << member;
+    EXPECT_TRUE(exports.count("_ZTV11QZ_ExternalI" + mangled)) << t;
+    EXPECT_TRUE(exports.count("_ZTV10QZ_VirtualI" + mangled)) << t;
+  }
+  // Every array: its element factory, its link and its selector.
+  auto count = [&](const std::string& prefix, const std::string& suffix) {
+    int n = 0;
+    for (const auto& e : exports)
+      if (e.rfind(prefix, 0) == 0 && e.size() > suffix.size() &&
+          e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+          e.find("QZ_ARRAY_") != std::string::npos)
+        ++n;
+    return n;
+  };
+  int arrays = count("_ZN", "E10NewElementEv");
+  EXPECT_GT(arrays, 150);
+  EXPECT_EQ(count("_ZN11QZ_ExternalI", "E16ExternalTypeNameEv"), arrays);
+  EXPECT_EQ(count("_ZN10QZ_VirtualI", "E17NewDefaultVirtualEv"), arrays);
 }
 
 // The same pointer as the identity of the nearest type that declares one.
@@ -448,6 +515,8 @@ TEST(ExternalLink, ChainsLeadThroughTheHoldersOwnLinks) {
   for (int k = 0; k < 2; ++k) {
     auto* element = dynamic_cast<QZ_Container*>(inner->ElementAt(k));
     EXPECT_EQ(qzhost::Through(element->FindProperty("X")), x) << k;
+    // A global of the holder stands for the flowsheet's global.
+    EXPECT_EQ(qzhost::Through(element->FindProperty("EPS")), e.s.Flowsheet().Global("EPS")) << k;
   }
   auto eq2 = qztest::Equations(r, "QZ_Eqn2");
   ASSERT_EQ(eq2.size(), 2u);
@@ -571,6 +640,10 @@ TEST(EnclosingModel, DeclaringWhatTheLinksName) {
   EXPECT_EQ(error, "E has a property R already");
   EXPECT_EQ(alone.Flowsheet().Declare("E", "W", "QZ_NOSUCHTYPE", error), nullptr);
   EXPECT_EQ(error, "the host has no type QZ_NOSUCHTYPE");
+  // A block removed leaves its enclosing model.
+  alone.Flowsheet().Remove("R");
+  EXPECT_EQ(alone.Flowsheet().Enclosing("E")->FindProperty("R"), nullptr);
+  EXPECT_EQ(alone.Flowsheet().Enclosing("E")->PropertyCount(), 0);
 }
 
 }  // namespace
