@@ -39,7 +39,7 @@
     const QZ_Value* QZ_DefaultUPPER() const override;               \
     int QZ_PQCol() const override;                                  \
     int QZ_PQRow() const override;                                  \
-  };                                                                        \
+  };                                                                \
   QZ_REFERENCES_INSTANCE(NAME)
 
 #define QZ_DECLARE_STRING_TYPE(NAME)                                \
@@ -47,14 +47,14 @@
     QZ_PARAM_TYPE_COMMON(NAME, QZ_STRINGPARAMETER)                  \
     const QZ_Value* QZ_DefaultVALUE() const override;               \
     const QZ_Value* QZ_DefaultVALID() const override;               \
-  };                                                                        \
+  };                                                                \
   QZ_REFERENCES_INSTANCE(NAME)
 
 #define QZ_DECLARE_VALID_TYPE(NAME)                                 \
   class QZ_EXPORT NAME : public QZ_STRINGPARAMETER {                \
     QZ_PARAM_TYPE_COMMON(NAME, QZ_STRINGPARAMETER)                  \
     const QZ_Value* QZ_DefaultVALID() const override;               \
-  };                                                                        \
+  };                                                                \
   QZ_REFERENCES_INSTANCE(NAME)
 
 // An integer option with a valid list adds the property "VALID", which the
@@ -87,7 +87,7 @@
     BASE::operator=(other);                                                \
     return *this;                                                          \
   }                                                                        \
-  const char* NAME::TypeName() const { return QZ_TypeName; }              \
+  const char* NAME::TypeName() const { return QZ_TypeName; }               \
   QZ_REFERENCES_DEFINE(NAME)
 
 #define QZ_DEFAULT(NAME, OPERATION, ...)            \

@@ -86,9 +86,9 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
 // Declares the library's instance of an array over a type (in a header), and
 // makes it (in the library's source beside the type); every array of the
 // library comes with its external link and its selector.
-#define QZ_ARRAY_INSTANCE(SIG, ELEM)                   \
+#define QZ_ARRAY_INSTANCE(SIG, ELEM)                \
   extern template class QZ_ARRAY_##SIG<ELEM, ELEM>; \
   QZ_REFERENCES_INSTANCE(QZ_ARRAY_##SIG<ELEM, ELEM>)
-#define QZ_ARRAY_DEFINE(SIG, ELEM)              \
+#define QZ_ARRAY_DEFINE(SIG, ELEM)           \
   template class QZ_ARRAY_##SIG<ELEM, ELEM>; \
   QZ_REFERENCES_DEFINE(QZ_ARRAY_##SIG<ELEM, ELEM>)

@@ -51,16 +51,16 @@ inline constexpr const char* HolderName = JoinedText<HolderNameParts<Holder, T>>
 #define QZ_HOLDER_ASSIGNMENTS(CLASS) \
   CLASS& operator=(CLASS&& other);   \
   CLASS& operator=(const CLASS& other);
-#define QZ_HOLDER_ASSIGNMENTS_DEFINE(CLASS, BASE)    \
-  template <class T>                                 \
-  CLASS<T>& CLASS<T>::operator=(CLASS&& other) {     \
-    BASE::operator=(other);                          \
-    return *this;                                    \
-  }                                                  \
-  template <class T>                                 \
+#define QZ_HOLDER_ASSIGNMENTS_DEFINE(CLASS, BASE)     \
+  template <class T>                                  \
+  CLASS<T>& CLASS<T>::operator=(CLASS&& other) {      \
+    BASE::operator=(other);                           \
+    return *this;                                     \
+  }                                                   \
+  template <class T>                                  \
   CLASS<T>& CLASS<T>::operator=(const CLASS& other) { \
-    BASE::operator=(other);                          \
-    return *this;                                    \
+    BASE::operator=(other);                           \
+    return *this;                                     \
   }
 
 // The host's names of the holders' types ("QZ_External<QZ_CONSTANT>") are
@@ -204,10 +204,10 @@ decltype(auto) v(QZ_Virtual<T>& h) {
   return v(*h);
 }
 
-#define QZ_REFERENCES_INSTANCE(...)                   \
+#define QZ_REFERENCES_INSTANCE(...)               \
   extern template class QZ_External<__VA_ARGS__>; \
   extern template class QZ_Virtual<__VA_ARGS__>;
-#define QZ_REFERENCES_DEFINE(...)              \
+#define QZ_REFERENCES_DEFINE(...)          \
   template class QZ_External<__VA_ARGS__>; \
   template class QZ_Virtual<__VA_ARGS__>;
 #define QZ_STRUCTURE_REF_INSTANCE(T) extern template class QZ_GLOBALSTRUCTUREREFNAME<T>;

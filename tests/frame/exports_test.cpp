@@ -113,22 +113,17 @@ TEST(Exports, NothingOfTheHost) {
 TEST(Exports, EveryModelClassInTheSourcesIsExported) {
   auto exports = Exports(QZMODELS_PATH);
   int classes = 0;
-  for (const char* dir : {"frame", "holders", "procedures", "domain", "column", "reactor", "relief",
-                          "pipe", "exchanger", "machine", "junction", "polymer", "batch"}) {
-    std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR) / dir;
-    if (!std::filesystem::exists(folder)) continue;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-      std::ifstream in(file.path());
-      std::string line;
-      while (std::getline(in, line)) {
-        auto at = line.find("QZ_GENERATED(QZ_");
-        if (at == std::string::npos || line.find("//") != std::string::npos) continue;
-        std::string model = line.substr(at + 16, line.find(',', at) - at - 16);
-        ++classes;
-        for (const std::string& e :
-             {model + "Factory", model + "PropertyInfo", "_Compatibility" + model, "_JacData" + model})
-          EXPECT_TRUE(exports.count(e)) << file.path() << ": " << e;
-      }
+  for (const auto& file : qztest::LibrarySources()) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+      auto at = line.find("QZ_GENERATED(QZ_");
+      if (at == std::string::npos || line.find("//") != std::string::npos) continue;
+      std::string model = line.substr(at + 16, line.find(',', at) - at - 16);
+      ++classes;
+      for (const std::string& e :
+           {model + "Factory", model + "PropertyInfo", "_Compatibility" + model, "_JacData" + model})
+        EXPECT_TRUE(exports.count(e)) << file << ": " << e;
     }
   }
   EXPECT_GE(classes, 1);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -63,20 +62,15 @@ void ExpectIdentity(const char* want, const char* what) {
 }
 
 // The types named by the lines of the library's sources that match `line`
-// (its first group), in the folders of the model library.
+// (its first group).
 std::set<std::string> TypesInSources(const std::regex& line) {
   std::set<std::string> out;
-  for (const char* dir : {"frame", "holders", "procedures", "domain", "column", "reactor", "relief",
-                          "pipe", "exchanger", "machine", "junction", "polymer", "batch"}) {
-    std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR) / dir;
-    if (!std::filesystem::exists(folder)) continue;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-      std::ifstream in(file.path());
-      std::string text;
-      std::smatch m;
-      while (std::getline(in, text))
-        if (std::regex_match(text, m, line)) out.insert(m[1]);
-    }
+  for (const auto& file : qztest::LibrarySources()) {
+    std::ifstream in(file);
+    std::string text;
+    std::smatch m;
+    while (std::getline(in, text))
+      if (std::regex_match(text, m, line)) out.insert(m[1]);
   }
   return out;
 }

@@ -98,6 +98,17 @@ std::vector<std::string> NonZeros(const qzhost::ModelRecord& r, const qzhost::Eq
   return out;
 }
 
+std::vector<std::filesystem::path> LibrarySources() {
+  std::vector<std::filesystem::path> out;
+  for (const char* dir : {"frame", "holders", "procedures", "domain", "column", "reactor", "relief",
+                          "pipe", "exchanger", "machine", "junction", "polymer", "batch"}) {
+    std::filesystem::path folder = std::filesystem::path(QZ_SOURCE_DIR) / dir;
+    if (!std::filesystem::exists(folder)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) out.push_back(file.path());
+  }
+  return out;
+}
+
 Program RunQzhost(const std::string& args) {
   // Tests run in parallel processes: a name of this process's own.
   static int serial = 0;

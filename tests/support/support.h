@@ -2,6 +2,7 @@
 // flowsheet that drives models created through their exported factories.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::vector<const qzhost::EquationRecord*> Equations(const qzhost::ModelRecord& 
                                                      const std::string& name);
 // The set-up non-zeros paired with equation `e` of `r`, as texts.
 std::vector<std::string> NonZeros(const qzhost::ModelRecord& r, const qzhost::EquationRecord& e);
+
+// The source files of the model library, folder by folder.
+std::vector<std::filesystem::path> LibrarySources();
 
 // Runs the qzhost program with `args`; its standard output and exit code.
 struct Program {
