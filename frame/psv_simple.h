@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/model.h"
+#include "host/plimit.h"
 
 struct QZ_EXPORT QZ_PSV_SIMPLE : QZ_GENERICMODEL {
   QZ_Global<QZ_REALPARAMETER> DPMAX;

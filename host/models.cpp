@@ -367,6 +367,14 @@ QZ_ModelTypeEx::QZ_ModelTypeEx(bool construct, QZ_Container* owner)
 
 QZ_ModelTypeEx::~QZ_ModelTypeEx() = default;
 
+QZ_StructureType::QZ_StructureType(bool construct, QZ_Container* owner)
+    : QZ_ModelType(construct, owner) {}
+QZ_StructureType::~QZ_StructureType() = default;
+
+QZ_StructureTypeEx::QZ_StructureTypeEx(bool construct, QZ_Container* owner)
+    : QZ_StructureType(construct, owner) {}
+QZ_StructureTypeEx::~QZ_StructureTypeEx() = default;
+
 QZ_ModelTypeEx2::QZ_ModelTypeEx2(bool construct, QZ_Container* owner)
     : QZ_ModelTypeEx(construct, owner) {}
 QZ_ModelTypeEx2::~QZ_ModelTypeEx2() = default;

@@ -142,6 +142,20 @@ class QZHOST_API QZ_ModelTypeEx : public QZ_ModelType, public QZ_ModelExtensions
   ~QZ_ModelTypeEx() override;
 };
 
+// A structure: shares its model base's equation services and takes
+// equation streams through its own extension interface.
+class QZHOST_API QZ_StructureType : public QZ_ModelType {
+ public:
+  QZ_StructureType(bool construct, QZ_Container* owner);
+  ~QZ_StructureType() override;
+};
+
+class QZHOST_API QZ_StructureTypeEx : public QZ_StructureType, public QZ_ModelExtensions {
+ public:
+  QZ_StructureTypeEx(bool construct, QZ_Container* owner);
+  ~QZ_StructureTypeEx() override;
+};
+
 class QZHOST_API QZ_ModelTypeEx2 : public QZ_ModelTypeEx {
  public:
   QZ_ModelTypeEx2(bool construct, QZ_Container* owner);

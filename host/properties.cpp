@@ -1,5 +1,6 @@
 #include "host/properties.h"
 
+#include <cmath>
 #include <string>
 
 #include "host/models.h"
@@ -96,11 +97,15 @@ QZ_Containable* QZ_Containable::Register(QZ_Containable* owner, const char* name
 
 QZ_VarParamProp::QZ_VarParamProp() = default;
 QZ_VarParamProp::QZ_VarParamProp(const QZ_VarParamProp& other)
-    : QZ_Containable(other), m_value(other.m_value), m_external(other.m_external) {}
+    : QZ_Containable(other),
+      m_value(other.m_value),
+      m_external(other.m_external),
+      m_default(other.m_default) {}
 QZ_VarParamProp& QZ_VarParamProp::operator=(const QZ_VarParamProp& other) {
   QZ_Containable::operator=(other);
   m_value = other.m_value;
   m_external = other.m_external;
+  m_default = other.m_default;
   return *this;
 }
 QZ_VarParamProp::~QZ_VarParamProp() = default;
@@ -152,6 +157,14 @@ void QZ_VarParamProp::Store(const SUValue& value) {
 }
 
 QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
+  if (value.IsDefault()) {
+    // A default: stored unless a value from outside stands, never recorded
+    // as an assignment of the model.
+    if (m_external) return QZ_AssignOverridden;
+    if (!Accepts(value.Value(), nullptr)) return QZ_AssignRejected;
+    Store(value.Value());
+    return QZ_AssignApplied;
+  }
   QZ_AssignStatus status = QZ_AssignApplied;
   const char* why = nullptr;
   if (!Accepts(value.Value(), &why)) {
@@ -163,6 +176,7 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
     status = QZ_AssignOverridden;
   } else {
     Store(value.Value());
+    m_default = false;
   }
   qzhost::detail::RecordAssignment(this, value, status);
   return status;
@@ -175,13 +189,18 @@ bool QZ_VarParamProp::SetExternal(const SUValue& value, const char** why) {
   return true;
 }
 
-void QZ_VarParamProp::SetCurrentValue(const SUValue& value) { Store(value); }
+void QZ_VarParamProp::SetCurrentValue(const SUValue& value) {
+  Store(value);
+  m_default = false;
+}
 
 // ---------------------------------------------------------------------------
 // QZ_Type
 
 QZ_Type::~QZ_Type() = default;
 QZ_VarParam::~QZ_VarParam() = default;
+double QZ_VarParam::QZ_LOWERValue() const { return -HUGE_VAL; }
+double QZ_VarParam::QZ_UPPERValue() const { return HUGE_VAL; }
 
 QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
                                      const char* description, int direction, bool) {
@@ -290,6 +309,8 @@ QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
 const char* QZ_REALVARIABLE::TypeName() const { return "QZ_REALVARIABLE"; }
 bool QZ_REALVARIABLE::IsSolverVariable() const { return true; }
+double QZ_REALVARIABLE::QZ_LOWERValue() const { return m_lower; }
+double QZ_REALVARIABLE::QZ_UPPERValue() const { return m_upper; }
 int QZ_REALVARIABLE::ValueKind() const { return QZ_VT_REAL; }
 
 QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) : QZ_REALPARAMETER(init, 0.0) {}
@@ -334,6 +355,15 @@ int QZ_STRINGSET::ValueKind() const { return QZ_VT_SET | QZ_VT_STRING; }
 
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
 const char* QZ_COMPONENTLISTNAME::TypeName() const { return "QZ_COMPONENTLISTNAME"; }
+void QZ_COMPONENTLISTNAME::BeginPropertiesCall() { ++m_propertiesCalls; }
+void QZ_COMPONENTLISTNAME::EndPropertiesCall() {
+  if (m_propertiesCalls == 0) {
+    qzhost::detail::ReportStray(std::string("EndPropertiesCall of ") + Name() +
+                                " without BeginPropertiesCall");
+    return;
+  }
+  --m_propertiesCalls;
+}
 
 QZ_CONSTANT::QZ_CONSTANT(bool init) : QZ_REALPARAMETER(init, 0.0) {}
 const char* QZ_CONSTANT::TypeName() const { return "QZ_CONSTANT"; }

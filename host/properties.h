@@ -106,11 +106,16 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   bool IsExternal() const { return m_external; }
   // The host's own write (solver values, evaluation states).
   void SetCurrentValue(const SUValue& value);
+  // Whether the value stands as a default: nothing but a default-form value
+  // (QZ_Value(value, word)) has been stored since the property was made; a
+  // model's assignment, a value from outside and the host's own write end it.
+  bool IsDefaultAssignment() const { return m_default && !m_external; }
 
  protected:
   virtual void Store(const SUValue& value);  // after conversion and checks
   SUValue m_value;
   bool m_external = false;
+  bool m_default = true;
 };
 
 // A property with a type of its own: registration happens here.
@@ -129,6 +134,9 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
  public:
   ~QZ_VarParam() override;
   QZ_VarParam& operator*() { return *this; }
+  // The bounds of the value: unbounded unless the property is a variable.
+  virtual double QZ_LOWERValue() const;
+  virtual double QZ_UPPERValue() const;
 };
 
 class QZ_REALVARIABLE;
@@ -184,6 +192,8 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
   const char* TypeName() const override;
   bool IsSolverVariable() const override;
   int ValueKind() const override;
+  double QZ_LOWERValue() const override;
+  double QZ_UPPERValue() const override;
 
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
@@ -271,11 +281,19 @@ class QZHOST_API QZ_STRINGSET : public QZ_Type {
   QZ_STRINGSET& operator*() { return *this; }
 };
 
-// The component list of a model.
+// The component list of a model. A procedure that works over a component
+// list brackets every run of its routine with BeginPropertiesCall and
+// EndPropertiesCall; the list counts how deep it is inside such brackets.
 class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
  public:
   explicit QZ_COMPONENTLISTNAME(bool init = true);
   const char* TypeName() const override;
+  void BeginPropertiesCall();
+  void EndPropertiesCall();
+  int PropertiesCallDepth() const { return m_propertiesCalls; }
+
+ private:
+  int m_propertiesCalls = 0;
 };
 
 // Standard library types.

@@ -371,12 +371,16 @@ QZ_Value::QZ_Value(QZ_SpecType value, int context, int level, int ordinal)
     : m_value(value), m_context(context), m_level(level), m_ordinal(ordinal) {}
 QZ_Value::QZ_Value(const SUValue& value, int context, int level, int ordinal)
     : m_value(value), m_context(context), m_level(level), m_ordinal(ordinal) {}
-QZ_Value::QZ_Value(double value, int word) : m_value(value), m_context(word) {}
-QZ_Value::QZ_Value(const char* value, int word) : m_value(value), m_context(word) {}
-QZ_Value::QZ_Value(const SUValue& value, int word) : m_value(value), m_context(word) {}
+QZ_Value::QZ_Value(double value, int word) : m_value(value), m_context(word), m_default(true) {}
+QZ_Value::QZ_Value(const char* value, int word)
+    : m_value(value), m_context(word), m_default(true) {}
+QZ_Value::QZ_Value(const SUValue& value, int word)
+    : m_value(value), m_context(word), m_default(true) {}
 QZ_Value::QZ_Value(const QZ_Value& other) = default;
 QZ_Value& QZ_Value::operator=(const QZ_Value& other) = default;
 QZ_Value::~QZ_Value() = default;
+void QZ_Value::ResetValue(double value) { m_value = SUValue(value); }
+void QZ_Value::ResetValue(const char* value) { m_value = SUValue(value); }
 
 QZ_SetIter::QZ_SetIter(const SUValue& set) : m_set(set) {}
 QZ_SetIter::~QZ_SetIter() = default;

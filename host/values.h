@@ -132,15 +132,21 @@ class QZHOST_API QZ_Value {
   ~QZ_Value();
 
   const SUValue& Value() const { return m_value; }
-  int Context() const { return m_context; }
+  int Context() const { return m_context; }  // the word of the one-value form
   int Level() const { return m_level; }
   int Ordinal() const { return m_ordinal; }
+  bool IsDefault() const { return m_default; }  // made by the one-value form
+
+  // A new value, everything else kept (a value reused for many writes).
+  void ResetValue(double value);
+  void ResetValue(const char* value);
 
  private:
   SUValue m_value;
   int m_context = 0;
   int m_level = 0;
   int m_ordinal = 0;
+  bool m_default = false;
 };
 
 // Iterators over a set value, in the set's order. Next() moves to the next
