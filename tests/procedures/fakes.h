@@ -268,23 +268,22 @@ Owned<P> Bind(const Args& args, int mode = 0) {
 // A model with one procedure-call statement of class P, made as the
 // generated models make it: a stack object in SetUpEquations, a heap object
 // in JacPattern. Its variables are the tests' own.
-template <class P>
-struct CallModel : QZ_GENERICMODEL {
+template <class P, class Owner = QZ_GENERICMODEL>
+struct CallModel : Owner {
   Args args;
-  QZ_ModelTypeEx* target = this;  // where the set-up contribution goes
   int mode = 0;
   int id = 7;
   int flag = 0;
   const char* name = "Call";
   int firstGroup = 0;
 
-  CallModel() : QZ_GENERICMODEL(false, nullptr) {}
+  CallModel() : Owner(false, nullptr) {}
   int SetUpEquations() override {
     firstGroup = QZ_ModelType::m_stLastGroup;
     int count = 0;
     P proc(true, mode);
     args(proc);
-    m_nProcNonZeros += proc.NZAndEqnContribution(target, firstGroup + 1, count);
+    this->m_nProcNonZeros += proc.NZAndEqnContribution(this, firstGroup + 1, count);
     return count;
   }
   int JacPattern(long long*& p, long long*& q, QZ_EquationType**) override {
