@@ -447,7 +447,7 @@ bool QZ_ProcedureType::PackRealArray(double* first, int dims, const std::int64_t
   }
   for (std::int64_t i = 0; i < n; ++i) {
     double value = (*m_pVarCursor++)->Real();
-    if (first[i] != value || value != value) {
+    if (first[i] != value) {  // a NaN is never equal: always a change
       first[i] = value;
       m_bCallNeeded = true;
     }

@@ -683,7 +683,7 @@ bool QZ_PROC::PackVal(int value) {
 QZ_PROC_TEMPLATE
 bool QZ_PROC::PackVal(double value) {
   double* slot = Slot(m_iArg++);
-  if (*slot != value || std::isnan(*slot) || std::isnan(value)) {
+  if (*slot != value) {  // a NaN on either side is never equal: always a change
     *slot = value;
     m_bCallNeeded = true;
   }
@@ -780,9 +780,7 @@ void QZ_PROC::UnpackInputVars() {
         for (std::int64_t i = 0; i < n; ++i) {
           QZ_VarParam* v = *m_pVarCursor++;
           double slot = first[i], current = v->Real();
-          if (v->IsSolverVariable() &&
-              (current != slot || std::isnan(current) || std::isnan(slot)))
-            WriteBack(v, slot, holder);
+          if (v->IsSolverVariable() && current != slot) WriteBack(v, slot, holder);
         }
         break;
       case 5: {
