@@ -269,6 +269,11 @@ TEST(ProcedureLayout, TextArraysLeadWithPointersAndEmptyArraysTakeNoSlot) {
     a.Argument(scalar);
     a.Argument(out);
   });
+  // The pointer slots can be filled before any packing.
+  p->InitializeCStrings();
+  const char* second;
+  std::memcpy(&second, reinterpret_cast<const char*>(p->m_pArgBuffer) + 8, sizeof second);
+  EXPECT_EQ(second, reinterpret_cast<const char*>(p->m_pArgBuffer + 3) + 40);
   double res[1];
   int at = 0;
   ASSERT_EQ(p->Residuals(res, at), 0);
@@ -323,6 +328,37 @@ TEST(ProcedureLayout, CountsOfEachPass) {
   EXPECT_EQ(p->m_nInputElements, 4);
   EXPECT_EQ(p->ArgumentSlots(), 1 + 1 + 1 + 5 + 1);
   EXPECT_EQ(qzhost::TakeStrayReports(), std::vector<std::string>{});
+}
+
+// Slot counts are taken in 64 bits; an array beyond any buffer is refused
+// rather than wrapped.
+struct Big {
+  static constexpr int kIn = 2, kOut = 1, kDims = 4, kLevel = 2;
+  static constexpr const char* kName = "BIG";
+  static constexpr const char* kDll = "Curves";
+  static constexpr int types[] = {5, 4, 4};
+  static constexpr int dims[] = {2, 2, 0};
+  static constexpr bool write[] = {true, true};
+};
+
+TEST(ProcedureLayout, SlotCountsBeyondThirtyTwoBits) {
+  TestProc<Big> setUp(true, 0);
+  setUp.Argument();
+  setUp.SetDimensionSize(70000);
+  setUp.SetDimensionSize(70000);
+  const std::int64_t n = std::int64_t{70000} * 70000;
+  EXPECT_EQ(setUp.m_iNextSlot, n + (n * 40 + 7) / 8);  // pointers, then the texts
+  EXPECT_FALSE(setUp.Misused());
+
+  TestProc<Big> huge(true, 0);
+  huge.Argument();
+  huge.SetDimensionSize(1 << 21);
+  huge.SetDimensionSize(1 << 21);
+  EXPECT_TRUE(huge.Misused());
+  EXPECT_EQ(huge.m_iNextSlot, 0);
+  auto stray = qzhost::TakeStrayReports();
+  ASSERT_EQ(stray.size(), 1u);
+  EXPECT_NE(stray[0].find("procedure BIG: an array too large"), std::string::npos) << stray[0];
 }
 
 }  // namespace
