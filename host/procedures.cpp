@@ -180,12 +180,21 @@ namespace {
 template <class T>
 T* Zeroed(std::int64_t n) {
   if (n < 0) return nullptr;
-  std::size_t bytes = static_cast<std::uint64_t>(n) > std::numeric_limits<std::size_t>::max() / sizeof(T)
-                          ? std::numeric_limits<std::size_t>::max()
-                          : static_cast<std::size_t>(n) * sizeof(T);
+  std::size_t bytes =
+      static_cast<std::uint64_t>(n) > std::numeric_limits<std::size_t>::max() / sizeof(T)
+          ? std::numeric_limits<std::size_t>::max()
+          : static_cast<std::size_t>(n) * sizeof(T);
   void* block = MyAllocate(bytes);
   if (block && bytes) std::memset(block, 0, bytes);
   return static_cast<T*>(block);
+}
+
+// A copy of n entries from the host allocator; null when there is no storage.
+template <class T>
+T* CopyOf(const T* from, std::int64_t n) {
+  T* to = Zeroed<T>(n);
+  if (to && n > 0) std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(T));
+  return to;
 }
 
 // a * b, or -1 when it overflows or either is negative.
@@ -248,31 +257,16 @@ void QZ_ProcedureType::CopyBuffers(const QZ_ProcedureType& other) {
   m_lastCall = CallNone;
   m_bMisused = other.m_bMisused;
   bool lost = false;
-  if (other.m_pArgBuffer) {
-    m_pArgBuffer = Zeroed<double>(other.m_nSlots);
-    if (m_pArgBuffer) {
-      std::memcpy(m_pArgBuffer, other.m_pArgBuffer, static_cast<std::size_t>(other.m_nSlots) * sizeof(double));
-      m_nSlots = other.m_nSlots;
-    }
-    lost = lost || !m_pArgBuffer;
-  }
-  if (other.m_pVars) {
-    m_pVars = Zeroed<QZ_VarParam*>(other.m_nVarCapacity);
-    if (m_pVars) {
-      std::memcpy(m_pVars, other.m_pVars, static_cast<std::size_t>(other.m_nVarCapacity) * sizeof(QZ_VarParam*));
-      m_nVarCapacity = other.m_nVarCapacity;
-      m_pVarCursor = other.m_pVarCursor ? m_pVars + (other.m_pVarCursor - other.m_pVars) : nullptr;
-    }
-    lost = lost || !m_pVars;
-  }
-  if (other.m_pDerivatives) {
-    m_pDerivatives = Zeroed<double>(other.m_nDerivatives);
-    if (m_pDerivatives) {
-      std::memcpy(m_pDerivatives, other.m_pDerivatives, static_cast<std::size_t>(other.m_nDerivatives) * sizeof(double));
-      m_nDerivatives = other.m_nDerivatives;
-    }
-    lost = lost || !m_pDerivatives;
-  }
+  auto copy = [&lost](auto*& to, auto* from, std::int64_t n, std::int64_t& size) {
+    if (!from) return;
+    to = CopyOf(from, n);
+    if (to) size = n;
+    lost = lost || !to;
+  };
+  copy(m_pArgBuffer, other.m_pArgBuffer, other.m_nSlots, m_nSlots);
+  copy(m_pVars, other.m_pVars, other.m_nVarCapacity, m_nVarCapacity);
+  copy(m_pDerivatives, other.m_pDerivatives, other.m_nDerivatives, m_nDerivatives);
+  if (m_pVars && other.m_pVarCursor) m_pVarCursor = m_pVars + (other.m_pVarCursor - other.m_pVars);
   if (lost) {
     FreeBuffers();
     qzhost::detail::ReportStray("no storage for the buffers of a copied procedure");
@@ -288,7 +282,9 @@ QZ_VarParam* QZ_ProcedureType::OutputVar(int index) const {
   return m_pVars[m_nInputVars + index];
 }
 
-bool QZ_ProcedureType::ReturnsDerivatives() { return qzhost::ProcedureSettings().returnsDerivatives; }
+bool QZ_ProcedureType::ReturnsDerivatives() {
+  return qzhost::ProcedureSettings().returnsDerivatives;
+}
 void QZ_ProcedureType::CreateDerivatives() {}
 void QZ_ProcedureType::NegateDerivatives() {}
 bool QZ_ProcedureType::AlwaysCall() { return qzhost::ProcedureSettings().alwaysCall; }
@@ -494,7 +490,8 @@ bool QZ_ProcedureType_F::PackStringArray(char* first, int dims, const std::int64
       std::memcpy(first + i * 8, &at, sizeof at);
     }
   }
-  for (std::int64_t i = 0; i < n; ++i) PackStr(fields + i * TypeSize(5), (*m_pVarCursor++)->String());
+  for (std::int64_t i = 0; i < n; ++i)
+    PackStr(fields + i * TypeSize(5), (*m_pVarCursor++)->String());
   return m_bCallNeeded;
 }
 

@@ -167,6 +167,8 @@ class QZ_ProcedureTemplate : public HostBase, public QZ_DynamicProcExtensions {
   void CreateEquations(int group, int id, long long*& p, long long*& q, int& count,
                        QZ_ModelType* owner, QZ_ModelExtensions& x, const char* name, int flag);
   double* Slot(int position) { return m_pArgBuffer + GetOffset(position); }
+  template <class Read, class PackArray>
+  bool PackVariable(Read read, PackArray packArray);
   std::int64_t Elements(int& dimSlot, int position) const;
   template <class F>
   void ForEachInputElement(F&& f) const;
@@ -311,7 +313,9 @@ void QZ_PROC::SetArg(bool byRef) {
 }
 
 QZ_PROC_TEMPLATE
-void QZ_PROC::SetOffset(std::int64_t slot) { m_iOffsets[m_iArg] = slot + this->LanguageBaseIndex(); }
+void QZ_PROC::SetOffset(std::int64_t slot) {
+  m_iOffsets[m_iArg] = slot + this->LanguageBaseIndex();
+}
 
 QZ_PROC_TEMPLATE
 std::int64_t QZ_PROC::GetOffset(int position) const {
@@ -695,37 +699,42 @@ bool QZ_PROC::PackVal(const char* text) {
   return this->PackStr(reinterpret_cast<char*>(Slot(m_iArg++)), text);
 }
 
+// A variable argument: a scalar through PackVal, an array through the host's
+// array packing, which takes its elements' variables from m_pVarCursor.
 QZ_PROC_TEMPLATE
-bool QZ_PROC::PackVarInteger() {
+template <class Read, class PackArray>
+bool QZ_PROC::PackVariable(Read read, PackArray packArray) {
   int p = m_iArg;
   int n = P()->Dimensions(p);
-  if (n == 0) return PackVal((*m_pVarCursor++)->Integer());
-  this->PackIntegerArray(reinterpret_cast<std::int64_t*>(Slot(p)), n, &m_nDimSizes[m_iDimSlot]);
+  if (n == 0) return PackVal(read(*m_pVarCursor++));
+  packArray(Slot(p), n, &m_nDimSizes[m_iDimSlot]);
   ++m_iArg;
   m_iDimSlot += n;
   return m_bCallNeeded;
+}
+
+QZ_PROC_TEMPLATE
+bool QZ_PROC::PackVarInteger() {
+  return PackVariable([](QZ_VarParam* v) { return v->Integer(); },
+                      [this](double* first, int n, const std::int64_t* sizes) {
+                        this->PackIntegerArray(reinterpret_cast<std::int64_t*>(first), n, sizes);
+                      });
 }
 
 QZ_PROC_TEMPLATE
 bool QZ_PROC::PackVarReal() {
-  int p = m_iArg;
-  int n = P()->Dimensions(p);
-  if (n == 0) return PackVal((*m_pVarCursor++)->Real());
-  this->PackRealArray(Slot(p), n, &m_nDimSizes[m_iDimSlot]);
-  ++m_iArg;
-  m_iDimSlot += n;
-  return m_bCallNeeded;
+  return PackVariable([](QZ_VarParam* v) { return v->Real(); },
+                      [this](double* first, int n, const std::int64_t* sizes) {
+                        this->PackRealArray(first, n, sizes);
+                      });
 }
 
 QZ_PROC_TEMPLATE
 bool QZ_PROC::PackVarString() {
-  int p = m_iArg;
-  int n = P()->Dimensions(p);
-  if (n == 0) return PackVal((*m_pVarCursor++)->String());
-  this->PackStringArray(reinterpret_cast<char*>(Slot(p)), n, &m_nDimSizes[m_iDimSlot]);
-  ++m_iArg;
-  m_iDimSlot += n;
-  return m_bCallNeeded;
+  return PackVariable([](QZ_VarParam* v) { return v->String(); },
+                      [this](double* first, int n, const std::int64_t* sizes) {
+                        this->PackStringArray(reinterpret_cast<char*>(first), n, sizes);
+                      });
 }
 
 // Sets a variable: through Assign of a default-form value when its value is
