@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "host/memory.h"
 #include "tests/procedures/fakes.h"
 #include "tests/support/support.h"
 
@@ -210,6 +211,27 @@ TEST(ProcedureEquations, MisusedArgumentsAreReportedNotFollowed) {
     EXPECT_TRUE(s.names.empty()) << c.what;
     EXPECT_EQ(s.declared, 0) << c.what;
   }
+}
+
+// No storage for a procedure's buffers: reported against the model, and the
+// statement registers no equation.
+TEST(ProcedureEquations, NoStorageForTheBuffersIsReported) {
+  QZ_REALVARIABLE x, out;
+  qzhost::FailAllocationAt(1);  // the argument buffer, the first block JacPattern asks for
+  auto s = RunStatement<TestProc<One>>([&](auto& m) {
+    Own(m, x, "X");
+    Own(m, out, "OUT");
+    m.args = [&](QZ_DynamicProcExtensions& a) {
+      for (int i = 0; i < 5; ++i) a.Argument(x);
+      a.Argument(out);
+    };
+  });
+  qzhost::FailAllocationAt(0);
+  EXPECT_FALSE(s.ok);
+  EXPECT_NE(s.errors.find("procedure ONE: no storage for its buffers"), std::string::npos)
+      << s.errors;
+  EXPECT_TRUE(s.names.empty());
+  EXPECT_TRUE(s.nullCall);
 }
 
 }  // namespace

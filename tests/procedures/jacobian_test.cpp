@@ -95,12 +95,12 @@ TEST(ProcedureJacobian, ForwardDifferencesOfALinearRoutineAreItsSlopes) {
       LinBody(r);
     });
     auto p = Bind<TestProc<Lin>>(v.Arguments());
-    double rows[8];
-    int at = 0;
+    double rows[10] = {-1, -1};
+    int at = 2;  // the rows go after what the host holds before them
     ASSERT_EQ(p->Jacobian(rows, at), 0) << c.what;
-    EXPECT_EQ(at, 8);
-    const double want[8] = {1, -3, 2, -5, 1, -0.5, -7, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(rows[i], want[i], 1e-6) << c.what << " entry " << i;
+    EXPECT_EQ(at, 10);
+    const double want[10] = {-1, -1, 1, -3, 2, -5, 1, -0.5, -7, 0};
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(rows[i], want[i], 1e-6) << c.what << " entry " << i;
     ASSERT_EQ(xs.size(), 4u) << c.what;  // the unperturbed call, then x, y and w
     EXPECT_DOUBLE_EQ(xs[1], c.trial) << c.what;
     EXPECT_EQ(v.x.Real(), c.x) << c.what;  // restored
