@@ -496,8 +496,7 @@ void QZ_PROC::ForEachInputElement(F&& f) const {
 
 QZ_PROC_TEMPLATE
 int QZ_PROC::Contribution(QZ_ModelType* owner, int group, int& count) {
-  if (!owner) return 0;
-  owner->SetGroupLimits(group);
+  if (owner) owner->SetGroupLimits(group);
   if (m_bSizing) CheckArgumentCount();
   if (this->Misused()) return 0;
   std::int64_t nonZeros = m_nOutputElements * (static_cast<std::int64_t>(m_nInputSolverVars) + 1);
