@@ -109,6 +109,44 @@ QZ_Type* QZ_Matrix::ElementByKey(const char* key) const {
   return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
 }
 
+int QZ_Matrix::DimensionSize(int position) const {
+  QZ_Set* set = DimensionSet(position);
+  return set ? set->CurrentValue().SetSize() : 0;
+}
+
+int QZ_Matrix::ArgumentCount() const {
+  if (!IsDimensioned()) return 0;
+  int n = 1;
+  for (int k = 0; k < Arity(); ++k) n *= DimensionSize(k);
+  return n;
+}
+
+QZ_Type& QZ_Matrix::ElementInArgumentOrder(int i) {
+  std::vector<std::string> texts(static_cast<std::size_t>(Arity()));
+  std::vector<QZ_Index> indices(static_cast<std::size_t>(Arity()));
+  for (int k = 0; k < Arity(); ++k) {
+    int size = DimensionSize(k);
+    int at = size ? i % size : 0;
+    i = size ? i / size : 0;
+    const SUValue& set = DimensionSet(k)->CurrentValue();
+    texts[static_cast<std::size_t>(k)] = set.String(at);
+    indices[static_cast<std::size_t>(k)] = {set.Integer(at), texts[static_cast<std::size_t>(k)].c_str()};
+  }
+  return Lookup(indices.data());
+}
+
+int QZ_Matrix::PortCount(bool) const { return ElementCount(); }
+
+QZ_Type* QZ_Matrix::GetPort(int& index, bool) {
+  if (index >= 0 && index < ElementCount()) {
+    QZ_Type* port = ElementAt(index);
+    index = -1;
+    return port;
+  }
+  index -= ElementCount();
+  return nullptr;
+}
+
 bool QZ_Matrix::IsDimensioned() const {
   return static_cast<int>(m_p->sets.size()) == Arity();
 }

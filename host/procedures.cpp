@@ -16,6 +16,13 @@ QZ_ProcedureType_F::~QZ_ProcedureType_F() = default;
 
 QZ_DynamicProcExtensions::~QZ_DynamicProcExtensions() = default;
 
+void QZ_DynamicProcExtensions::SetDimensionSize(int) {
+  qzhost::detail::ReportStray("a procedure that takes no array was given an array size");
+}
+void QZ_DynamicProcExtensions::Element(QZ_VarParam&) {
+  qzhost::detail::ReportStray("a procedure that takes no array was given an array element");
+}
+
 QZ_ProcedureEquationType::QZ_ProcedureEquationType(QZ_ProcedureType* procedure, int ordinal,
                                                    int id, QZ_Containable*, const char* name,
                                                    int number, int flag, const char* suffix)

@@ -42,7 +42,9 @@ class QZHOST_API QZ_DynamicProcExtensions {
   virtual void Argument(int value) = 0;
   virtual void Argument(double value) = 0;
   virtual void Argument(const char* value) = 0;
-  virtual void Argument() = 0;  // a whole array
+  virtual void Argument() = 0;  // a whole array: its sizes and elements follow
+  virtual void SetDimensionSize(int size);  // one size of the array just opened
+  virtual void Element(QZ_VarParam& value);  // one element of that array
   virtual void LastArgument() = 0;
   virtual int NZAndEqnContribution(QZ_ModelTypeEx* model, int group, int& count) = 0;
   virtual void CreateEquationsAndSetGroup(int group, int id, long long*& p, long long*& q,
@@ -108,3 +110,40 @@ class QZHOST_API QZProc_PLIMIT : public QZ_ProcedureType_F, public QZ_DynamicPro
   bool m_bad = false;   // an argument that is not a variable or parameter
   int m_mode;
 };
+
+// The standard library's component molar weights: no inputs, one output
+// over a component list; its equations make each element of the output the
+// molar weight of its component (from the host's component data).
+class QZHOST_API QZProc_PMOLWEIGHTS : public QZ_ProcedureType_F, public QZ_DynamicProcExtensions {
+ public:
+  QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components);
+  ~QZProc_PMOLWEIGHTS() override;
+  const char* ProcedureName() const override;
+  int EquationCount() const override;
+  int Residuals(double* values, int& position) override;
+  int Jacobian(double* values, int& position) override;
+
+  void Argument(QZ_VarParam& value) override;
+  void Argument(QZ_IntegerSetIter& index) override;
+  void Argument(QZ_StringSetIter& index) override;
+  void Argument(int value) override;
+  void Argument(double value) override;
+  void Argument(const char* value) override;
+  void Argument() override;
+  void SetDimensionSize(int size) override;
+  void Element(QZ_VarParam& value) override;
+  void LastArgument() override;
+  int NZAndEqnContribution(QZ_ModelTypeEx* model, int group, int& count) override;
+  void CreateEquationsAndSetGroup(int group, int id, long long*& p, long long*& q, int& count,
+                                  QZ_ModelTypeEx* model, const char* name, int flag) override;
+
+  struct State;
+
+ private:
+  State* m_s;
+};
+
+namespace qzhost {
+// The molar weight the host's component data give a component (kg/kmol).
+QZHOST_API double MolarWeight(const char* component);
+}  // namespace qzhost

@@ -39,6 +39,7 @@ struct QZ_Containable::Identity {
   int hostPortKind = -1;
   bool registered = false;
   bool standIn = false;
+  bool exported = true;
 };
 
 QZ_Containable::QZ_Containable() : m_id(new Identity) {}
@@ -62,6 +63,9 @@ QZ_Containable* QZ_Containable::Parent() const { return m_id->parent; }
 const char* QZ_Containable::TypeName() const { return "QZ_Containable"; }
 bool QZ_Containable::IsSolverVariable() const { return false; }
 void QZ_Containable::HostPortType(int code) { m_id->hostPortKind = code; }
+void QZ_Containable::SetDirection(int direction) { m_id->direction = direction; }
+bool QZ_Containable::IsToBeExported() const { return m_id->exported; }
+void QZ_Containable::UnsetIsToBeExported() { m_id->exported = false; }
 QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
 QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
 int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
@@ -302,18 +306,41 @@ bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
 // ---------------------------------------------------------------------------
 // Proxies
 
+QZ_FlagProxy::QZ_FlagProxy(QZ_VarParamProp* owner, const char* name) {
+  SetIdentity(owner, name, nullptr, nullptr, 0);
+  m_value = SUValue(false);
+}
+QZ_FlagProxy::~QZ_FlagProxy() = default;
+const char* QZ_FlagProxy::TypeName() const { return "QZ_LOGICALPARAMETER"; }
+int QZ_FlagProxy::ValueKind() const { return QZ_VT_LOGICAL; }
+bool QZ_FlagProxy::Accepts(const SUValue&, const char** why) const {
+  if (why) *why = "nothing: the flag is the host's to set";
+  return false;
+}
+void QZ_FlagProxy::Set(bool value) { m_value = SUValue(value); }
+
 QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
     : m_owner(owner), m_which(which) {
-  static const char* const names[] = {"SPEC", "LOWER", "UPPER"};
+  static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
 }
 QZ_AttributeProxy::~QZ_AttributeProxy() = default;
 
 const char* QZ_AttributeProxy::TypeName() const {
-  return m_which == Spec ? "QZ_SpecType" : "QZ_REALPARAMETER";
+  switch (m_which) {
+    case Spec: return "QZ_SpecType";
+    case Record: return "QZ_LOGICALPARAMETER";
+    default: return "QZ_REALPARAMETER";
+  }
 }
 
-int QZ_AttributeProxy::ValueKind() const { return m_which == Spec ? QZ_VT_SPEC : QZ_VT_REAL; }
+int QZ_AttributeProxy::ValueKind() const {
+  switch (m_which) {
+    case Spec: return QZ_VT_SPEC;
+    case Record: return QZ_VT_LOGICAL;
+    default: return QZ_VT_REAL;
+  }
+}
 
 bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   if (m_which == Spec) {
@@ -337,6 +364,9 @@ void QZ_AttributeProxy::Refresh() {
     case Upper:
       if (vp) m_value = SUValue(vp->m_upper);
       break;
+    case Record:
+      if (!m_value.ValueType()) m_value = SUValue(false);
+      break;
   }
 }
 
@@ -352,6 +382,9 @@ void QZ_AttributeProxy::Store(const SUValue& value) {
       break;
     case Upper:
       if (vp) vp->m_upper = value.Real();
+      break;
+    case Record:
+      m_value = SUValue(value.Logical());
       break;
   }
   Refresh();

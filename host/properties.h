@@ -63,6 +63,9 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   virtual const char* TypeName() const;
   virtual bool IsSolverVariable() const;
   virtual void HostPortType(int code);
+  void SetDirection(int direction);
+  bool IsToBeExported() const;
+  void UnsetIsToBeExported();
   // Sub-properties by name (without regard to case) and by identifier; an
   // identifier is 1-based, PropertyNameToId advances `id` past what it
   // counts and answers non-zero when it found the name.
@@ -145,11 +148,27 @@ class QZHOST_API QZ_Type : public QZ_VarParamProp {
 class QZ_REALVARIABLE;
 class QZ_VarParam;
 
+// A flag of a variable or parameter that models read and never assign:
+// ISMATCHED (the host joined it to a variable of another model) and
+// ISCONNECTED (the host connected it).
+class QZHOST_API QZ_FlagProxy : public QZ_VarParamProp {
+ public:
+  QZ_FlagProxy(QZ_VarParamProp* owner, const char* name);
+  QZ_FlagProxy(const QZ_FlagProxy&) = delete;
+  QZ_FlagProxy& operator=(const QZ_FlagProxy&) { return *this; }
+  ~QZ_FlagProxy() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
+  bool Accepts(const SUValue& value, const char** why) const override;
+  void Set(bool value);
+};
+inline bool v(const QZ_FlagProxy& flag) { return flag.Logical(); }
+
 // A proxy property of a variable or parameter: SPEC, LOWER, UPPER. It
 // belongs to its owner and is never registered.
 class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
  public:
-  enum Attribute { Spec, Lower, Upper };
+  enum Attribute { Spec, Lower, Upper, Record };
   QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which);
   QZ_AttributeProxy(const QZ_AttributeProxy&) = delete;
   QZ_AttributeProxy& operator=(const QZ_AttributeProxy&) { return *this; }
@@ -213,6 +232,9 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
 
   QZ_AttributeProxy& LOWER() { return m_lowerProxy; }
   QZ_AttributeProxy& UPPER() { return m_upperProxy; }
+  QZ_AttributeProxy& RECORD() { return m_recordProxy; }
+  QZ_FlagProxy& ISMATCHED() { return m_matchedProxy; }
+  QZ_FlagProxy& ISCONNECTED() { return m_connectedProxy; }
 
   struct Texts;
 
@@ -224,6 +246,9 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
   int m_initialized = 0;
   QZ_AttributeProxy m_lowerProxy{this, QZ_AttributeProxy::Lower};
   QZ_AttributeProxy m_upperProxy{this, QZ_AttributeProxy::Upper};
+  QZ_AttributeProxy m_recordProxy{this, QZ_AttributeProxy::Record};
+  QZ_FlagProxy m_matchedProxy{this, "ISMATCHED"};
+  QZ_FlagProxy m_connectedProxy{this, "ISCONNECTED"};
 };
 
 // The time derivative of a variable as an equation operand.

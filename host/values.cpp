@@ -193,6 +193,19 @@ SUValue& SUValue::operator+=(const SUValue& other) {
   return *this;
 }
 
+SUValue& SUValue::Add(const char* element) {
+  if (!IsSet()) MakeStringSet();
+  if ((m_p->type & QZ_VT_STRING) == QZ_VT_STRING) {
+    AddElement(element);
+  } else {
+    int value = 0;
+    const char* text = element ? element : "";
+    auto res = std::from_chars(text, text + std::strlen(text), value);
+    if (res.ec == std::errc() && *res.ptr == '\0') AddElement(value);
+  }
+  return *this;
+}
+
 SUValue& SUValue::operator*=(const SUValue& other) {
   if (!IsSet()) return *this;
   if ((m_p->type & QZ_VT_STRING) == QZ_VT_STRING) {
