@@ -248,8 +248,8 @@ QZ_Type* QZ_Matrix::FindIndex(const QZ_Index* indices) const {
 
 QZ_Type& QZ_Matrix::Lookup(const QZ_Index* indices) {
   if (QZ_Type* found = FindIndex(indices)) return *found;
-  std::string what = std::string(*Name() ? Name() : "array") + "(" + m_p->KeyOf(indices) + ")";
   qzhost::ModelRecord* r = qzhost::detail::Current();
+  std::string what = qzhost::PathOf(this, r ? r->model : nullptr) + "(" + m_p->KeyOf(indices) + ")";
   if (r && r->phase == qzhost::ModelRecord::Phase::Assignments)
     qzhost::detail::Warn(what + " has no element; what is assigned to it goes nowhere");
   else

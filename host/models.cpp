@@ -347,6 +347,8 @@ void QZ_ModelType::AddEquation(QZ_EquationType* equation, int& count, int group)
       e.procedure = true;
       e.proc = pe->Procedure();
       e.procOrdinal = pe->Ordinal();
+      e.procStatement = pe->StatementId();
+      e.procFlag = pe->Flag();
       if (e.proc) e.proc->AddRef();
     }
   }

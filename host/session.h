@@ -53,6 +53,8 @@ struct EquationRecord {
   bool procedure = false;
   QZ_ProcedureType* proc = nullptr;  // procedure equations
   int procOrdinal = 0;
+  int procStatement = 0;             // the statement identifier of the call
+  int procFlag = 0;
   std::vector<Token> stream;
 };
 
