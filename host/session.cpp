@@ -28,6 +28,7 @@ struct Block {
   // elements), driven with the block, each with its own record.
   std::vector<std::unique_ptr<ModelRecord>> subs;
   std::vector<QZ_PortType*> connected;  // ports the host connected
+  std::vector<QZ_PortType*> listed;     // ports the host gave a component list
 };
 
 // The models directly below `c`: its members and its arrays' elements that
@@ -155,6 +156,12 @@ struct Flowsheet::Impl {
   // models below it, parents before children.
   void Dimension(Block& b, QZ_ModelType& m) {
     ModelRecord& r = RecordOf(b, &m);
+    // A port takes its model's component list unless the host gave it one.
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
+      if (port && std::find(b.listed.begin(), b.listed.end(), port) == b.listed.end())
+        port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+    }
     {
       Driving d(r, ModelRecord::Phase::Dims);
       Guarded(r, "SetDims", [&] { m.SetDims(); });
@@ -472,8 +479,10 @@ bool Flowsheet::Connect(const std::string& block, const std::string& path,
       error = "\"" + path + "\" is a single port: it takes no connection names";
       return false;
     }
-    port->ComponentList().SetCurrentValue(connections.empty() ? b->model->ComponentList().CurrentValue()
-                                                              : componentsOf(connections[0]));
+    if (!connections.empty() && !connections[0].components.empty()) {
+      port->ComponentList().SetCurrentValue(componentsOf(connections[0]));
+      b->listed.push_back(port);
+    }
     b->connected.push_back(port);
     return true;
   }
@@ -499,6 +508,7 @@ bool Flowsheet::Connect(const std::string& block, const std::string& path,
     }
     cp->ComponentList().SetCurrentValue(componentsOf(c));
     b->connected.push_back(cp);
+    b->listed.push_back(cp);
   }
   return true;
 }
