@@ -21,7 +21,11 @@ const char* QZ_SpecName(QZ_SpecType spec) {
 
 bool QZ_IsSpecCode(int code) { return code == 1 || code == 2 || code == 4 || code == 8; }
 
+// Values share their storage until one of them changes (copy on write): sets
+// are copied often (iterators, lists, assignments) and changed seldom. The
+// host drives models from one thread, so the count needs no lock.
 struct SUValue::Impl {
+  int refs = 1;
   int type = QZ_VT_NONE;
   double real = 0.0;
   int integer = 0;
@@ -61,25 +65,43 @@ SUValue::SUValue(QZ_SpecType value) : m_p(new Impl) {
   m_p->type = QZ_VT_SPEC;
   m_p->integer = static_cast<int>(value);
 }
-SUValue::SUValue(const SUValue& other) : m_p(new Impl(*other.m_p)) {}
+static void Drop(SUValue::Impl* p) {
+  if (p && --p->refs == 0) delete p;
+}
+
+SUValue::SUValue(const SUValue& other) : m_p(other.m_p ? other.m_p : new Impl) {
+  if (other.m_p) ++m_p->refs;
+}
 SUValue::SUValue(SUValue&& other) noexcept : m_p(other.m_p) { other.m_p = nullptr; }
 SUValue& SUValue::operator=(const SUValue& other) {
-  if (this != &other) {
-    Impl* copy = new Impl(*other.m_p);
-    delete m_p;
-    m_p = copy;
+  if (m_p != other.m_p) {
+    Impl* shared = other.m_p ? other.m_p : new Impl;
+    if (other.m_p) ++shared->refs;
+    Drop(m_p);
+    m_p = shared;
   }
   return *this;
 }
 SUValue& SUValue::operator=(SUValue&& other) noexcept {
   if (this != &other) {
-    delete m_p;
+    Drop(m_p);
     m_p = other.m_p;
     other.m_p = nullptr;
   }
   return *this;
 }
-SUValue::~SUValue() { delete m_p; }
+SUValue::~SUValue() { Drop(m_p); }
+
+void SUValue::Unshare() {
+  if (!m_p) {
+    m_p = new Impl;
+  } else if (m_p->refs > 1) {
+    Impl* own = new Impl(*m_p);
+    own->refs = 1;
+    --m_p->refs;
+    m_p = own;
+  }
+}
 
 // A moved-from value reads as no value.
 static const SUValue::Impl* ImplOf(const SUValue::Impl* p) {
@@ -128,18 +150,19 @@ QZ_SpecType SUValue::Spec() const {
 }
 
 void SUValue::MakeStringSet() {
-  if (!m_p) m_p = new Impl;
-  *m_p = Impl();
+  Drop(m_p);
+  m_p = new Impl;
   m_p->type = QZ_VT_SET | QZ_VT_STRING;
 }
 
 void SUValue::MakeIntegerSet() {
-  if (!m_p) m_p = new Impl;
-  *m_p = Impl();
+  Drop(m_p);
+  m_p = new Impl;
   m_p->type = QZ_VT_SET | QZ_VT_INTEGER;
 }
 
 void SUValue::AddElement(const char* element) {
+  Unshare();
   std::string e = element ? element : "";
   for (const auto& s : m_p->strings)
     if (EqualCI(s, e)) return;
@@ -147,6 +170,7 @@ void SUValue::AddElement(const char* element) {
 }
 
 void SUValue::AddElement(int element) {
+  Unshare();
   for (int i : m_p->integers)
     if (i == element) return;
   m_p->integers.push_back(element);
@@ -181,11 +205,13 @@ SUValue& SUValue::operator+=(const SUValue& other) {
     *this = other;
     return *this;
   }
-  const Impl* o = ImplOf(other.m_p);
+  SUValue keep(other);  // `other` may share this value's storage
+  Unshare();
+  const Impl* o = ImplOf(keep.m_p);
   bool mineStrings = (m_p->type & QZ_VT_STRING) == QZ_VT_STRING;
-  for (int i = 0; i < other.SetSize(); ++i) {
+  for (int i = 0; i < keep.SetSize(); ++i) {
     if (mineStrings)
-      AddElement(other.String(i));
+      AddElement(keep.String(i));
     else
       AddElement((o->type & QZ_VT_STRING) == QZ_VT_STRING ? std::atoi(o->strings[i].c_str())
                                                           : o->integers[i]);
@@ -195,6 +221,7 @@ SUValue& SUValue::operator+=(const SUValue& other) {
 
 SUValue& SUValue::Add(const char* element) {
   if (!IsSet()) MakeStringSet();
+  Unshare();
   if ((m_p->type & QZ_VT_STRING) == QZ_VT_STRING) {
     AddElement(element);
   } else {
@@ -208,15 +235,17 @@ SUValue& SUValue::Add(const char* element) {
 
 SUValue& SUValue::operator*=(const SUValue& other) {
   if (!IsSet()) return *this;
+  SUValue keep(other);  // `other` may share this value's storage
+  Unshare();
   if ((m_p->type & QZ_VT_STRING) == QZ_VT_STRING) {
     std::vector<std::string> kept;
     for (const auto& s : m_p->strings)
-      if (other >= s.c_str()) kept.push_back(s);
+      if (keep >= s.c_str()) kept.push_back(s);
     m_p->strings = std::move(kept);
   } else {
     std::vector<int> kept;
     for (int i : m_p->integers)
-      if (other >= i) kept.push_back(i);
+      if (keep >= i) kept.push_back(i);
     m_p->integers = std::move(kept);
   }
   return *this;
@@ -271,9 +300,13 @@ bool SUValue::operator==(const SUValue& other) const {
 int SUValue::CompareCI(const char* a, const char* b) {
   if (!a) a = "";
   if (!b) b = "";
+  auto fold = [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? u + 32 : u;
+  };
   for (;; ++a, ++b) {
-    int ca = std::tolower(static_cast<unsigned char>(*a));
-    int cb = std::tolower(static_cast<unsigned char>(*b));
+    int ca = fold(*a);
+    int cb = fold(*b);
     if (ca != cb) return ca < cb ? -1 : 1;
     if (ca == 0) return 0;
   }
@@ -347,7 +380,8 @@ QZ_StrSetValue::QZ_StrSetValue(const char* validText) {
 
 QZ_IntSetValue::QZ_IntSetValue(int lo, int hi) {
   MakeIntegerSet();
-  for (long long i = lo; i <= hi; ++i) AddElement(static_cast<int>(i));
+  // A range has no repeats.
+  for (long long i = lo; i <= hi; ++i) m_p->integers.push_back(static_cast<int>(i));
 }
 
 QZ_IntSetValue::QZ_IntSetValue(const char* validText) {

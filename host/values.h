@@ -84,6 +84,7 @@ class QZHOST_API SUValue {
 
  protected:
   Impl* m_p;
+  void Unshare();  // before a change: this value's own storage
   void MakeStringSet();
   void MakeIntegerSet();
   void AddElement(const char* element);
