@@ -52,6 +52,11 @@ struct QZ_Matrix::Impl {
   // elements were made, and the element of every tuple of positions (null
   // where none could be made); elements made outside the sets by key.
   std::vector<std::unordered_map<std::string, int, FoldHash, FoldEqual>> textPositions;
+  // The sets' values when the elements were made: while they stand, there
+  // is nothing to make again, and a text index that is one of their own
+  // element texts is found by its address.
+  std::vector<SUValue> madeFor;
+  std::vector<std::unordered_map<const char*, int>> textAddresses;
   std::vector<std::unordered_map<int, int>> intPositions;
   std::vector<std::size_t> strides;
   std::vector<QZ_Type*> grid;
@@ -78,10 +83,15 @@ struct QZ_Matrix::Impl {
     for (std::size_t k = 0; k < signature.size(); ++k) {
       int position;
       if (signature[k] == 'S') {
-        const auto& m = textPositions[k];
-        auto it = m.find(std::string_view(idx[k].text ? idx[k].text : ""));
-        if (it == m.end()) return nullptr;
-        position = it->second;
+        auto fast = textAddresses[k].find(idx[k].text);
+        if (fast != textAddresses[k].end()) {
+          position = fast->second;
+        } else {
+          const auto& m = textPositions[k];
+          auto it = m.find(std::string_view(idx[k].text ? idx[k].text : ""));
+          if (it == m.end()) return nullptr;
+          position = it->second;
+        }
       } else {
         const auto& m = intPositions[k];
         auto it = m.find(idx[k].integer);
@@ -97,6 +107,8 @@ struct QZ_Matrix::Impl {
     elements.clear();
     byKey.clear();
     grid.clear();
+    madeFor.clear();
+    textAddresses.clear();
     delete standIn;
     standIn = nullptr;
   }
@@ -137,6 +149,7 @@ QZ_Matrix::~QZ_Matrix() {
 }
 
 const char* QZ_Matrix::TypeName() const { return "QZ_Matrix"; }
+QZ_Matrix* QZ_Matrix::AsMatrix() { return this; }
 const char* QZ_Matrix::QZ_ContainerId() { return "QZ_Matrix"; }
 const char* QZ_Matrix::Signature() const { return m_p->signature.c_str(); }
 int QZ_Matrix::Arity() const { return static_cast<int>(m_p->signature.size()); }
@@ -225,7 +238,16 @@ void QZ_Matrix::SetDimSets(QZ_Set* const* sets, int count) {
 int QZ_Matrix::NewElements() {
   if (!IsDimensioned()) return 0;
   std::size_t n = m_p->sets.size();
+  if (m_p->madeFor.size() == n) {
+    bool same = true;
+    for (std::size_t k = 0; k < n && same; ++k)
+      same = m_p->madeFor[k] == m_p->sets[k]->CurrentValue();
+    if (same && m_p->elements.size() == m_p->grid.size()) return 0;
+  }
+  m_p->madeFor.clear();
+  for (std::size_t k = 0; k < n; ++k) m_p->madeFor.push_back(m_p->sets[k]->CurrentValue());
   // The positions of the index values, and the strides of the grid.
+  m_p->textAddresses.assign(n, {});
   m_p->textPositions.assign(n, {});
   m_p->intPositions.assign(n, {});
   m_p->strides.assign(n, 1);
@@ -234,11 +256,14 @@ int QZ_Matrix::NewElements() {
     const SUValue& set = m_p->sets[k]->CurrentValue();
     m_p->strides[k] = total;
     total *= static_cast<std::size_t>(set.SetSize());
+    const SUValue& kept = m_p->madeFor[k];
     for (int i = 0; i < set.SetSize(); ++i) {
-      if (m_p->signature[k] == 'S')
+      if (m_p->signature[k] == 'S') {
         m_p->textPositions[k].emplace(set.String(i), i);
-      else
+        m_p->textAddresses[k].emplace(kept.String(i), i);
+      } else {
         m_p->intPositions[k].emplace(set.Integer(i), i);
+      }
     }
   }
   // Every tuple of the sets' product, the first index outermost.

@@ -36,6 +36,7 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   ~QZ_Matrix() override;
 
   const char* TypeName() const override;
+  QZ_Matrix* AsMatrix() override;
   static const char* QZ_ContainerId();
   const char* Signature() const;  // "I", "S", "SI", ...
   int Arity() const;

@@ -25,6 +25,8 @@ QZ_Container& QZ_Container::operator=(const QZ_Container& other) {
 }
 QZ_Container::~QZ_Container() { delete m_children; }
 
+QZ_Container* QZ_Container::AsContainer() { return this; }
+
 int QZ_Container::PropertyCount() const { return static_cast<int>(m_children->list.size()); }
 
 QZ_Containable* QZ_Container::Property(int index) const {
@@ -238,6 +240,7 @@ int QZ_ModelType::Jacobian(double*, int, int) { return 0; }
 const char* QZ_ModelType::QZ_DefaultDESCRIPTION() const { return ""; }
 bool QZ_ModelType::ContainerDerivesFrom(const char*) { return false; }
 const char* QZ_ModelType::TypeName() const { return "QZ_ModelType"; }
+QZ_ModelType* QZ_ModelType::AsModel() { return this; }
 
 void QZ_ModelType::InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass) {
   set.SetCurrentValue(value.Value());

@@ -33,10 +33,10 @@ QZ_Type* QZ_PortType::GetPort(int& index, bool) {
 static void MarkMatched(QZ_Container& c, bool matched) {
   for (int i = 0; i < c.PropertyCount(); ++i) {
     QZ_Containable* p = c.Property(i);
-    if (auto* v = dynamic_cast<QZ_VarParam*>(p)) v->ISMATCHED().Set(matched);
+    if (auto* v = dynamic_cast<QZ_VarParam*>(p)) v->SetMatched(matched);
     if (auto* array = dynamic_cast<QZ_Matrix*>(p))
       for (int k = 0; k < array->ElementCount(); ++k)
-        if (auto* v = dynamic_cast<QZ_VarParam*>(array->ElementAt(k))) v->ISMATCHED().Set(matched);
+        if (auto* v = dynamic_cast<QZ_VarParam*>(array->ElementAt(k))) v->SetMatched(matched);
   }
 }
 

@@ -67,6 +67,10 @@ void QZ_Containable::SetDirection(int direction) { m_id->direction = direction; 
 bool QZ_Containable::IsToBeExported() const { return m_id->exported; }
 void QZ_Containable::UnsetIsToBeExported() { m_id->exported = false; }
 QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
+QZ_Container* QZ_Containable::AsContainer() { return nullptr; }
+QZ_ModelType* QZ_Containable::AsModel() { return nullptr; }
+QZ_Matrix* QZ_Containable::AsMatrix() { return nullptr; }
+QZ_Set* QZ_Containable::AsSet() { return nullptr; }
 QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
 int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
 
@@ -217,41 +221,72 @@ QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
 // ---------------------------------------------------------------------------
 // QZ_VarParam: attributes from the type's defaults
 
-struct QZ_VarParam::Texts {
-  std::string quantity;
-  std::string unit;
-  SUValue valid = QZ_StrSetValue(nullptr);
-  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;  // by GetProperty
-  Texts() = default;
-  Texts(const Texts& o) : quantity(o.quantity), unit(o.unit), valid(o.valid) {}
-  Texts& operator=(const Texts& o) {
-    quantity = o.quantity;
-    unit = o.unit;
-    valid = o.valid;
-    return *this;
-  }
+// The proxies of a variable or parameter and its attribute properties, made
+// when first asked for: most variables never are.
+struct QZ_VarParam::Extras {
+  std::unique_ptr<QZ_AttributeProxy> lower, upper, record, spec;
+  std::unique_ptr<QZ_FlagProxy> matched, connected;
+  std::unique_ptr<QZ_DerivativeProxy> derivative;
+  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;
 };
 
-QZ_VarParam::QZ_VarParam() : m_texts(new Texts) {}
+QZ_VarParam::QZ_VarParam() = default;
 QZ_VarParam::QZ_VarParam(const QZ_VarParam& other)
     : QZ_Type(other),
       m_lower(other.m_lower),
       m_upper(other.m_upper),
-      m_texts(new Texts(*other.m_texts)),
-      m_initialized(other.m_initialized) {
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
-}
+      m_quantity(other.m_quantity),
+      m_unit(other.m_unit),
+      m_valid(other.m_valid),
+      m_record(other.m_record),
+      m_initialized(other.m_initialized) {}
 QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
   QZ_Type::operator=(other);
   m_lower = other.m_lower;
   m_upper = other.m_upper;
-  *m_texts = *other.m_texts;
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
+  m_quantity = other.m_quantity;
+  m_unit = other.m_unit;
+  m_valid = other.m_valid;
+  m_record = other.m_record;
   return *this;
 }
-QZ_VarParam::~QZ_VarParam() { delete m_texts; }
+QZ_VarParam::~QZ_VarParam() { delete m_extras; }
+
+QZ_VarParam::Extras& QZ_VarParam::X() {
+  if (!m_extras) m_extras = new Extras;
+  return *m_extras;
+}
+
+QZ_AttributeProxy& QZ_VarParam::LOWER() {
+  auto& p = X().lower;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Lower);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::UPPER() {
+  auto& p = X().upper;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Upper);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::RECORD() {
+  auto& p = X().record;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Record);
+  p->Refresh();
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISMATCHED() {
+  auto& p = X().matched;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISMATCHED");
+  p->Set(m_matched);
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISCONNECTED() {
+  auto& p = X().connected;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISCONNECTED");
+  p->Set(m_connected);
+  return *p;
+}
 
 const QZ_Value* QZ_VarParam::QZ_DefaultVALUE() const { return nullptr; }
 const QZ_Value* QZ_VarParam::QZ_DefaultLOWER() const { return nullptr; }
@@ -265,36 +300,37 @@ const QZ_Value* QZ_VarParam::QZ_DefaultVALID() const { return nullptr; }
 int QZ_VarParam::QZ_PQRow() const { return 0; }
 int QZ_VarParam::QZ_PQCol() const { return 0; }
 
+// The defaults are the type's own objects, kept from their first use to the
+// end, so the texts and the valid list are read where they stand.
 void QZ_VarParam::InitializeSystemAttributes() {
   ++m_initialized;
   if (const QZ_Value* d = QZ_DefaultVALUE()) Store(d->Value());
   if (const QZ_Value* d = QZ_DefaultLOWER()) m_lower = d->Value().Real();
   if (const QZ_Value* d = QZ_DefaultUPPER()) m_upper = d->Value().Real();
-  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_texts->quantity = d->Value().String();
-  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_texts->unit = d->Value().String();
-  if (const QZ_Value* d = QZ_DefaultVALID()) m_texts->valid = d->Value();
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
+  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_quantity = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_unit = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultVALID()) m_valid = &d->Value();
 }
 
 QZ_SetVarParamProp& QZ_VarParam::GetProperty(const char* name, const QZ_Value* defaultValue,
                                              int) {
-  for (auto& a : m_texts->attributes)
+  for (auto& a : X().attributes)
     if (SUValue::CompareCI(a->Name(), name) == 0) return *a;
   auto a = std::make_unique<QZ_SetVarParamProp>();
   a->SetIdentity(this, name, nullptr, nullptr, 0);
   if (defaultValue) a->SetCurrentValue(defaultValue->Value());
-  m_texts->attributes.push_back(std::move(a));
-  return *m_texts->attributes.back();
+  X().attributes.push_back(std::move(a));
+  return *X().attributes.back();
 }
 
-const char* QZ_VarParam::PhysicalQuantity() const { return m_texts->quantity.c_str(); }
-const char* QZ_VarParam::BaseUnit() const { return m_texts->unit.c_str(); }
-const SUValue& QZ_VarParam::ValidValues() const { return m_texts->valid; }
+const SUValue& QZ_VarParam::ValidValues() const {
+  static const QZ_StrSetValue none(nullptr);
+  return m_valid ? *m_valid : none;
+}
 
 bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
   if (!QZ_VarParamProp::Accepts(value, why)) return false;
-  const SUValue& valid = m_texts->valid;
+  const SUValue& valid = ValidValues();
   if (valid.SetSize() == 0) return true;
   bool member = value.ValueType() == QZ_VT_STRING ? (valid >= value.String()) != 0
                                                   : (valid >= value.Integer()) != 0;
@@ -365,7 +401,7 @@ void QZ_AttributeProxy::Refresh() {
       if (vp) m_value = SUValue(vp->m_upper);
       break;
     case Record:
-      if (!m_value.ValueType()) m_value = SUValue(false);
+      if (vp) m_value = SUValue(vp->m_record);
       break;
   }
 }
@@ -384,7 +420,7 @@ void QZ_AttributeProxy::Store(const SUValue& value) {
       if (vp) vp->m_upper = value.Real();
       break;
     case Record:
-      m_value = SUValue(value.Logical());
+      if (vp) vp->m_record = value.Logical();
       break;
   }
   Refresh();
@@ -413,16 +449,29 @@ QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) {
 }
 
 QZ_REALVARIABLE::QZ_REALVARIABLE(const QZ_REALVARIABLE& other)
-    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {
-  m_specProxy.Refresh();
-}
+    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {}
 
 QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
   QZ_VarParam::operator=(other);
   m_spec = other.m_spec;
   m_derivative = other.m_derivative;
-  m_specProxy.Refresh();
   return *this;
+}
+
+QZ_AttributeProxy& QZ_REALVARIABLE::SPEC() {
+  auto& p = X().spec;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Spec);
+  p->Refresh();
+  return *p;
+}
+
+QZ_DerivativeProxy& QZ_REALVARIABLE::DERIVATIVE() {
+  auto& p = X().derivative;
+  if (!p) {
+    p = std::make_unique<QZ_DerivativeProxy>(this);
+    p->SetCurrentValue(SUValue(m_derivative));
+  }
+  return *p;
 }
 
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
@@ -463,6 +512,7 @@ const char* QZ_STRINGPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_STRINGPARAMETER::ValueKind() const { return QZ_VT_STRING; }
 
 QZ_Set::~QZ_Set() = default;
+QZ_Set* QZ_Set::AsSet() { return this; }
 
 QZ_STRINGSET::QZ_STRINGSET(bool) { m_value = QZ_StrSetValue(nullptr); }
 QZ_STRINGSET::~QZ_STRINGSET() = default;

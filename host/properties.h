@@ -10,6 +10,9 @@
 #include "host/values.h"
 
 class QZ_Container;
+class QZ_Matrix;
+class QZ_ModelType;
+class QZ_Set;
 
 // Reference-counted root of every host object. An object made by new starts
 // with no reference; the first AddRef is its owner's; the last Release
@@ -72,6 +75,11 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   virtual QZ_Containable* FindProperty(const char* name);
   virtual QZ_Containable* FindPropertyById(int id);
   virtual int PropertyNameToId(const char* name, int& id);
+  // What kind of property this is, without a run-time type cast.
+  virtual QZ_Container* AsContainer();
+  virtual QZ_ModelType* AsModel();
+  virtual QZ_Matrix* AsMatrix();
+  virtual QZ_Set* AsSet();
 
   // Gives the property its identity; the container, when it is one, lists it.
   // Used by the registration calls and by the host for objects it names.
@@ -225,30 +233,35 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
 
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
-  const char* PhysicalQuantity() const;
-  const char* BaseUnit() const;
+  const char* PhysicalQuantity() const { return m_quantity; }
+  const char* BaseUnit() const { return m_unit; }
   const SUValue& ValidValues() const;
   bool Accepts(const SUValue& value, const char** why) const override;
 
-  QZ_AttributeProxy& LOWER() { return m_lowerProxy; }
-  QZ_AttributeProxy& UPPER() { return m_upperProxy; }
-  QZ_AttributeProxy& RECORD() { return m_recordProxy; }
-  QZ_FlagProxy& ISMATCHED() { return m_matchedProxy; }
-  QZ_FlagProxy& ISCONNECTED() { return m_connectedProxy; }
+  // Proxies and flags, made on first use.
+  QZ_AttributeProxy& LOWER();
+  QZ_AttributeProxy& UPPER();
+  QZ_AttributeProxy& RECORD();
+  QZ_FlagProxy& ISMATCHED();
+  QZ_FlagProxy& ISCONNECTED();
+  void SetMatched(bool matched) { m_matched = matched; }
+  void SetConnectedFlag(bool connected) { m_connected = connected; }
 
-  struct Texts;
+  struct Extras;
 
  protected:
   friend class QZ_AttributeProxy;
+  Extras& X();
   double m_lower = -1.0e30;
   double m_upper = 1.0e30;
-  Texts* m_texts;
+  const char* m_quantity = "";     // the type's default, which lives as long as the type
+  const char* m_unit = "";
+  const SUValue* m_valid = nullptr;
+  bool m_record = false;
+  bool m_matched = false;
+  bool m_connected = false;
   int m_initialized = 0;
-  QZ_AttributeProxy m_lowerProxy{this, QZ_AttributeProxy::Lower};
-  QZ_AttributeProxy m_upperProxy{this, QZ_AttributeProxy::Upper};
-  QZ_AttributeProxy m_recordProxy{this, QZ_AttributeProxy::Record};
-  QZ_FlagProxy m_matchedProxy{this, "ISMATCHED"};
-  QZ_FlagProxy m_connectedProxy{this, "ISCONNECTED"};
+  Extras* m_extras = nullptr;
 };
 
 // The time derivative of a variable as an equation operand.
@@ -287,16 +300,14 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
   double DerivativeValue() const { return m_derivative; }
   void SetDerivativeValue(double d) { m_derivative = d; }
 
-  QZ_AttributeProxy& SPEC() { return m_specProxy; }
-  QZ_DerivativeProxy& DERIVATIVE() { return m_derivativeProxy; }
+  QZ_AttributeProxy& SPEC();
+  QZ_DerivativeProxy& DERIVATIVE();
   QZ_REALVARIABLE& operator*() { return *this; }
 
  private:
   friend class QZ_AttributeProxy;
   QZ_SpecType m_spec = QZ_Free;
   double m_derivative = 0.0;
-  QZ_AttributeProxy m_specProxy{this, QZ_AttributeProxy::Spec};
-  QZ_DerivativeProxy m_derivativeProxy{this};
 };
 
 // Parameters: fixed values that models read and equations may use.
@@ -345,6 +356,7 @@ class QZHOST_API QZ_STRINGPARAMETER : public QZ_VarParam {
 class QZHOST_API QZ_Set : public QZ_Type {
  public:
   ~QZ_Set() override;
+  QZ_Set* AsSet() override;
   QZ_Set& operator*() { return *this; }
 };
 

@@ -37,10 +37,10 @@ std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
   std::vector<QZ_ModelType*> out;
   for (int i = 0; i < c.PropertyCount(); ++i) {
     QZ_Containable* p = c.Property(i);
-    if (auto* m = dynamic_cast<QZ_ModelType*>(p)) out.push_back(m);
-    if (auto* array = dynamic_cast<QZ_Matrix*>(p))
+    if (auto* m = p->AsModel()) out.push_back(m);
+    if (auto* array = p->AsMatrix())
       for (int k = 0; k < array->ElementCount(); ++k)
-        if (auto* m = dynamic_cast<QZ_ModelType*>(array->ElementAt(k))) out.push_back(m);
+        if (auto* m = array->ElementAt(k)->AsModel()) out.push_back(m);
   }
   return out;
 }
@@ -71,11 +71,10 @@ void ForEachProperty(const QZ_Container& container, F&& f) {
   for (int i = 0; i < container.PropertyCount(); ++i) {
     QZ_Containable* c = container.Property(i);
     f(c);
-    if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachProperty(*sub, f);
-    if (auto* array = dynamic_cast<QZ_Matrix*>(c))
+    if (auto* sub = c->AsContainer()) ForEachProperty(*sub, f);
+    if (auto* array = c->AsMatrix())
       for (int k = 0; k < array->ElementCount(); ++k)
-        if (auto* element = dynamic_cast<QZ_Container*>(array->ElementAt(k)))
-          ForEachProperty(*element, f);
+        if (auto* element = array->ElementAt(k)->AsContainer()) ForEachProperty(*element, f);
   }
 }
 
@@ -97,7 +96,7 @@ void Guarded(ModelRecord& r, const char* operation, F&& f) {
 std::string SetSignature(QZ_ModelType& model) {
   std::string sig = model.ComponentList().CurrentValue().Text();
   ForEachProperty(model, [&](QZ_Containable* c) {
-    if (auto* set = dynamic_cast<QZ_Set*>(c)) {
+    if (auto* set = c->AsSet()) {
       sig += '|';
       sig += set->Name();
       sig += '=';
@@ -166,7 +165,7 @@ struct Flowsheet::Impl {
       Driving d(r, ModelRecord::Phase::Dims);
       Guarded(r, "SetDims", [&] { m.SetDims(); });
       for (int i = 0; i < m.PropertyCount(); ++i)
-        if (auto* array = dynamic_cast<QZ_Matrix*>(m.Property(i)))
+        if (auto* array = m.Property(i)->AsMatrix())
           Guarded(r, "element creation", [&] { array->NewElements(); });
     }
     for (QZ_ModelType* child : ChildModels(m)) Dimension(b, *child);

@@ -80,10 +80,13 @@ class QZHOST_API SUValue {
   // The text stays valid until the value changes or is destroyed.
   const char* Text() const;
 
-  struct Impl;  // host-side storage
+  struct Impl;  // host-side storage of texts and sets
 
  protected:
-  Impl* m_p;
+  int m_type = QZ_VT_NONE;
+  double m_real = 0.0;  // a real
+  int m_int = 0;        // an integer, logical or specification code
+  mutable Impl* m_p = nullptr;
   void Unshare();  // before a change: this value's own storage
   void MakeStringSet();
   void MakeIntegerSet();
