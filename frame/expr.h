@@ -142,9 +142,12 @@ struct ListOp : Node {
   }
 };
 
+// Integer sets are walked with an integer iterator, all others with a
+// string iterator.
 template <class S>
-using IterFor = std::conditional_t<std::is_base_of_v<QZ_IntSetValue, Bare<S>>, QZ_IntegerSetIter,
-                                   QZ_StringSetIter>;
+using IterFor = std::conditional_t<std::is_base_of_v<QZ_IntSetValue, Bare<S>> ||
+                                       std::is_base_of_v<QZ_INTEGERSET, Bare<S>>,
+                                   QZ_IntegerSetIter, QZ_StringSetIter>;
 
 template <class S>
 const SUValue& SetOf(const S& s) {
@@ -244,8 +247,8 @@ inline qz::ex::IntLit k(int value) { return {{}, value}; }
 inline qz::ex::RealLit k(double value) { return {{}, value}; }
 
 // SIGMA, PRODUCT, MAX and MIN over a set: f maps the set's iterator to the
-// member's expression. A QZ_IntSetValue is walked with an integer iterator,
-// any other set (a set value or a set property) with a string iterator.
+// member's expression. An integer set (QZ_IntSetValue, QZ_INTEGERSET) is
+// walked with an integer iterator, any other set with a string iterator.
 template <class S, class F> auto sigma(const S& set, F f) { return qz::ex::MakeList<44>(set, std::move(f)); }
 template <class S, class F> auto product(const S& set, F f) { return qz::ex::MakeList<45>(set, std::move(f)); }
 template <class S, class F> auto maxOf(const S& set, F f) { return qz::ex::MakeList<46>(set, std::move(f)); }

@@ -24,15 +24,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "frame/export.h"
 #include "frame/expr.h"
 #include "frame/owned.h"
+#include "frame/helpers.h"
+#include "frame/paramtypes.h"
+#include "holders/arrays.h"
 #include "holders/global.h"
 #include "host/models.h"
+#include "host/ports.h"
 #include "host/procedures.h"
+#include "host/stdprocedures.h"
 
 namespace qz {
 
@@ -54,6 +60,39 @@ struct HostPort {
   int kind;
 };
 inline HostPort hostPort(int kind) { return {kind}; }
+
+// The sets an array is dimensioned over, one per index in index order:
+// m(COEF, "COEF", "...", over(ComponentList(), REACTIONS)).
+template <class... S>
+struct Over {
+  std::tuple<S*...> sets;
+};
+template <class... S>
+auto over(S&... sets) {
+  return Over<std::remove_reference_t<decltype(*sets)>...>{{&*sets...}};
+}
+
+// An internal index set: sized 1..n by the assignments with its ordinal, n
+// computed from the current parameters: m(QZ_X_SET1, "QZ_X_SET1", nullptr,
+// sized(7, [&] { return ...; })).
+template <class F>
+struct Sized {
+  int ordinal;
+  F size;
+};
+template <class F>
+Sized<F> sized(int ordinal, F size) {
+  return {ordinal, std::move(size)};
+}
+
+template <class T>
+struct IsOver : std::false_type {};
+template <class... S>
+struct IsOver<Over<S...>> : std::true_type {};
+template <class T>
+struct IsSized : std::false_type {};
+template <class F>
+struct IsSized<Sized<F>> : std::true_type {};
 
 namespace frame {
 
@@ -90,10 +129,40 @@ struct Registrar {
   }
 };
 
-// SetDims: sizes the array members (a model without arrays does nothing).
+// SetDims: sizes the array members over their sets, in member order.
 struct Dimensioner {
-  template <class... A>
-  void operator()(A&&...) {}
+  template <class T, class... O>
+  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
+    [[maybe_unused]] auto take = [&](const auto& o) {
+      if constexpr (IsOver<std::remove_cvref_t<decltype(o)>>::value)
+        std::apply([&](auto*... sets) { (*member).SetDim(*sets...); }, o.sets);
+    };
+    (take(options), ...);
+  }
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
+};
+
+// The internal index sets, in member order, in each pass of the assignments.
+template <class M>
+struct InternalSets {
+  M& model;
+  int context;
+  int level;
+  int pass;
+  template <class T, class... O>
+  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
+    [[maybe_unused]] auto take = [&](const auto& o) {
+      if constexpr (IsSized<std::remove_cvref_t<decltype(o)>>::value) {
+        int n = o.size();
+        model.InitialiseInternalIndexSet(
+            member, QZ_Value(QZ_IntSetValue(1, n), context, level, o.ordinal), pass);
+      }
+    };
+    (take(options), ...);
+  }
+  template <class T, FixedString N>
+  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
 };
 
 // The globals' assignments, with the ordinals 1, 2, ... in member order.
@@ -199,6 +268,12 @@ struct Call {
   int id;
   int modeValue = 0;
   int flagValue = 0;
+  QZ_STRINGSET* components = nullptr;  // for procedures made with a component list
+  Call list(QZ_STRINGSET& set) const {
+    Call c = *this;
+    c.components = &set;
+    return c;
+  }
   Call mode(int m) const {
     Call c = *this;
     c.modeValue = m;
@@ -229,7 +304,13 @@ void PassArgument(P& proc, A&& arg) {
   } else if constexpr (std::is_convertible_v<A, const char*>) {
     proc.Argument(static_cast<const char*>(arg));
   } else {
-    proc.Argument();  // a whole array
+    // A whole array: its sizes in index order, then its elements, the first
+    // index varying fastest.
+    QZ_Matrix& array = *arg;
+    proc.Argument();
+    for (int k = 0; k < array.Arity(); ++k) proc.SetDimensionSize(array.DimensionSize(k));
+    for (int i = 0; i < array.ArgumentCount(); ++i)
+      proc.Element(static_cast<QZ_VarParam&>(array.ElementInArgumentOrder(i)));
   }
 }
 
@@ -305,9 +386,18 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    P proc(true, c.modeValue);
-    (PassArgument(proc, args), ...);
-    model.m_nProcNonZeros += proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
+    auto count = [&](P& proc) {
+      (PassArgument(proc, args), ...);
+      model.m_nProcNonZeros +=
+          proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
+    };
+    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>) {
+      P proc(true, c.modeValue, c.components);
+      count(proc);
+    } else {
+      P proc(true, c.modeValue);
+      count(proc);
+    }
   }
 };
 
@@ -356,7 +446,11 @@ struct PatternWalker : Statements<PatternWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    auto* proc = New<QZ_Owned<P>>(false, c.modeValue);
+    P* proc = nullptr;
+    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>)
+      proc = New<QZ_Owned<P>>(false, c.modeValue, c.components);
+    else
+      proc = New<QZ_Owned<P>>(false, c.modeValue);
     if (!proc) return;  // no storage: the host sees the statement's equations missing
     (PassArgument(*proc, args), ...);
     proc->LastArgument();
@@ -391,6 +485,8 @@ int ExecuteAssignments(M& model, int level, int context) {
   GlobalAssigner g{context, level};
   model.Members(g);
   for (int pass = 0; pass < 2; ++pass) {
+    InternalSets<M> sets{model, context, level, pass};
+    model.Members(sets);
     if (pass == 1) return status;
     Assigner a{context, level};
     model.Assignments(a);
@@ -405,7 +501,9 @@ int SetUpEquations(M& model) {
   model.firstGroup = QZ_ModelType::m_stLastGroup;
   model.localEqnCount = 0;
   QZ_ModelTypeEx* ownerView = model.owner ? dynamic_cast<QZ_ModelTypeEx*>(model.owner) : nullptr;
-  SetUpWalker<M> w(model, ownerView ? ownerView : &model, model.firstGroup, status);
+  QZ_ModelTypeEx* self = nullptr;  // a port or structure is none
+  if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
+  SetUpWalker<M> w(model, ownerView ? ownerView : self, model.firstGroup, status);
   model.Equations(w);
   model.localEqnCount = static_cast<std::int64_t>(w.count) - status;
   return model.SetLocalEqnCount(w.count);
@@ -464,6 +562,8 @@ frame::Call<P> procedure(frame::Name name, int id) {
 
 using qz::each;
 using qz::input;
+using qz::over;
+using qz::sized;
 using qz::output;
 using qz::procedure;
 using qz::unit;
@@ -473,6 +573,8 @@ using qz::hostPort;
 #define QZ_GENERATED(CLASS, BASE)                                                 \
  public:                                                                          \
   using QZ_Base = BASE;                                                           \
+  static constexpr bool QZ_LibraryClass = true;                                   \
+  static constexpr const char* QZ_TypeName = #CLASS;                              \
   CLASS(bool construct, QZ_Container* owner);                                     \
   ~CLASS() override;                                                              \
   CLASS& operator=(const CLASS&) = default;                                       \
@@ -495,8 +597,12 @@ using qz::hostPort;
   std::int64_t patternCount = 0;                                                  \
   QZ_Container* owner = nullptr;
 
-// The definitions of the frame and the library's exports for QZ_<NAME>.
-#define QZ_DEFINE_MODEL(NAME, IDENTITY)                                                  \
+// A generated port: the frame of a model without its exports (a port has no
+// factory).
+#define QZ_GENERATED_PORT(CLASS, BASE) QZ_GENERATED(CLASS, BASE)
+
+// The definitions of the frame for QZ_<NAME> (every generated class).
+#define QZ_DEFINE_CLASS(NAME, IDENTITY)                                                  \
   QZ_##NAME::QZ_##NAME(bool construct, QZ_Container* owner_) : QZ_Base(false, owner_) { \
     owner = owner_;                                                                      \
     if (construct) Construct();                                                          \
@@ -528,7 +634,13 @@ using qz::hostPort;
   }                                                                                      \
   int QZ_##NAME::Residuals(double*, int, int) { return 0; }                              \
   int QZ_##NAME::Jacobian(double*, int, int) { return 0; }                               \
-  const char* QZ_##NAME::TypeName() const { return "QZ_" #NAME; }                        \
+  const char* QZ_##NAME::TypeName() const { return QZ_TypeName; }
+
+#define QZ_DEFINE_PORT(NAME, IDENTITY) QZ_DEFINE_CLASS(NAME, IDENTITY)
+
+// The definitions of the frame and the library's exports for a model type.
+#define QZ_DEFINE_MODEL(NAME, IDENTITY)                                                  \
+  QZ_DEFINE_CLASS(NAME, IDENTITY)                                                        \
   extern "C" QZ_EXPORT QZ_##NAME* NAME##Factory() {                                      \
     return ::qz::frame::Factory<QZ_##NAME>();                                            \
   }                                                                                      \

@@ -1,3 +1,4 @@
 #include "frame/psv_simple.h"
 
 QZ_DEFINE_MODEL(PSV_SIMPLE, "Model PSV_SIMPLE\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_SIMPLE)

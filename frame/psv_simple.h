@@ -5,7 +5,6 @@
 #pragma once
 
 #include "frame/model.h"
-#include "host/plimit.h"
 
 struct QZ_EXPORT QZ_PSV_SIMPLE : QZ_GENERICMODEL {
   QZ_Global<QZ_REALPARAMETER> DPMAX;
@@ -51,3 +50,5 @@ struct QZ_EXPORT QZ_PSV_SIMPLE : QZ_GENERICMODEL {
 
   QZ_GENERATED(QZ_PSV_SIMPLE, QZ_GENERICMODEL)
 };
+
+QZ_ARRAY_INSTANCE(I, QZ_PSV_SIMPLE)

@@ -25,6 +25,8 @@ QZ_Container& QZ_Container::operator=(const QZ_Container& other) {
 }
 QZ_Container::~QZ_Container() { delete m_children; }
 
+QZ_Container* QZ_Container::AsContainer() { return this; }
+
 int QZ_Container::PropertyCount() const { return static_cast<int>(m_children->list.size()); }
 
 QZ_Containable* QZ_Container::Property(int index) const {
@@ -32,7 +34,7 @@ QZ_Containable* QZ_Container::Property(int index) const {
   return m_children->list[index];
 }
 
-QZ_Containable* QZ_Container::FindProperty(const char* name) const {
+QZ_Containable* QZ_Container::FindProperty(const char* name) {
   for (QZ_Containable* c : m_children->list)
     if (SUValue::CompareCI(c->Name(), name) == 0) return c;
   return nullptr;
@@ -238,6 +240,12 @@ int QZ_ModelType::Jacobian(double*, int, int) { return 0; }
 const char* QZ_ModelType::QZ_DefaultDESCRIPTION() const { return ""; }
 bool QZ_ModelType::ContainerDerivesFrom(const char*) { return false; }
 const char* QZ_ModelType::TypeName() const { return "QZ_ModelType"; }
+QZ_ModelType* QZ_ModelType::AsModel() { return this; }
+
+void QZ_ModelType::InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass) {
+  set.SetCurrentValue(value.Value());
+  if (pass == 0) detail::RecordAssignment(&set, value, QZ_AssignApplied);
+}
 
 void QZ_ModelType::SetGroupLimits(int group) {
   if (group > m_stLastGroup) m_stLastGroup = group;
@@ -342,6 +350,8 @@ void QZ_ModelType::AddEquation(QZ_EquationType* equation, int& count, int group)
       e.procedure = true;
       e.proc = pe->Procedure();
       e.procOrdinal = pe->Ordinal();
+      e.procStatement = pe->StatementId();
+      e.procFlag = pe->Flag();
       if (e.proc) e.proc->AddRef();
     }
   }

@@ -33,7 +33,8 @@ class QZHOST_API QZ_Container : public QZ_Type {
 
   int PropertyCount() const;
   QZ_Containable* Property(int index) const;         // in registration order
-  QZ_Containable* FindProperty(const char* name) const;  // without regard to case
+  QZ_Containable* FindProperty(const char* name) override;  // without regard to case
+  QZ_Container* AsContainer() override;
   void AddChild(QZ_Containable* child);
 
   struct Children;
@@ -113,6 +114,11 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
   virtual const char* QZ_DefaultDESCRIPTION() const;
   virtual bool ContainerDerivesFrom(const char* name);
   const char* TypeName() const override;
+  QZ_ModelType* AsModel() override;
+
+  // Gives an internal index set its value, in both passes of the
+  // assignments (recorded once, with the first).
+  void InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass);
 
   // Equation set-up.
   static int m_stLastGroup;

@@ -20,10 +20,13 @@ struct DLLFunction {
 
 namespace qzhost {
 
-// The host's own routines (host/plimit.cpp).
+// The host's own routines (host/stdprocedures.cpp).
 void PlimitRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*, std::int64_t*,
                    std::int64_t*, std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
                    std::int64_t*, std::int64_t*);
+void PmolweightsRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
+                        std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
+                        double*, std::int64_t*, std::int64_t*, std::int64_t*);
 
 namespace {
 
@@ -57,6 +60,7 @@ Registry& TheRegistry() {
   static Registry* registry = [] {
     auto* r = new Registry;  // outlives every static destructor
     Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
+    Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
     return r;
   }();
   return *registry;

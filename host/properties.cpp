@@ -1,7 +1,8 @@
 #include "host/properties.h"
 
-#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/models.h"
 #include "host/recorder.h"
@@ -37,6 +38,8 @@ struct QZ_Containable::Identity {
   int direction = 0;
   int hostPortKind = -1;
   bool registered = false;
+  bool standIn = false;
+  bool exported = true;
 };
 
 QZ_Containable::QZ_Containable() : m_id(new Identity) {}
@@ -54,10 +57,29 @@ const char* QZ_Containable::UnitExpression() const {
 int QZ_Containable::Direction() const { return m_id->direction; }
 int QZ_Containable::HostPortKind() const { return m_id->hostPortKind; }
 bool QZ_Containable::IsRegistered() const { return m_id->registered; }
+bool QZ_Containable::IsStandIn() const { return m_id->standIn; }
+void QZ_Containable::MarkStandIn() { m_id->standIn = true; }
 QZ_Containable* QZ_Containable::Parent() const { return m_id->parent; }
 const char* QZ_Containable::TypeName() const { return "QZ_Containable"; }
 bool QZ_Containable::IsSolverVariable() const { return false; }
 void QZ_Containable::HostPortType(int code) { m_id->hostPortKind = code; }
+void QZ_Containable::SetDirection(int direction) { m_id->direction = direction; }
+bool QZ_Containable::IsToBeExported() const { return m_id->exported; }
+void QZ_Containable::UnsetIsToBeExported() { m_id->exported = false; }
+QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
+QZ_Container* QZ_Containable::AsContainer() { return nullptr; }
+QZ_ModelType* QZ_Containable::AsModel() { return nullptr; }
+QZ_Matrix* QZ_Containable::AsMatrix() { return nullptr; }
+QZ_Set* QZ_Containable::AsSet() { return nullptr; }
+QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
+int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
+
+QZ_SetVarParamProp::QZ_SetVarParamProp() { m_value = QZ_StrSetValue(nullptr); }
+QZ_SetVarParamProp::~QZ_SetVarParamProp() = default;
+const char* QZ_SetVarParamProp::TypeName() const { return "QZ_SetVarParamProp"; }
+int QZ_SetVarParamProp::ValueKind() const {
+  return m_value.IsSet() ? m_value.ValueType() : QZ_VT_SET | QZ_VT_STRING;
+}
 
 void QZ_Containable::SetIdentity(QZ_Containable* parent, const char* name,
                                  const char* description, const char* unit, int direction) {
@@ -157,9 +179,9 @@ void QZ_VarParamProp::Store(const SUValue& value) {
 }
 
 QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
-  if (value.IsDefault()) {
-    // A default: stored unless a value from outside stands, never recorded
-    // as an assignment of the model.
+  if (value.Context() == QZ_SolverWriteWord) {
+    // A write on the solver's behalf: stored unless a value from outside
+    // stands, never recorded as an assignment of the model.
     if (m_external) return QZ_AssignOverridden;
     if (!Accepts(value.Value(), nullptr)) return QZ_AssignRejected;
     Store(value.Value());
@@ -167,7 +189,9 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
   }
   QZ_AssignStatus status = QZ_AssignApplied;
   const char* why = nullptr;
-  if (!Accepts(value.Value(), &why)) {
+  if (IsStandIn()) {
+    status = QZ_AssignRejected;  // the lookup reported the missing element
+  } else if (!Accepts(value.Value(), &why)) {
     status = QZ_AssignRejected;
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
                          qzhost::detail::Describe(this) + " rejected: it takes " +
@@ -198,9 +222,6 @@ void QZ_VarParamProp::SetCurrentValue(const SUValue& value) {
 // QZ_Type
 
 QZ_Type::~QZ_Type() = default;
-QZ_VarParam::~QZ_VarParam() = default;
-double QZ_VarParam::QZ_LOWERValue() const { return -HUGE_VAL; }
-double QZ_VarParam::QZ_UPPERValue() const { return HUGE_VAL; }
 
 QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
                                      const char* description, int direction, bool) {
@@ -214,23 +235,168 @@ QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
 }
 
 // ---------------------------------------------------------------------------
+// QZ_VarParam: attributes from the type's defaults
+
+// The proxies of a variable or parameter and its attribute properties, made
+// when first asked for: most variables never are.
+struct QZ_VarParam::Extras {
+  std::unique_ptr<QZ_AttributeProxy> lower, upper, record, spec;
+  std::unique_ptr<QZ_FlagProxy> matched, connected;
+  std::unique_ptr<QZ_DerivativeProxy> derivative;
+  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;
+};
+
+QZ_VarParam::QZ_VarParam() = default;
+QZ_VarParam::QZ_VarParam(const QZ_VarParam& other)
+    : QZ_Type(other),
+      m_lower(other.m_lower),
+      m_upper(other.m_upper),
+      m_quantity(other.m_quantity),
+      m_unit(other.m_unit),
+      m_valid(other.m_valid),
+      m_record(other.m_record),
+      m_initialized(other.m_initialized) {}
+QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
+  QZ_Type::operator=(other);
+  m_lower = other.m_lower;
+  m_upper = other.m_upper;
+  m_quantity = other.m_quantity;
+  m_unit = other.m_unit;
+  m_valid = other.m_valid;
+  m_record = other.m_record;
+  return *this;
+}
+QZ_VarParam::~QZ_VarParam() { delete m_extras; }
+
+QZ_VarParam::Extras& QZ_VarParam::X() {
+  if (!m_extras) m_extras = new Extras;
+  return *m_extras;
+}
+
+QZ_AttributeProxy& QZ_VarParam::LOWER() {
+  auto& p = X().lower;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Lower);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::UPPER() {
+  auto& p = X().upper;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Upper);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::RECORD() {
+  auto& p = X().record;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Record);
+  p->Refresh();
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISMATCHED() {
+  auto& p = X().matched;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISMATCHED");
+  p->Set(m_matched);
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISCONNECTED() {
+  auto& p = X().connected;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISCONNECTED");
+  p->Set(m_connected);
+  return *p;
+}
+
+const QZ_Value* QZ_VarParam::QZ_DefaultVALUE() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultLOWER() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultUPPER() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultPHYSICALQUANTITY() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultBASEUOMNAME() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultTAG() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultUNITS() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultINTEGERPHYSICALQUANTITY() const { return nullptr; }
+const QZ_Value* QZ_VarParam::QZ_DefaultVALID() const { return nullptr; }
+int QZ_VarParam::QZ_PQRow() const { return 0; }
+int QZ_VarParam::QZ_PQCol() const { return 0; }
+
+// The defaults are the type's own objects, kept from their first use to the
+// end, so the texts and the valid list are read where they stand.
+void QZ_VarParam::InitializeSystemAttributes() {
+  ++m_initialized;
+  if (const QZ_Value* d = QZ_DefaultVALUE()) Store(d->Value());
+  if (const QZ_Value* d = QZ_DefaultLOWER()) m_lower = d->Value().Real();
+  if (const QZ_Value* d = QZ_DefaultUPPER()) m_upper = d->Value().Real();
+  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_quantity = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_unit = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultVALID()) m_valid = &d->Value();
+}
+
+QZ_SetVarParamProp& QZ_VarParam::GetProperty(const char* name, const QZ_Value* defaultValue,
+                                             int) {
+  for (auto& a : X().attributes)
+    if (SUValue::CompareCI(a->Name(), name) == 0) return *a;
+  auto a = std::make_unique<QZ_SetVarParamProp>();
+  a->SetIdentity(this, name, nullptr, nullptr, 0);
+  if (defaultValue) a->SetCurrentValue(defaultValue->Value());
+  X().attributes.push_back(std::move(a));
+  return *X().attributes.back();
+}
+
+const SUValue& QZ_VarParam::ValidValues() const {
+  static const QZ_StrSetValue none(nullptr);
+  return m_valid ? *m_valid : none;
+}
+
+bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
+  if (!QZ_VarParamProp::Accepts(value, why)) return false;
+  const SUValue& valid = ValidValues();
+  if (valid.SetSize() == 0) return true;
+  bool member = value.ValueType() == QZ_VT_STRING ? (valid >= value.String()) != 0
+                                                  : (valid >= value.Integer()) != 0;
+  if (member) return true;
+  if (why) *why = "one of its valid values";
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Proxies
+
+QZ_FlagProxy::QZ_FlagProxy(QZ_VarParamProp* owner, const char* name) {
+  SetIdentity(owner, name, nullptr, nullptr, 0);
+  m_value = SUValue(false);
+}
+QZ_FlagProxy::~QZ_FlagProxy() = default;
+const char* QZ_FlagProxy::TypeName() const { return "QZ_LOGICALPARAMETER"; }
+int QZ_FlagProxy::ValueKind() const { return QZ_VT_LOGICAL; }
+bool QZ_FlagProxy::Accepts(const SUValue&, const char** why) const {
+  if (why) *why = "nothing: the flag is the host's to set";
+  return false;
+}
+void QZ_FlagProxy::Set(bool value) { m_value = SUValue(value); }
 
 QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
     : m_owner(owner), m_which(which) {
-  static const char* const names[] = {"SPEC", "LOWER", "UPPER"};
+  static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
 }
+QZ_AttributeProxy::~QZ_AttributeProxy() = default;
 
 const char* QZ_AttributeProxy::TypeName() const {
-  return m_which == Spec ? "QZ_SpecType" : "QZ_REALPARAMETER";
+  switch (m_which) {
+    case Spec: return "QZ_SpecType";
+    case Record: return "QZ_LOGICALPARAMETER";
+    default: return "QZ_REALPARAMETER";
+  }
 }
 
-int QZ_AttributeProxy::ValueKind() const { return m_which == Spec ? QZ_VT_SPEC : QZ_VT_REAL; }
+int QZ_AttributeProxy::ValueKind() const {
+  switch (m_which) {
+    case Spec: return QZ_VT_SPEC;
+    case Record: return QZ_VT_LOGICAL;
+    default: return QZ_VT_REAL;
+  }
+}
 
 bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   if (m_which == Spec) {
-    if (value.ValueType() == QZ_VT_SPEC) return true;
+    if (value.ValueType() == QZ_VT_SPEC && QZ_IsSpecCode(value.Integer())) return true;
     if (value.ValueType() == QZ_VT_INTEGER && QZ_IsSpecCode(value.Integer())) return true;
     if (why) *why = "a specification code (1, 2, 4 or 8)";
     return false;
@@ -238,27 +404,49 @@ bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   return QZ_VarParamProp::Accepts(value, why);
 }
 
-void QZ_AttributeProxy::Store(const SUValue& value) {
-  auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner);
+void QZ_AttributeProxy::Refresh() {
+  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
     case Spec:
-      m_value = SUValue(static_cast<QZ_SpecType>(value.Integer()));
-      if (var) var->m_spec = static_cast<QZ_SpecType>(value.Integer());
+      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner)) m_value = SUValue(var->CurrSpec());
       break;
     case Lower:
-      m_value = SUValue(value.Real());
-      if (var) var->m_lower = value.Real();
+      if (vp) m_value = SUValue(vp->m_lower);
       break;
     case Upper:
-      m_value = SUValue(value.Real());
-      if (var) var->m_upper = value.Real();
+      if (vp) m_value = SUValue(vp->m_upper);
+      break;
+    case Record:
+      if (vp) m_value = SUValue(vp->m_record);
       break;
   }
 }
 
+void QZ_AttributeProxy::Store(const SUValue& value) {
+  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
+  switch (m_which) {
+    case Spec:
+      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner))
+        var->m_spec = static_cast<QZ_SpecType>(value.Integer());
+      break;
+    case Lower:
+      if (vp) vp->m_lower = value.Real();
+      break;
+    case Upper:
+      if (vp) vp->m_upper = value.Real();
+      break;
+    case Record:
+      if (vp) vp->m_record = value.Logical();
+      break;
+  }
+  Refresh();
+}
+
 QZ_DerivativeProxy::QZ_DerivativeProxy(QZ_REALVARIABLE* owner) : m_owner(owner) {
   SetIdentity(owner, "$", nullptr, nullptr, 0);
+  m_value = SUValue(0.0);
 }
+QZ_DerivativeProxy::~QZ_DerivativeProxy() = default;
 const char* QZ_DerivativeProxy::TypeName() const { return "QZ_Derivative"; }
 bool QZ_DerivativeProxy::IsSolverVariable() const { return true; }
 int QZ_DerivativeProxy::ValueKind() const { return QZ_VT_REAL; }
@@ -268,121 +456,166 @@ void QZ_DerivativeProxy::Store(const SUValue& value) {
 }
 
 // ---------------------------------------------------------------------------
-// Variables and parameters
+// Variables and parameters: each builds its base without defaults and then
+// takes its own type's.
 
-QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) : QZ_REALVARIABLE(init, 0.0, -1.0e30, 1.0e30, "") {}
-
-QZ_REALVARIABLE::QZ_REALVARIABLE(bool, double value, double lower, double upper,
-                                 const char* unit)
-    : m_lower(lower), m_upper(upper), m_unit(unit) {
-  m_value = SUValue(value);
-  m_specProxy.SetCurrentValue(SUValue(QZ_Free));
-  m_lowerProxy.SetCurrentValue(SUValue(lower));
-  m_upperProxy.SetCurrentValue(SUValue(upper));
+QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) {
+  m_value = SUValue(0.0);
+  if (init) InitializeSystemAttributes();
 }
 
 QZ_REALVARIABLE::QZ_REALVARIABLE(const QZ_REALVARIABLE& other)
-    : QZ_VarParam(other),
-      m_lower(other.m_lower),
-      m_upper(other.m_upper),
-      m_spec(other.m_spec),
-      m_derivative(other.m_derivative),
-      m_unit(other.m_unit) {
-  m_specProxy.SetCurrentValue(SUValue(m_spec));
-  m_lowerProxy.SetCurrentValue(SUValue(m_lower));
-  m_upperProxy.SetCurrentValue(SUValue(m_upper));
-}
+    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {}
 
 QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
   QZ_VarParam::operator=(other);
-  m_lower = other.m_lower;
-  m_upper = other.m_upper;
   m_spec = other.m_spec;
   m_derivative = other.m_derivative;
-  m_unit = other.m_unit;
-  m_specProxy.SetCurrentValue(SUValue(m_spec));
-  m_lowerProxy.SetCurrentValue(SUValue(m_lower));
-  m_upperProxy.SetCurrentValue(SUValue(m_upper));
   return *this;
+}
+
+QZ_AttributeProxy& QZ_REALVARIABLE::SPEC() {
+  auto& p = X().spec;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Spec);
+  p->Refresh();
+  return *p;
+}
+
+QZ_DerivativeProxy& QZ_REALVARIABLE::DERIVATIVE() {
+  auto& p = X().derivative;
+  if (!p) {
+    p = std::make_unique<QZ_DerivativeProxy>(this);
+    p->SetCurrentValue(SUValue(m_derivative));
+  }
+  return *p;
 }
 
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
-const char* QZ_REALVARIABLE::TypeName() const { return "QZ_REALVARIABLE"; }
+const char* QZ_REALVARIABLE::TypeName() const { return QZ_TypeName; }
 bool QZ_REALVARIABLE::IsSolverVariable() const { return true; }
-double QZ_REALVARIABLE::QZ_LOWERValue() const { return m_lower; }
-double QZ_REALVARIABLE::QZ_UPPERValue() const { return m_upper; }
 int QZ_REALVARIABLE::ValueKind() const { return QZ_VT_REAL; }
 
-QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) : QZ_REALPARAMETER(init, 0.0) {}
-QZ_REALPARAMETER::QZ_REALPARAMETER(bool, double value) { m_value = SUValue(value); }
-const char* QZ_REALPARAMETER::TypeName() const { return "QZ_REALPARAMETER"; }
+QZ_REALPARAMETER::QZ_REALPARAMETER(bool init) {
+  m_value = SUValue(0.0);
+  if (init) InitializeSystemAttributes();
+}
+QZ_REALPARAMETER::~QZ_REALPARAMETER() = default;
+const char* QZ_REALPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_REALPARAMETER::ValueKind() const { return QZ_VT_REAL; }
 
-QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool) { m_value = SUValue(0); }
-const char* QZ_INTEGERPARAMETER::TypeName() const { return "QZ_INTEGERPARAMETER"; }
+QZ_INTEGERPARAMETER::QZ_INTEGERPARAMETER(bool init) {
+  m_value = SUValue(0);
+  if (init) InitializeSystemAttributes();
+}
+QZ_INTEGERPARAMETER::~QZ_INTEGERPARAMETER() = default;
+const char* QZ_INTEGERPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_INTEGERPARAMETER::ValueKind() const { return QZ_VT_INTEGER; }
 
-QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool) { m_value = SUValue(false); }
-const char* QZ_LOGICALPARAMETER::TypeName() const { return "QZ_LOGICALPARAMETER"; }
+QZ_LOGICALPARAMETER::QZ_LOGICALPARAMETER(bool init) {
+  m_value = SUValue(false);
+  if (init) InitializeSystemAttributes();
+}
+QZ_LOGICALPARAMETER::~QZ_LOGICALPARAMETER() = default;
+const char* QZ_LOGICALPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_LOGICALPARAMETER::ValueKind() const { return QZ_VT_LOGICAL; }
 
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) : QZ_STRINGPARAMETER(init, "", nullptr) {}
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool, const char* value, const char* validText)
-    : m_valid(QZ_StrSetValue(validText)) {
-  m_value = SUValue(value);
-}
-QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(const QZ_STRINGPARAMETER& other)
-    : QZ_VarParam(other), m_valid(other.m_valid) {}
-QZ_STRINGPARAMETER& QZ_STRINGPARAMETER::operator=(const QZ_STRINGPARAMETER& other) {
-  QZ_VarParam::operator=(other);
-  m_valid = other.m_valid;
-  return *this;
+QZ_STRINGPARAMETER::QZ_STRINGPARAMETER(bool init) {
+  m_value = SUValue("");
+  if (init) InitializeSystemAttributes();
 }
 QZ_STRINGPARAMETER::~QZ_STRINGPARAMETER() = default;
-const char* QZ_STRINGPARAMETER::TypeName() const { return "QZ_STRINGPARAMETER"; }
+const char* QZ_STRINGPARAMETER::TypeName() const { return QZ_TypeName; }
 int QZ_STRINGPARAMETER::ValueKind() const { return QZ_VT_STRING; }
 
-bool QZ_STRINGPARAMETER::Accepts(const SUValue& value, const char** why) const {
-  if (!QZ_VarParamProp::Accepts(value, why)) return false;
-  if (m_valid.SetSize() == 0 || (m_valid >= value.String())) return true;
-  if (why) *why = "one of its valid values";
-  return false;
-}
+QZ_Set::~QZ_Set() = default;
+QZ_Set* QZ_Set::AsSet() { return this; }
 
 QZ_STRINGSET::QZ_STRINGSET(bool) { m_value = QZ_StrSetValue(nullptr); }
-const char* QZ_STRINGSET::TypeName() const { return "QZ_STRINGSET"; }
+QZ_STRINGSET::~QZ_STRINGSET() = default;
+const char* QZ_STRINGSET::TypeName() const { return QZ_TypeName; }
 int QZ_STRINGSET::ValueKind() const { return QZ_VT_SET | QZ_VT_STRING; }
 
+QZ_INTEGERSET::QZ_INTEGERSET(bool) { m_value = QZ_IntSetValue(1, 0); }
+QZ_INTEGERSET::~QZ_INTEGERSET() = default;
+const char* QZ_INTEGERSET::TypeName() const { return QZ_TypeName; }
+int QZ_INTEGERSET::ValueKind() const { return QZ_VT_SET | QZ_VT_INTEGER; }
+
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
-const char* QZ_COMPONENTLISTNAME::TypeName() const { return "QZ_COMPONENTLISTNAME"; }
-void QZ_COMPONENTLISTNAME::BeginPropertiesCall() { ++m_propertiesCalls; }
+QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;
+const char* QZ_COMPONENTLISTNAME::TypeName() const { return QZ_TypeName; }
+
+namespace {
+// The lists in a properties call, the innermost last.
+std::vector<QZ_COMPONENTLISTNAME*>& PropertiesCalls() {
+  static std::vector<QZ_COMPONENTLISTNAME*> calls;
+  return calls;
+}
+}  // namespace
+
+void QZ_COMPONENTLISTNAME::BeginPropertiesCall() {
+  ++m_propertiesCalls;
+  PropertiesCalls().push_back(this);
+}
+
 void QZ_COMPONENTLISTNAME::EndPropertiesCall() {
-  if (m_propertiesCalls == 0) {
+  auto& calls = PropertiesCalls();
+  if (m_propertiesCalls == 0 || calls.empty() || calls.back() != this) {
     qzhost::detail::ReportStray(std::string("EndPropertiesCall of ") + Name() +
-                                " without BeginPropertiesCall");
+                                " outside its BeginPropertiesCall");
     return;
   }
   --m_propertiesCalls;
+  calls.pop_back();
 }
 
-QZ_CONSTANT::QZ_CONSTANT(bool init) : QZ_REALPARAMETER(init, 0.0) {}
-const char* QZ_CONSTANT::TypeName() const { return "QZ_CONSTANT"; }
+namespace qzhost {
+QZ_COMPONENTLISTNAME* PropertiesCallList() {
+  auto& calls = PropertiesCalls();
+  return calls.empty() ? nullptr : calls.back();
+}
+}  // namespace qzhost
 
-QZ_TIMESCALERPARAMETER::QZ_TIMESCALERPARAMETER(bool init) : QZ_REALPARAMETER(init, 3600.0) {}
-const char* QZ_TIMESCALERPARAMETER::TypeName() const { return "QZ_TIMESCALERPARAMETER"; }
+#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                      \
+  NAME::NAME(bool init) : BASE(false) {                             \
+    if (init) InitializeSystemAttributes();                         \
+  }                                                                 \
+  NAME::~NAME() = default;                                          \
+  const char* NAME::TypeName() const { return QZ_TypeName; }        \
+  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
+    static const QZ_Value value(VALUE, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultVALID() const {                   \
+    const char* text = VALID;                                       \
+    if (!text) return BASE::QZ_DefaultVALID();                      \
+    static const QZ_Value valid(QZ_StrSetValue(text), 0);           \
+    return &valid;                                                  \
+  }
+#include "host/paramtypes.def"
+#undef QZ_PARAMTYPE
 
-QZ_ONOFF::QZ_ONOFF(bool init) : QZ_STRINGPARAMETER(init, "Off", "On\"Off\"") {}
-const char* QZ_ONOFF::TypeName() const { return "QZ_ONOFF"; }
-
-QZ_YESNO::QZ_YESNO(bool init) : QZ_STRINGPARAMETER(init, "No", "Yes\"No\"") {}
-const char* QZ_YESNO::TypeName() const { return "QZ_YESNO"; }
-
-QZ_COMPONENTS::QZ_COMPONENTS(bool init) : QZ_STRINGPARAMETER(init, "", nullptr) {}
-const char* QZ_COMPONENTS::TypeName() const { return "QZ_COMPONENTS"; }
-
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)                                   \
-  NAME::NAME(bool init) : QZ_REALVARIABLE(init, VALUE, LOWER, UPPER, UNIT) {}         \
-  const char* NAME::TypeName() const { return #NAME; }
+#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)                 \
+  NAME::NAME(bool init) : QZ_REALVARIABLE(false) {                  \
+    if (init) InitializeSystemAttributes();                         \
+  }                                                                 \
+  NAME::~NAME() = default;                                          \
+  const char* NAME::TypeName() const { return QZ_TypeName; }        \
+  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
+    static const QZ_Value value(VALUE, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultLOWER() const {                   \
+    static const QZ_Value value(LOWER, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultUPPER() const {                   \
+    static const QZ_Value value(UPPER, 0);                          \
+    return &value;                                                  \
+  }                                                                 \
+  const QZ_Value* NAME::QZ_DefaultBASEUOMNAME() const {             \
+    static const QZ_Value value(UNIT, 0);                           \
+    return &value;                                                  \
+  }
 #include "host/vartypes.def"
 #undef QZ_VARTYPE
 

@@ -10,6 +10,9 @@
 #include "host/values.h"
 
 class QZ_Container;
+class QZ_Matrix;
+class QZ_ModelType;
+class QZ_Set;
 
 // Reference-counted root of every host object. An object made by new starts
 // with no reference; the first AddRef is its owner's; the last Release
@@ -56,10 +59,27 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   int HostPortKind() const;          // -1 until HostPortType is called
   bool IsRegistered() const;
   QZ_Containable* Parent() const;    // the container it was registered in
+  // An array's stand-in for an element that does not exist.
+  bool IsStandIn() const;
+  void MarkStandIn();
 
   virtual const char* TypeName() const;
   virtual bool IsSolverVariable() const;
   virtual void HostPortType(int code);
+  void SetDirection(int direction);
+  bool IsToBeExported() const;
+  void UnsetIsToBeExported();
+  // Sub-properties by name (without regard to case) and by identifier; an
+  // identifier is 1-based, PropertyNameToId advances `id` past what it
+  // counts and answers non-zero when it found the name.
+  virtual QZ_Containable* FindProperty(const char* name);
+  virtual QZ_Containable* FindPropertyById(int id);
+  virtual int PropertyNameToId(const char* name, int& id);
+  // What kind of property this is, without a run-time type cast.
+  virtual QZ_Container* AsContainer();
+  virtual QZ_ModelType* AsModel();
+  virtual QZ_Matrix* AsMatrix();
+  virtual QZ_Set* AsSet();
 
   // Gives the property its identity; the container, when it is one, lists it.
   // Used by the registration calls and by the host for objects it names.
@@ -106,9 +126,11 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   bool IsExternal() const { return m_external; }
   // The host's own write (solver values, evaluation states).
   void SetCurrentValue(const SUValue& value);
-  // Whether the value stands as a default: nothing but a default-form value
-  // (QZ_Value(value, word)) has been stored since the property was made; a
-  // model's assignment, a value from outside and the host's own write end it.
+  // Whether the value stands as a default: nothing but the property's
+  // defaults and writes on the solver's behalf (QZ_Value(value,
+  // QZ_SolverWriteWord) through Assign) have been stored since it was made; a
+  // model's assignment, a value from outside and the host's own write
+  // (SetCurrentValue) end it.
   bool IsDefaultAssignment() const { return m_default && !m_external; }
 
  protected:
@@ -116,6 +138,15 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   SUValue m_value;
   bool m_external = false;
   bool m_default = true;
+};
+
+// A set-valued attribute of a variable or parameter (its "VALID" values).
+class QZHOST_API QZ_SetVarParamProp : public QZ_VarParamProp {
+ public:
+  QZ_SetVarParamProp();
+  ~QZ_SetVarParamProp() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
 };
 
 // A property with a type of its own: registration happens here.
@@ -129,31 +160,40 @@ class QZHOST_API QZ_Type : public QZ_VarParamProp {
   QZ_Type& operator*() { return *this; }
 };
 
-// A property that can stand in an equation: variables, parameters, constants.
-class QZHOST_API QZ_VarParam : public QZ_Type {
- public:
-  ~QZ_VarParam() override;
-  QZ_VarParam& operator*() { return *this; }
-  // The bounds of the value: unbounded unless the property is a variable.
-  virtual double QZ_LOWERValue() const;
-  virtual double QZ_UPPERValue() const;
-};
-
 class QZ_REALVARIABLE;
+class QZ_VarParam;
 
-// A proxy property of a variable or parameter: SPEC, LOWER, UPPER, VALUE.
-// It belongs to its owner and is never registered.
+// A flag of a variable or parameter that models read and never assign:
+// ISMATCHED (the host joined it to a variable of another model) and
+// ISCONNECTED (the host connected it).
+class QZHOST_API QZ_FlagProxy : public QZ_VarParamProp {
+ public:
+  QZ_FlagProxy(QZ_VarParamProp* owner, const char* name);
+  QZ_FlagProxy(const QZ_FlagProxy&) = delete;
+  QZ_FlagProxy& operator=(const QZ_FlagProxy&) { return *this; }
+  ~QZ_FlagProxy() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
+  bool Accepts(const SUValue& value, const char** why) const override;
+  void Set(bool value);
+};
+inline bool v(const QZ_FlagProxy& flag) { return flag.Logical(); }
+
+// A proxy property of a variable or parameter: SPEC, LOWER, UPPER. It
+// belongs to its owner and is never registered.
 class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
  public:
-  enum Attribute { Spec, Lower, Upper };
+  enum Attribute { Spec, Lower, Upper, Record };
   QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which);
   QZ_AttributeProxy(const QZ_AttributeProxy&) = delete;
   QZ_AttributeProxy& operator=(const QZ_AttributeProxy&) { return *this; }
+  ~QZ_AttributeProxy() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   bool Accepts(const SUValue& value, const char** why) const override;
   QZ_VarParamProp* Owner() const { return m_owner; }
   Attribute Which() const { return m_which; }
+  void Refresh();  // takes the owner's current attribute
 
  protected:
   void Store(const SUValue& value) override;
@@ -163,12 +203,84 @@ class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
   Attribute m_which;
 };
 
+// A property that can stand in an equation: variables, parameters, constants.
+//
+// A type takes its attributes (value, bounds, physical quantity, base unit,
+// valid values) from its default operations: each returns the address of a
+// value the type keeps once for all its objects, or null for the host's own
+// default. A type's constructor with init true builds its base with false
+// and then runs InitializeSystemAttributes, so that the most derived type's
+// defaults are the ones read.
+class QZHOST_API QZ_VarParam : public QZ_Type {
+ public:
+  QZ_VarParam();
+  QZ_VarParam(const QZ_VarParam& other);
+  QZ_VarParam& operator=(const QZ_VarParam& other);
+  ~QZ_VarParam() override;
+  QZ_VarParam& operator*() { return *this; }
+
+  virtual const QZ_Value* QZ_DefaultVALUE() const;
+  virtual const QZ_Value* QZ_DefaultLOWER() const;
+  virtual const QZ_Value* QZ_DefaultUPPER() const;
+  virtual const QZ_Value* QZ_DefaultPHYSICALQUANTITY() const;
+  virtual const QZ_Value* QZ_DefaultBASEUOMNAME() const;
+  virtual const QZ_Value* QZ_DefaultTAG() const;
+  virtual const QZ_Value* QZ_DefaultUNITS() const;
+  virtual const QZ_Value* QZ_DefaultINTEGERPHYSICALQUANTITY() const;
+  virtual const QZ_Value* QZ_DefaultVALID() const;
+  virtual int QZ_PQRow() const;
+  virtual int QZ_PQCol() const;
+
+  // Gives the object the attributes of its type's defaults.
+  void InitializeSystemAttributes();
+  // The object's attribute property `name`, made on first use with the
+  // default's value.
+  QZ_SetVarParamProp& GetProperty(const char* name, const QZ_Value* defaultValue, int flags);
+  int InitializeCount() const { return m_initialized; }
+
+  double Lower() const { return m_lower; }
+  double Upper() const { return m_upper; }
+  // The bounds a procedure's finite-difference step keeps within.
+  double QZ_LOWERValue() const { return m_lower; }
+  double QZ_UPPERValue() const { return m_upper; }
+  const char* PhysicalQuantity() const { return m_quantity; }
+  const char* BaseUnit() const { return m_unit; }
+  const SUValue& ValidValues() const;
+  bool Accepts(const SUValue& value, const char** why) const override;
+
+  // Proxies and flags, made on first use.
+  QZ_AttributeProxy& LOWER();
+  QZ_AttributeProxy& UPPER();
+  QZ_AttributeProxy& RECORD();
+  QZ_FlagProxy& ISMATCHED();
+  QZ_FlagProxy& ISCONNECTED();
+  void SetMatched(bool matched) { m_matched = matched; }
+  void SetConnectedFlag(bool connected) { m_connected = connected; }
+
+  struct Extras;
+
+ protected:
+  friend class QZ_AttributeProxy;
+  Extras& X();
+  double m_lower = -1.0e30;
+  double m_upper = 1.0e30;
+  const char* m_quantity = "";     // the type's default, which lives as long as the type
+  const char* m_unit = "";
+  const SUValue* m_valid = nullptr;
+  bool m_record = false;
+  bool m_matched = false;
+  bool m_connected = false;
+  int m_initialized = 0;
+  Extras* m_extras = nullptr;
+};
+
 // The time derivative of a variable as an equation operand.
 class QZHOST_API QZ_DerivativeProxy : public QZ_VarParam {
  public:
   explicit QZ_DerivativeProxy(QZ_REALVARIABLE* owner);
   QZ_DerivativeProxy(const QZ_DerivativeProxy&) = delete;
   QZ_DerivativeProxy& operator=(const QZ_DerivativeProxy&) { return *this; }
+  ~QZ_DerivativeProxy() override;
   const char* TypeName() const override;
   bool IsSolverVariable() const override;
   int ValueKind() const override;
@@ -184,6 +296,7 @@ class QZHOST_API QZ_DerivativeProxy : public QZ_VarParam {
 // A real variable: value, bounds, specification and time derivative.
 class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_REALVARIABLE";
   explicit QZ_REALVARIABLE(bool init = true);
   QZ_REALVARIABLE(const QZ_REALVARIABLE& other);
   QZ_REALVARIABLE& operator=(const QZ_REALVARIABLE& other);
@@ -192,53 +305,37 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
   const char* TypeName() const override;
   bool IsSolverVariable() const override;
   int ValueKind() const override;
-  double QZ_LOWERValue() const override;
-  double QZ_UPPERValue() const override;
 
-  double Lower() const { return m_lower; }
-  double Upper() const { return m_upper; }
   QZ_SpecType CurrSpec() const { return m_spec; }
   double DerivativeValue() const { return m_derivative; }
   void SetDerivativeValue(double d) { m_derivative = d; }
-  const char* Unit() const { return m_unit; }
 
-  QZ_AttributeProxy& SPEC() { return m_specProxy; }
-  QZ_AttributeProxy& LOWER() { return m_lowerProxy; }
-  QZ_AttributeProxy& UPPER() { return m_upperProxy; }
-  QZ_DerivativeProxy& DERIVATIVE() { return m_derivativeProxy; }
+  QZ_AttributeProxy& SPEC();
+  QZ_DerivativeProxy& DERIVATIVE();
   QZ_REALVARIABLE& operator*() { return *this; }
-
- protected:
-  QZ_REALVARIABLE(bool init, double value, double lower, double upper, const char* unit);
 
  private:
   friend class QZ_AttributeProxy;
-  double m_lower = -1.0e30;
-  double m_upper = 1.0e30;
   QZ_SpecType m_spec = QZ_Free;
   double m_derivative = 0.0;
-  const char* m_unit = "";
-  QZ_AttributeProxy m_specProxy{this, QZ_AttributeProxy::Spec};
-  QZ_AttributeProxy m_lowerProxy{this, QZ_AttributeProxy::Lower};
-  QZ_AttributeProxy m_upperProxy{this, QZ_AttributeProxy::Upper};
-  QZ_DerivativeProxy m_derivativeProxy{this};
 };
 
 // Parameters: fixed values that models read and equations may use.
 class QZHOST_API QZ_REALPARAMETER : public QZ_VarParam {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_REALPARAMETER";
   explicit QZ_REALPARAMETER(bool init = true);
+  ~QZ_REALPARAMETER() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   QZ_REALPARAMETER& operator*() { return *this; }
-
- protected:
-  QZ_REALPARAMETER(bool init, double value);
 };
 
 class QZHOST_API QZ_INTEGERPARAMETER : public QZ_VarParam {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_INTEGERPARAMETER";
   explicit QZ_INTEGERPARAMETER(bool init = true);
+  ~QZ_INTEGERPARAMETER() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   QZ_INTEGERPARAMETER& operator*() { return *this; }
@@ -246,47 +343,62 @@ class QZHOST_API QZ_INTEGERPARAMETER : public QZ_VarParam {
 
 class QZHOST_API QZ_LOGICALPARAMETER : public QZ_VarParam {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_LOGICALPARAMETER";
   explicit QZ_LOGICALPARAMETER(bool init = true);
+  ~QZ_LOGICALPARAMETER() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   QZ_LOGICALPARAMETER& operator*() { return *this; }
 };
 
-// A text parameter, optionally restricted to a valid list.
+// A text parameter, restricted to its valid list when it has one.
 class QZHOST_API QZ_STRINGPARAMETER : public QZ_VarParam {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_STRINGPARAMETER";
   explicit QZ_STRINGPARAMETER(bool init = true);
-  QZ_STRINGPARAMETER(const QZ_STRINGPARAMETER& other);
-  QZ_STRINGPARAMETER& operator=(const QZ_STRINGPARAMETER& other);
   ~QZ_STRINGPARAMETER() override;
   const char* TypeName() const override;
   int ValueKind() const override;
-  bool Accepts(const SUValue& value, const char** why) const override;
-  const SUValue& ValidList() const { return m_valid; }
   QZ_STRINGPARAMETER& operator*() { return *this; }
-
- protected:
-  QZ_STRINGPARAMETER(bool init, const char* value, const char* validText);
-
- private:
-  QZ_SetValue m_valid;  // empty: any text
 };
 
-// A set of texts (index sets, the component list, set-valued globals).
-class QZHOST_API QZ_STRINGSET : public QZ_Type {
+// Set-valued properties: index sets, the component list, set globals.
+class QZHOST_API QZ_Set : public QZ_Type {
  public:
+  ~QZ_Set() override;
+  QZ_Set* AsSet() override;
+  QZ_Set& operator*() { return *this; }
+};
+
+class QZHOST_API QZ_STRINGSET : public QZ_Set {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_STRINGSET";
   explicit QZ_STRINGSET(bool init = true);
+  ~QZ_STRINGSET() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   QZ_STRINGSET& operator*() { return *this; }
 };
 
+class QZHOST_API QZ_INTEGERSET : public QZ_Set {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_INTEGERSET";
+  explicit QZ_INTEGERSET(bool init = true);
+  ~QZ_INTEGERSET() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
+  QZ_INTEGERSET& operator*() { return *this; }
+};
+
 // The component list of a model. A procedure that works over a component
 // list brackets every run of its routine with BeginPropertiesCall and
-// EndPropertiesCall; the list counts how deep it is inside such brackets.
+// EndPropertiesCall; the list counts how deep it is inside such brackets, and
+// the host knows which list's properties call is the innermost.
 class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
  public:
+  static constexpr const char* QZ_TypeName = "QZ_COMPONENTLISTNAME";
   explicit QZ_COMPONENTLISTNAME(bool init = true);
+  ~QZ_COMPONENTLISTNAME() override;
   const char* TypeName() const override;
   void BeginPropertiesCall();
   void EndPropertiesCall();
@@ -296,48 +408,39 @@ class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
   int m_propertiesCalls = 0;
 };
 
-// Standard library types.
-class QZHOST_API QZ_CONSTANT : public QZ_REALPARAMETER {
- public:
-  explicit QZ_CONSTANT(bool init = true);
-  const char* TypeName() const override;
-  QZ_CONSTANT& operator*() { return *this; }
-};
+namespace qzhost {
+// The list whose properties call is the innermost now, or null.
+QZHOST_API QZ_COMPONENTLISTNAME* PropertiesCallList();
+}  // namespace qzhost
 
-class QZHOST_API QZ_TIMESCALERPARAMETER : public QZ_REALPARAMETER {
- public:
-  explicit QZ_TIMESCALERPARAMETER(bool init = true);
-  const char* TypeName() const override;
-  QZ_TIMESCALERPARAMETER& operator*() { return *this; }
-};
+// The standard library's types: one row each in host/paramtypes.def and
+// host/vartypes.def, with the defaults they give.
+#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                  \
+  class QZHOST_API NAME : public BASE {                         \
+   public:                                                      \
+    static constexpr const char* QZ_TypeName = #NAME;           \
+    explicit NAME(bool init = true);                            \
+    ~NAME() override;                                           \
+    const char* TypeName() const override;                      \
+    const QZ_Value* QZ_DefaultVALUE() const override;           \
+    const QZ_Value* QZ_DefaultVALID() const override;           \
+    NAME& operator*() { return *this; }                         \
+  };
+#include "host/paramtypes.def"
+#undef QZ_PARAMTYPE
 
-class QZHOST_API QZ_ONOFF : public QZ_STRINGPARAMETER {
- public:
-  explicit QZ_ONOFF(bool init = true);
-  const char* TypeName() const override;
-  QZ_ONOFF& operator*() { return *this; }
-};
-
-class QZHOST_API QZ_YESNO : public QZ_STRINGPARAMETER {
- public:
-  explicit QZ_YESNO(bool init = true);
-  const char* TypeName() const override;
-  QZ_YESNO& operator*() { return *this; }
-};
-
-class QZHOST_API QZ_COMPONENTS : public QZ_STRINGPARAMETER {
- public:
-  explicit QZ_COMPONENTS(bool init = true);
-  const char* TypeName() const override;
-  QZ_COMPONENTS& operator*() { return *this; }
-};
-
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)     \
-  class QZHOST_API NAME : public QZ_REALVARIABLE {      \
-   public:                                              \
-    explicit NAME(bool init = true);                    \
-    const char* TypeName() const override;              \
-    NAME& operator*() { return *this; }                 \
+#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)             \
+  class QZHOST_API NAME : public QZ_REALVARIABLE {              \
+   public:                                                      \
+    static constexpr const char* QZ_TypeName = #NAME;           \
+    explicit NAME(bool init = true);                            \
+    ~NAME() override;                                           \
+    const char* TypeName() const override;                      \
+    const QZ_Value* QZ_DefaultVALUE() const override;           \
+    const QZ_Value* QZ_DefaultLOWER() const override;           \
+    const QZ_Value* QZ_DefaultUPPER() const override;           \
+    const QZ_Value* QZ_DefaultBASEUOMNAME() const override;     \
+    NAME& operator*() { return *this; }                         \
   };
 #include "host/vartypes.def"
 #undef QZ_VARTYPE
@@ -348,7 +451,7 @@ inline double v(const QZ_REALPARAMETER& x) { return x.Real(); }
 inline int v(const QZ_INTEGERPARAMETER& x) { return x.Integer(); }
 inline bool v(const QZ_LOGICALPARAMETER& x) { return x.Logical(); }
 inline const char* v(const QZ_STRINGPARAMETER& x) { return x.String(); }
-inline const SUValue& v(const QZ_STRINGSET& x) { return x.CurrentValue(); }
+inline const SUValue& v(const QZ_Set& x) { return x.CurrentValue(); }
 
 // The base of a link to a flowsheet-wide global. The member registers the
 // global's name; the host links it to the one global object of that name,

@@ -1,10 +1,13 @@
 #include "host/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 
+#include "host/arrays.h"
+#include "host/ports.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -21,7 +24,26 @@ struct Block {
   std::string name;
   QZ_ModelType* model = nullptr;
   std::unique_ptr<ModelRecord> record;
+  // Every other model of the block's tree (ports, sub-models, array
+  // elements), driven with the block, each with its own record.
+  std::vector<std::unique_ptr<ModelRecord>> subs;
+  std::vector<QZ_PortType*> connected;  // ports the host connected
+  std::vector<QZ_PortType*> listed;     // ports the host gave a component list
 };
+
+// The models directly below `c`: its members and its arrays' elements that
+// are models themselves.
+std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
+  std::vector<QZ_ModelType*> out;
+  for (int i = 0; i < c.PropertyCount(); ++i) {
+    QZ_Containable* p = c.Property(i);
+    if (auto* m = p->AsModel()) out.push_back(m);
+    if (auto* array = p->AsMatrix())
+      for (int k = 0; k < array->ElementCount(); ++k)
+        if (auto* m = array->ElementAt(k)->AsModel()) out.push_back(m);
+  }
+  return out;
+}
 
 // Makes `record` the current one for the lifetime of the scope.
 class Driving {
@@ -42,13 +64,30 @@ class Driving {
   ModelRecord& m_record;
 };
 
-// Every property in the tree below `container`, depth first, registration order.
+// Every property in the tree below `container`, depth first, registration
+// order; the elements of arrays that are containers included.
 template <class F>
 void ForEachProperty(const QZ_Container& container, F&& f) {
   for (int i = 0; i < container.PropertyCount(); ++i) {
     QZ_Containable* c = container.Property(i);
     f(c);
-    if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachProperty(*sub, f);
+    if (auto* sub = c->AsContainer()) ForEachProperty(*sub, f);
+    if (auto* array = c->AsMatrix())
+      for (int k = 0; k < array->ElementCount(); ++k)
+        if (auto* element = array->ElementAt(k)->AsContainer()) ForEachProperty(*element, f);
+  }
+}
+
+// Runs one operation of a model; an exception that leaves it is an error of
+// the model's, not the end of the host.
+template <class F>
+void Guarded(ModelRecord& r, const char* operation, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    r.errors.push_back(std::string(operation) + " failed: " + e.what());
+  } catch (...) {
+    r.errors.push_back(std::string(operation) + " failed");
   }
 }
 
@@ -57,7 +96,7 @@ void ForEachProperty(const QZ_Container& container, F&& f) {
 std::string SetSignature(QZ_ModelType& model) {
   std::string sig = model.ComponentList().CurrentValue().Text();
   ForEachProperty(model, [&](QZ_Containable* c) {
-    if (auto* set = dynamic_cast<QZ_STRINGSET*>(c)) {
+    if (auto* set = c->AsSet()) {
       sig += '|';
       sig += set->Name();
       sig += '=';
@@ -100,8 +139,62 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
+
+  ModelRecord& RecordOf(Block& b, QZ_ModelType* m) {
+    if (m == b.model) return *b.record;
+    for (auto& r : b.subs)
+      if (r->model == m) return *r;
+    auto r = std::make_unique<ModelRecord>();
+    r->block = b.name;
+    r->model = m;
+    b.subs.push_back(std::move(r));
+    return *b.subs.back();
+  }
+
+  // SetDims of `m`, the elements its arrays call for, then the same for the
+  // models below it, parents before children.
+  void Dimension(Block& b, QZ_ModelType& m) {
+    ModelRecord& r = RecordOf(b, &m);
+    // A port takes its model's component list unless the host gave it one.
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
+      if (port && std::find(b.listed.begin(), b.listed.end(), port) == b.listed.end())
+        port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+    }
+    {
+      Driving d(r, ModelRecord::Phase::Dims);
+      Guarded(r, "SetDims", [&] { m.SetDims(); });
+      for (int i = 0; i < m.PropertyCount(); ++i)
+        if (auto* array = m.Property(i)->AsMatrix())
+          Guarded(r, "element creation", [&] { array->NewElements(); });
+    }
+    for (QZ_ModelType* child : ChildModels(m)) Dimension(b, *child);
+  }
+
+  // The records of the block's tree in drive order; records of models that
+  // are gone are dropped.
+  void Collect(QZ_ModelType& m, std::vector<QZ_ModelType*>& out) {
+    out.push_back(&m);
+    for (QZ_ModelType* child : ChildModels(m)) Collect(*child, out);
+  }
+  void KeepRecords(Block& b) {
+    std::vector<QZ_ModelType*> tree;
+    Collect(*b.model, tree);
+    std::vector<std::unique_ptr<ModelRecord>> kept;
+    for (auto& r : b.subs)
+      if (std::find(tree.begin(), tree.end(), r->model) != tree.end()) kept.push_back(std::move(r));
+    b.subs.swap(kept);
+  }
+  std::vector<ModelRecord*> TreeRecords(Block& b) {
+    std::vector<QZ_ModelType*> tree;
+    Collect(*b.model, tree);
+    std::vector<ModelRecord*> out;
+    for (QZ_ModelType* m : tree) out.push_back(&RecordOf(b, m));
+    return out;
+  }
   QZ_VarParamProp* Resolve(QZ_ModelType& model, const std::string& path, std::string& error);
   void DropBlock(Block& b) {
+    b.subs.clear();
     b.record.reset();  // releases procedures before the model goes
     if (b.model) b.model->Release();
     b.model = nullptr;
@@ -157,9 +250,16 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       error = "malformed path \"" + path + "\"";
       return nullptr;
     }
-    if (part.find('(') != std::string::npos) {
-      error = "\"" + path + "\": this model has no array element " + part;
-      return nullptr;
+    std::string key;
+    bool indexed = false;
+    if (auto open = part.find('('); open != std::string::npos) {
+      if (part.back() != ')') {
+        error = "malformed path \"" + path + "\"";
+        return nullptr;
+      }
+      key = part.substr(open + 1, part.size() - open - 2);
+      part = part.substr(0, open);
+      indexed = true;
     }
     if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) cur = holder->GlobalLink();
     if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(cur)) {
@@ -174,6 +274,15 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       return nullptr;
     }
     cur = next;
+    if (indexed) {
+      auto* array = dynamic_cast<QZ_Matrix*>(cur);
+      QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
+      if (!element) {
+        error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
+        return nullptr;
+      }
+      cur = element;
+    }
   }
   if (auto* holder = dynamic_cast<QZ_GlobalBase*>(cur)) {
     cur = holder->GlobalLink();
@@ -279,64 +388,145 @@ bool Flowsheet::Run() {
 
   // Dimensions and assignments, until the index sets settle.
   for (auto& b : m_p->blocks) {
-    ModelRecord& r = *b.record;
-    r.rounds = 0;
+    ModelRecord& top = *b.record;
+    top.rounds = 0;
     for (;;) {
-      if (++r.rounds > kMaxRounds) {
-        r.errors.push_back("index sets still change after " + std::to_string(kMaxRounds) +
-                           " rounds of assignments");
+      if (++top.rounds > kMaxRounds) {
+        top.errors.push_back("index sets still change after " + std::to_string(kMaxRounds) +
+                             " rounds of assignments");
         break;
       }
       std::string before = SetSignature(*b.model);
-      {
-        Driving d(r, ModelRecord::Phase::Dims);
-        b.model->SetDims();
-      }
-      {
-        Driving d(r, ModelRecord::Phase::Assignments);
-        r.assignments.clear();
-        b.model->ExecuteAssignments(1, 1);
+      m_p->Dimension(b, *b.model);
+      m_p->KeepRecords(b);
+      for (QZ_PortType* port : b.connected) port->SetConnected(true);
+      for (ModelRecord* r : m_p->TreeRecords(b)) {
+        r->warnings.clear();  // a later round may resolve what an earlier one warned of
+        Driving d(*r, ModelRecord::Phase::Assignments);
+        r->assignments.clear();
+        Guarded(*r, "ExecuteAssignments", [&] { r->model->ExecuteAssignments(1, 1); });
       }
       if (SetSignature(*b.model) == before) break;
     }
   }
 
-  // Equation set-up, then the pattern.
+  // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
-  for (auto& b : m_p->blocks) {
-    ModelRecord& r = *b.record;
-    r.setup.clear();
-    r.declaredNonZeros = 0;
-    b.model->m_nProcNonZeros.Reset();
-    Driving d(r, ModelRecord::Phase::SetUp);
-    r.firstGroup = QZ_ModelType::m_stLastGroup;
-    r.setupResult = b.model->SetUpEquations();
-  }
-  for (auto& b : m_p->blocks) {
-    ModelRecord& r = *b.record;
-    for (auto& e : r.equations)
-      if (e.proc) e.proc->Release();
-    for (auto& item : r.layout)
-      if (item.kind == LayoutItem::ProcCall && item.proc) item.proc->Release();
-    r.equations.clear();
-    r.layout.clear();
-    r.pattern.assign(static_cast<std::size_t>(r.declaredNonZeros) + 1, 0);
-    r.patternEnd = r.pattern.data() + r.declaredNonZeros;
-    long long* p = r.pattern.data();
-    long long* q = r.pattern.data();
-    Driving d(r, ModelRecord::Phase::Pattern);
-    r.jacResult = b.model->JacPattern(p, q, nullptr);
-    long long used = p - r.pattern.data();
-    if (used != r.declaredNonZeros)
-      r.errors.push_back("JacPattern appended " + std::to_string(used) +
-                         " pattern entries; SetUpEquations declared " +
-                         std::to_string(r.declaredNonZeros));
-  }
+  for (auto& b : m_p->blocks)
+    for (ModelRecord* r : m_p->TreeRecords(b)) {
+      r->setup.clear();
+      r->declaredNonZeros = 0;
+      r->model->m_nProcNonZeros.Reset();
+      Driving d(*r, ModelRecord::Phase::SetUp);
+      r->firstGroup = QZ_ModelType::m_stLastGroup;
+      Guarded(*r, "SetUpEquations", [&] { r->setupResult = r->model->SetUpEquations(); });
+    }
+  for (auto& b : m_p->blocks)
+    for (ModelRecord* rp : m_p->TreeRecords(b)) {
+      ModelRecord& r = *rp;
+      for (auto& e : r.equations)
+        if (e.proc) e.proc->Release();
+      for (auto& item : r.layout)
+        if (item.kind == LayoutItem::ProcCall && item.proc) item.proc->Release();
+      r.equations.clear();
+      r.layout.clear();
+      r.pattern.assign(static_cast<std::size_t>(r.declaredNonZeros) + 1, 0);
+      r.patternEnd = r.pattern.data() + r.declaredNonZeros;
+      long long* p = r.pattern.data();
+      long long* q = r.pattern.data();
+      Driving d(r, ModelRecord::Phase::Pattern);
+      Guarded(r, "JacPattern", [&] { r.jacResult = r.model->JacPattern(p, q, nullptr); });
+      long long used = p - r.pattern.data();
+      if (used != r.declaredNonZeros)
+        r.errors.push_back("JacPattern appended " + std::to_string(used) +
+                           " pattern entries; SetUpEquations declared " +
+                           std::to_string(r.declaredNonZeros));
+    }
 
   for (auto& b : m_p->blocks)
-    for (auto& e : CheckStreams(*b.record)) b.record->errors.push_back(e);
+    for (ModelRecord* r : m_p->TreeRecords(b))
+      for (auto& e : CheckStreams(*r)) r->errors.push_back(e);
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   return Errors().empty();
+}
+
+
+bool Flowsheet::Connect(const std::string& block, const std::string& path,
+                        const std::vector<Connection>& connections, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  // What the ports do while they are connected is the block's.
+  Driving driving(*b->record, ModelRecord::Phase::Idle);
+  QZ_Containable* p = b->model->FindProperty(path.c_str());
+  auto* port = dynamic_cast<QZ_PortType*>(p);
+  if (!port) {
+    error = "\"" + path + "\" is no port of " + block;
+    return false;
+  }
+  auto componentsOf = [&](const Connection& c) {
+    if (c.components.empty()) return b->model->ComponentList().CurrentValue();
+    QZ_StrSetValue set(nullptr);
+    for (const auto& name : c.components) set += QZ_StrSetValue((name + "\"").c_str());
+    return static_cast<SUValue>(set);
+  };
+  auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(port);
+  if (!multiport) {
+    if (connections.size() > 1 || (connections.size() == 1 && !connections[0].name.empty())) {
+      error = "\"" + path + "\" is a single port: it takes no connection names";
+      return false;
+    }
+    if (!connections.empty() && !connections[0].components.empty()) {
+      port->ComponentList().SetCurrentValue(componentsOf(connections[0]));
+      b->listed.push_back(port);
+    }
+    b->connected.push_back(port);
+    return true;
+  }
+  if (connections.empty()) {
+    error = "\"" + path + "\" is a multiport: name its connections";
+    return false;
+  }
+  for (const auto& c : connections) {
+    if (c.name.empty() || c.name.find('"') != std::string::npos) {
+      error = "\"" + path + "\": a connection needs a name without quotes";
+      return false;
+    }
+    QZ_PortType* cp = nullptr;
+    try {
+      cp = multiport->CreateConnectionPort(c.name.c_str(), 0);
+    } catch (const std::exception& e) {
+      error = "\"" + path + "\": connection " + c.name + " failed: " + e.what();
+      return false;
+    }
+    if (!cp) {
+      error = "\"" + path + "\": connection " + c.name + " could not be made";
+      return false;
+    }
+    cp->ComponentList().SetCurrentValue(componentsOf(c));
+    b->connected.push_back(cp);
+    b->listed.push_back(cp);
+  }
+  return true;
+}
+
+ModelRecord* Flowsheet::Record(const std::string& block, const std::string& path) {
+  Block* b = m_p->FindBlock(block);
+  if (!b) return nullptr;
+  for (auto& r : b->subs)
+    if (SUValue::CompareCI(PathOf(r->model, b->model).c_str(), path.c_str()) == 0) return r.get();
+  return nullptr;
+}
+
+std::vector<ModelRecord*> Flowsheet::SubRecords(const std::string& block) {
+  std::vector<ModelRecord*> out;
+  Block* b = m_p->FindBlock(block);
+  if (!b) return out;
+  for (ModelRecord* r : m_p->TreeRecords(*b))
+    if (r != b->record.get()) out.push_back(r);
+  return out;
 }
 
 ModelRecord* Flowsheet::Record(const std::string& block) {
@@ -360,8 +550,11 @@ int Flowsheet::GlobalCount() const { return static_cast<int>(m_p->globals.size()
 std::vector<std::string> Flowsheet::Errors() const {
   std::vector<std::string> out = m_p->errors;
   for (auto& u : m_p->unlinked) out.push_back("unlinked " + u);
-  for (auto& b : m_p->blocks)
+  for (auto& b : m_p->blocks) {
     for (auto& e : b.record->errors) out.push_back(b.name + ": " + e);
+    for (auto& r : b.subs)
+      for (auto& e : r->errors) out.push_back(b.name + "." + PathOf(r->model, b.model) + ": " + e);
+  }
   return out;
 }
 

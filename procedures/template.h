@@ -762,7 +762,7 @@ QZ_PROC_TEMPLATE
 void QZ_PROC::UnpackInputVars() {
   m_iDimSlot = 0;
   m_pVarCursor = m_pVars;
-  QZ_Value holder(0.0, 0x3E000000);
+  QZ_Value holder(0.0, QZ_SolverWriteWord);
   for (int p = 0; p < NIn; ++p) {
     int dim = m_iDimSlot;
     std::int64_t n = Elements(dim, p);
@@ -878,7 +878,7 @@ int QZ_PROC::Sweep(double* values, int& position, int result) {
   }
   double* out = Slot(NIn);
   std::memcpy(m_pSavedOutputs, out, static_cast<std::size_t>(m) * sizeof(double));
-  QZ_Value holder(0.0, 0x3E000000);
+  QZ_Value holder(0.0, QZ_SolverWriteWord);
   const int r0 = position;
   const std::int64_t columns = m_nInputSolverVars;
   const std::int64_t row = columns + 1;

@@ -6,7 +6,6 @@
 
 #include "frame/glue.h"
 #include "frame/model.h"
-#include "host/plimit.h"
 
 // Members in member order: the globals, sorted, then the rest.
 struct QZ_EXPORT QZ_FRAMEPROBE : QZ_GENERICMODEL {

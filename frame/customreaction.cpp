@@ -1,0 +1,3 @@
+#include "frame/customreaction.h"
+
+QZ_DEFINE_MODEL(CUSTOMREACTION, "Model CUSTOMREACTION\tV11")

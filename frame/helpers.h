@@ -1,0 +1,101 @@
+// The numeric helpers behind a model's list constructs (SIGMA, PRODUCT, MIN,
+// MAX over a set, the union of sets), evaluated from current values outside
+// the equation streams. A model carries one member per construct, named
+// Sigma, Prod, Min, Max or UnionFn and sixteen hexadecimal digits, whose body
+// is one of these over the construct's set and term:
+//
+//   double Sigma0000000023D030D0() {
+//     return qz::Sigma(REACTIONS, [&](auto& j) { return v(QH(j)) * v(RATERXN(j)); });
+//   }
+//
+// The term gets the set's iterator and returns a number.
+#pragma once
+
+#include <limits>
+
+#include "frame/expr.h"
+#include "frame/glue.h"
+#include "host/values.h"
+
+namespace qz {
+
+// A copy of set a intersected with set b, in a's order.
+inline QZ_SetValue Intersect(const SUValue& a, const SUValue& b) {
+  QZ_SetValue out(a);
+  out *= b;
+  return out;
+}
+
+// The sum over the set; 0.0 for an empty set.
+template <class S, class F>
+double Sigma(const S& set, F term) {
+  ex::IterFor<S> it(ex::SetOf(set));
+  double sum = 0.0;
+  while (it.Next()) sum += term(it);
+  return sum;
+}
+
+// The product over every member but the one at 0-based position k; with
+// k = -1 over all of them; 1.0 for an empty set.
+template <class S, class F>
+double Prod(const S& set, int k, F term) {
+  ex::IterFor<S> it(ex::SetOf(set));
+  double product = 1.0;
+  int counter = k;
+  while (it.Next()) {
+    if (counter != 0) product *= term(it);
+    --counter;
+  }
+  return product;
+}
+
+// With k = -1 the extremum of the terms (an earlier member wins a tie); with
+// k >= 0 whether the member at position k attains x: 1.0 when its term equals
+// x exactly, 0.0 otherwise (also when either is not a number), the start
+// value when the set has fewer than k + 1 members.
+template <class S, class F, class Pick>
+double Extremum(const S& set, int k, double x, F term, double start, Pick pick) {
+  ex::IterFor<S> it(ex::SetOf(set));
+  double running = start;
+  int position = 0;
+  while (it.Next()) {
+    if (k == -1) {
+      running = pick(running, term(it));
+    } else if (position++ == k) {
+      double t = term(it);
+      return t == x ? 1.0 : 0.0;
+    }
+  }
+  return running;
+}
+
+template <class S, class F>
+double Min(const S& set, int k, double x, F term) {
+  return Extremum(set, k, x, term, std::numeric_limits<double>::max(),
+                  [](double a, double b) { return Min2(a, b); });
+}
+
+template <class S, class F>
+double Max(const S& set, int k, double x, F term) {
+  return Extremum(set, k, x, term, -std::numeric_limits<double>::max(),
+                  [](double a, double b) { return Max2(a, b); });
+}
+
+// The union of the members' sets, into `result` (the member's own static,
+// cleared first): the first member's set copied, each later one added.
+template <class S, class F>
+QZ_SetValue& Union(QZ_SetValue& result, const S& set, F setOf) {
+  result = QZ_SetValue();
+  ex::IterFor<S> it(ex::SetOf(set));
+  bool first = true;
+  while (it.Next()) {
+    if (first)
+      result = QZ_SetValue(setOf(it));
+    else
+      result += setOf(it);
+    first = false;
+  }
+  return result;
+}
+
+}  // namespace qz
