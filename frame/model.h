@@ -196,9 +196,15 @@ struct Assigner {
     using Val = std::remove_cvref_t<V>;
     if constexpr (std::is_same_v<Val, bool>) {
       t.Assign(QZ_Value(static_cast<bool>(value), context, level, ordinal));
+    } else if constexpr (std::is_same_v<Val, QZ_SpecType>) {
+      t.Assign(QZ_Value(value, context, level, ordinal));
     } else if constexpr (std::is_integral_v<Val> || std::is_enum_v<Val>) {
-      auto* proxy = dynamic_cast<QZ_AttributeProxy*>(&t);
-      if (proxy && proxy->Which() == QZ_AttributeProxy::Spec)
+      // A whole number given to a SPEC proxy is a specification code.
+      using TT = std::remove_cvref_t<decltype(Target(target))>;
+      bool spec = false;
+      if constexpr (std::is_base_of_v<QZ_AttributeProxy, TT>)
+        spec = static_cast<QZ_AttributeProxy&>(t).Which() == QZ_AttributeProxy::Spec;
+      if (spec)
         t.Assign(QZ_Value(static_cast<QZ_SpecType>(value), context, level, ordinal));
       else
         t.Assign(QZ_Value(static_cast<int>(value), context, level, ordinal));

@@ -56,7 +56,6 @@ struct QZ_Matrix::Impl {
   // is nothing to make again, and a text index that is one of their own
   // element texts is found by its address.
   std::vector<SUValue> madeFor;
-  std::vector<std::unordered_map<const char*, int>> textAddresses;
   std::vector<std::unordered_map<int, int>> intPositions;
   std::vector<std::size_t> strides;
   std::vector<QZ_Type*> grid;
@@ -83,10 +82,8 @@ struct QZ_Matrix::Impl {
     for (std::size_t k = 0; k < signature.size(); ++k) {
       int position;
       if (signature[k] == 'S') {
-        auto fast = textAddresses[k].find(idx[k].text);
-        if (fast != textAddresses[k].end()) {
-          position = fast->second;
-        } else {
+        position = madeFor[k].PositionOf(idx[k].text);
+        if (position < 0) {
           const auto& m = textPositions[k];
           auto it = m.find(std::string_view(idx[k].text ? idx[k].text : ""));
           if (it == m.end()) return nullptr;
@@ -108,7 +105,6 @@ struct QZ_Matrix::Impl {
     byKey.clear();
     grid.clear();
     madeFor.clear();
-    textAddresses.clear();
     delete standIn;
     standIn = nullptr;
   }
@@ -247,7 +243,6 @@ int QZ_Matrix::NewElements() {
   m_p->madeFor.clear();
   for (std::size_t k = 0; k < n; ++k) m_p->madeFor.push_back(m_p->sets[k]->CurrentValue());
   // The positions of the index values, and the strides of the grid.
-  m_p->textAddresses.assign(n, {});
   m_p->textPositions.assign(n, {});
   m_p->intPositions.assign(n, {});
   m_p->strides.assign(n, 1);
@@ -256,11 +251,9 @@ int QZ_Matrix::NewElements() {
     const SUValue& set = m_p->sets[k]->CurrentValue();
     m_p->strides[k] = total;
     total *= static_cast<std::size_t>(set.SetSize());
-    const SUValue& kept = m_p->madeFor[k];
     for (int i = 0; i < set.SetSize(); ++i) {
       if (m_p->signature[k] == 'S') {
         m_p->textPositions[k].emplace(set.String(i), i);
-        m_p->textAddresses[k].emplace(kept.String(i), i);
       } else {
         m_p->intPositions[k].emplace(set.Integer(i), i);
       }

@@ -110,17 +110,30 @@ template class QZ_HostArrayS<QZ_MOLEFRACTION>;
 template class QZ_HostArrayS<QZ_TVPORT>;
 
 // ---------------------------------------------------------------------------
-// QZ_TVPORT
+// Flow ports
 
-QZ_TVPORT::QZ_TVPORT(bool construct, QZ_Container* owner) : QZ_GENERICPORT(false, owner) {
+QZ_FlowPort::QZ_FlowPort(bool construct, QZ_Container* owner) : QZ_GENERICPORT(false, owner) {
   if (!construct) return;
-  QZ_Containable* o = owner ? static_cast<QZ_Containable*>(owner) : this;
+  QZ_Containable* o = Registry();
   F.AddProperty(o, "F", "Molar flow rate", 0, false);
   Z.AddProperty(o, "Z", "Mole fractions", 0, false);
   T.AddProperty(o, "T", "Temperature", 0, false);
   P.AddProperty(o, "P", "Pressure", 0, false);
   H.AddProperty(o, "H", "Molar enthalpy", 0, false);
   V.AddProperty(o, "V", "Molar volume", 0, false);
+}
+QZ_FlowPort::~QZ_FlowPort() = default;
+QZ_Containable* QZ_FlowPort::Registry() {
+  return Owner() ? static_cast<QZ_Containable*>(Owner()) : this;
+}
+void QZ_FlowPort::SetDims() {
+  Z.SetDim(ComponentList());
+  QZ_GENERICPORT::SetDims();
+}
+
+QZ_TVPORT::QZ_TVPORT(bool construct, QZ_Container* owner) : QZ_FlowPort(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
   VFREV.AddProperty(o, "VFREV", "Reverse-flow fraction", 0, false);
   TREV.AddProperty(o, "TREV", "Reverse-flow temperature", 0, false);
   HREV.AddProperty(o, "HREV", "Reverse-flow molar enthalpy", 0, false);
@@ -129,9 +142,8 @@ QZ_TVPORT::QZ_TVPORT(bool construct, QZ_Container* owner) : QZ_GENERICPORT(false
 QZ_TVPORT::~QZ_TVPORT() = default;
 const char* QZ_TVPORT::TypeName() const { return QZ_TypeName; }
 void QZ_TVPORT::SetDims() {
-  Z.SetDim(ComponentList());
   ZREV.SetDim(ComponentList());
-  QZ_GENERICPORT::SetDims();
+  QZ_FlowPort::SetDims();
 }
 
 // ---------------------------------------------------------------------------
@@ -169,20 +181,8 @@ QZ_Type* QZ_QZ_MITVPORT::GetPort(int& index, bool) {
 // QZ_MATERIALPORT
 
 QZ_MATERIALPORT::QZ_MATERIALPORT(bool construct, QZ_Container* owner)
-    : QZ_GENERICPORT(false, owner) {
-  if (!construct) return;
-  QZ_Containable* o = owner ? static_cast<QZ_Containable*>(owner) : this;
-  F.AddProperty(o, "F", "Molar flow rate", 0, false);
-  Z.AddProperty(o, "Z", "Mole fractions", 0, false);
-  T.AddProperty(o, "T", "Temperature", 0, false);
-  P.AddProperty(o, "P", "Pressure", 0, false);
-  H.AddProperty(o, "H", "Molar enthalpy", 0, false);
-  V.AddProperty(o, "V", "Molar volume", 0, false);
-  FRAC.AddProperty(o, "FRAC", "Fraction of the flow", 0, false);
+    : QZ_FlowPort(construct, owner) {
+  if (construct) FRAC.AddProperty(Registry(), "FRAC", "Fraction of the flow", 0, false);
 }
 QZ_MATERIALPORT::~QZ_MATERIALPORT() = default;
 const char* QZ_MATERIALPORT::TypeName() const { return QZ_TypeName; }
-void QZ_MATERIALPORT::SetDims() {
-  Z.SetDim(ComponentList());
-  QZ_GENERICPORT::SetDims();
-}

@@ -93,14 +93,12 @@ class QZHOST_API QZ_HostArrayS : public QZ_BASE_S {
   QZ_HostArrayS& operator*() { return *this; }
 };
 
-// A port with the forward values of a flow and the reverse-direction values
-// held apart: the port of a connection of QZ_QZ_MITVPORT.
-class QZHOST_API QZ_TVPORT : public QZ_GENERICPORT {
+// A port with the forward values of a flow: F, Z (over the port's component
+// list), T, P, H, V.
+class QZHOST_API QZ_FlowPort : public QZ_GENERICPORT {
  public:
-  static constexpr const char* QZ_TypeName = "QZ_TVPORT";
-  QZ_TVPORT(bool construct, QZ_Container* owner);
-  ~QZ_TVPORT() override;
-  const char* TypeName() const override;
+  QZ_FlowPort(bool construct, QZ_Container* owner);
+  ~QZ_FlowPort() override;
   void SetDims() override;
 
   QZ_FLOW_MOL F{true};
@@ -109,6 +107,22 @@ class QZHOST_API QZ_TVPORT : public QZ_GENERICPORT {
   QZ_PRESSURE P{true};
   QZ_ENTH_MOL H{true};
   QZ_VOL_MOL V{true};
+
+ protected:
+  // Where the port registers its members: its owner, or itself.
+  QZ_Containable* Registry();
+};
+
+// The forward values and, held apart, the reverse-direction ones: the port
+// of a connection of QZ_QZ_MITVPORT.
+class QZHOST_API QZ_TVPORT : public QZ_FlowPort {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_TVPORT";
+  QZ_TVPORT(bool construct, QZ_Container* owner);
+  ~QZ_TVPORT() override;
+  const char* TypeName() const override;
+  void SetDims() override;
+
   QZ_FRACTION VFREV{true};
   QZ_TEMPERATURE TREV{true};
   QZ_ENTH_MOL HREV{true};
@@ -132,23 +146,17 @@ class QZHOST_API QZ_QZ_MITVPORT : public QZ_MULTIPORT_BaseType {
   QZ_HostArrayS<QZ_TVPORT> CONNECTION;
 };
 
-// The standard library's material port.
-class QZHOST_API QZ_MATERIALPORT : public QZ_GENERICPORT {
+// The standard library's material port: the forward values and the fraction
+// of the flow.
+class QZHOST_API QZ_MATERIALPORT : public QZ_FlowPort {
  public:
   static constexpr const char* QZ_TypeName = "QZ_MATERIALPORT";
   QZ_MATERIALPORT(bool construct, QZ_Container* owner);
   explicit QZ_MATERIALPORT(bool construct) : QZ_MATERIALPORT(construct, nullptr) {}
   ~QZ_MATERIALPORT() override;
   const char* TypeName() const override;
-  void SetDims() override;
   QZ_MATERIALPORT& operator*() { return *this; }
 
-  QZ_FLOW_MOL F{true};
-  QZ_HostArrayS<QZ_MOLEFRACTION> Z;
-  QZ_TEMPERATURE T{true};
-  QZ_PRESSURE P{true};
-  QZ_ENTH_MOL H{true};
-  QZ_VOL_MOL V{true};
   QZ_FRACTION FRAC{true};
 };
 

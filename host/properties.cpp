@@ -273,6 +273,9 @@ QZ_VarParam::Extras& QZ_VarParam::X() {
   return *m_extras;
 }
 
+QZ_SpecType QZ_VarParam::SpecCode() const { return QZ_Free; }
+void QZ_VarParam::SetSpecCode(QZ_SpecType) {}
+
 QZ_AttributeProxy& QZ_VarParam::LOWER() {
   auto& p = X().lower;
   if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Lower);
@@ -371,7 +374,7 @@ bool QZ_FlagProxy::Accepts(const SUValue&, const char** why) const {
 }
 void QZ_FlagProxy::Set(bool value) { m_value = SUValue(value); }
 
-QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
+QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParam* owner, Attribute which)
     : m_owner(owner), m_which(which) {
   static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
@@ -405,39 +408,20 @@ bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
 }
 
 void QZ_AttributeProxy::Refresh() {
-  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
-    case Spec:
-      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner)) m_value = SUValue(var->CurrSpec());
-      break;
-    case Lower:
-      if (vp) m_value = SUValue(vp->m_lower);
-      break;
-    case Upper:
-      if (vp) m_value = SUValue(vp->m_upper);
-      break;
-    case Record:
-      if (vp) m_value = SUValue(vp->m_record);
-      break;
+    case Spec: m_value = SUValue(m_owner->SpecCode()); break;
+    case Lower: m_value = SUValue(m_owner->m_lower); break;
+    case Upper: m_value = SUValue(m_owner->m_upper); break;
+    case Record: m_value = SUValue(m_owner->m_record); break;
   }
 }
 
 void QZ_AttributeProxy::Store(const SUValue& value) {
-  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
-    case Spec:
-      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner))
-        var->m_spec = static_cast<QZ_SpecType>(value.Integer());
-      break;
-    case Lower:
-      if (vp) vp->m_lower = value.Real();
-      break;
-    case Upper:
-      if (vp) vp->m_upper = value.Real();
-      break;
-    case Record:
-      if (vp) vp->m_record = value.Logical();
-      break;
+    case Spec: m_owner->SetSpecCode(static_cast<QZ_SpecType>(value.Integer())); break;
+    case Lower: m_owner->m_lower = value.Real(); break;
+    case Upper: m_owner->m_upper = value.Real(); break;
+    case Record: m_owner->m_record = value.Logical(); break;
   }
   Refresh();
 }
@@ -473,6 +457,9 @@ QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
   m_derivative = other.m_derivative;
   return *this;
 }
+
+QZ_SpecType QZ_REALVARIABLE::SpecCode() const { return m_spec; }
+void QZ_REALVARIABLE::SetSpecCode(QZ_SpecType spec) { m_spec = spec; }
 
 QZ_AttributeProxy& QZ_REALVARIABLE::SPEC() {
   auto& p = X().spec;

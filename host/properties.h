@@ -184,14 +184,14 @@ inline bool v(const QZ_FlagProxy& flag) { return flag.Logical(); }
 class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
  public:
   enum Attribute { Spec, Lower, Upper, Record };
-  QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which);
+  QZ_AttributeProxy(QZ_VarParam* owner, Attribute which);
   QZ_AttributeProxy(const QZ_AttributeProxy&) = delete;
   QZ_AttributeProxy& operator=(const QZ_AttributeProxy&) { return *this; }
   ~QZ_AttributeProxy() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   bool Accepts(const SUValue& value, const char** why) const override;
-  QZ_VarParamProp* Owner() const { return m_owner; }
+  QZ_VarParam* Owner() const { return m_owner; }
   Attribute Which() const { return m_which; }
   void Refresh();  // takes the owner's current attribute
 
@@ -199,7 +199,7 @@ class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
   void Store(const SUValue& value) override;
 
  private:
-  QZ_VarParamProp* m_owner;
+  QZ_VarParam* m_owner;
   Attribute m_which;
 };
 
@@ -255,6 +255,9 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
   QZ_FlagProxy& ISMATCHED();
   QZ_FlagProxy& ISCONNECTED();
   void SetMatched(bool matched) { m_matched = matched; }
+  // The specification, for the kinds that have one.
+  virtual QZ_SpecType SpecCode() const;
+  virtual void SetSpecCode(QZ_SpecType spec);
   void SetConnectedFlag(bool connected) { m_connected = connected; }
 
   struct Extras;
@@ -307,6 +310,8 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
   int ValueKind() const override;
 
   QZ_SpecType CurrSpec() const { return m_spec; }
+  QZ_SpecType SpecCode() const override;
+  void SetSpecCode(QZ_SpecType spec) override;
   double DerivativeValue() const { return m_derivative; }
   void SetDerivativeValue(double d) { m_derivative = d; }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -234,6 +235,20 @@ SUValue& SUValue::operator*=(const SUValue& other) {
     m_p->integers = std::move(kept);
   }
   return *this;
+}
+
+int SUValue::PositionOf(const char* text) const {
+  if (!m_p || !text || (m_type & QZ_VT_STRING) != QZ_VT_STRING) return -1;
+  const auto& v = m_p->strings;
+  if (v.empty()) return -1;
+  auto at = reinterpret_cast<std::uintptr_t>(text);
+  auto lo = reinterpret_cast<std::uintptr_t>(v.data());
+  auto hi = reinterpret_cast<std::uintptr_t>(v.data() + v.size());
+  if (at >= lo && at < hi) {  // a short text kept inside its element
+    std::size_t i = (at - lo) / sizeof(std::string);
+    if (v[i].c_str() == text) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 int SUValue::operator>=(const char* element) const {

@@ -69,6 +69,10 @@ class QZHOST_API SUValue {
   SUValue& operator*=(const SUValue& other);  // intersection, in this set's order
   SUValue& Add(const char* element);          // one more element (a set of texts if none)
   int operator>=(const char* element) const;  // non-zero when the set holds it
+  // The position of `text` when it is the very text of an element of this
+  // set (not a copy), else -1: an index taken from the set finds itself
+  // without comparing texts.
+  int PositionOf(const char* text) const;
   int operator>=(int element) const;
   bool operator==(const SUValue& other) const;  // same type and value, sets in order
   bool operator!=(const SUValue& other) const { return !(*this == other); }
