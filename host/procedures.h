@@ -17,7 +17,8 @@
 //   EnsureCompatibleDLLLoaded looks the pair up before every call and sets
 //   m_pRoutine; a missing routine (or one registered for another interface
 //   level) is a negative status and the routine is not called. The host
-//   registers its own routines (PLIMIT of library "qzhost") itself.
+//   registers its own routines (PLIMIT and PMOLWEIGHTS of library "qzhost",
+//   host/stdprocedures.h) itself.
 // - Status word and result. The status word is preset to 1; a routine
 //   reports failure by leaving it negative. CheckIFailAndOutputs turns a
 //   negative word into kRoutineFailed and anything else into 0; it checks the
