@@ -222,6 +222,20 @@ TEST(ProcedureCall, PreCallsAndPostCalls) {
   EXPECT_EQ(types, (std::vector<int>{1, 2, 0, 2}));
 }
 
+// A class without a ReturnsDerivatives of its own follows the host's default.
+TEST(ProcedureCall, TheHostDefaultDecidesWhetherValuesCallsAskForDerivatives) {
+  for (bool host : {false, true}) {
+    Defaults defaults;
+    defaults->returnsDerivatives = host;
+    SumVars v;
+    FakeRoutine fake("Fluids", "SUM", SumBody);
+    auto p = Bind<TestProc<Sum>>(v.Arguments());
+    Residual(*p);
+    ASSERT_EQ(qzhost::ProcedureCalls().size(), 1u);
+    EXPECT_EQ(qzhost::ProcedureCalls()[0].callType, host ? 4 : 0);
+  }
+}
+
 TEST(ProcedureCall, PresetOutputsPacksTheOutputsFirst) {
   for (bool preset : {false, true}) {
     Defaults defaults;
