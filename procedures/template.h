@@ -930,6 +930,8 @@ int QZ_PROC::Sweep(double* values, int& position, int result) {
     }
     ++c;
   });
+  for (; c < columns; ++c)  // solver inputs the binding pass did not meet
+    for (std::int32_t k = 0; k < m; ++k) column(k) = 0.0;
   for (std::int32_t k = 0; k < m; ++k) values[r0 + k * row] = 1.0;
   position = static_cast<int>(r0 + m * row);
   // The cache takes the rows just written.
