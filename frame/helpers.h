@@ -19,6 +19,13 @@
 
 namespace qz {
 
+// A copy of set a intersected with set b, in a's order.
+inline QZ_SetValue Intersect(const SUValue& a, const SUValue& b) {
+  QZ_SetValue out(a);
+  out *= b;
+  return out;
+}
+
 // The sum over the set; 0.0 for an empty set.
 template <class S, class F>
 double Sigma(const S& set, F term) {

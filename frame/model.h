@@ -44,7 +44,9 @@
 #include "holders/global.h"
 #include "holders/references.h"
 #include "host/models.h"
+#include "host/ports.h"
 #include "host/procedures.h"
+#include "host/stdprocedures.h"
 
 namespace qz {
 
@@ -234,9 +236,15 @@ struct Assigner {
     using Val = std::remove_cvref_t<V>;
     if constexpr (std::is_same_v<Val, bool>) {
       t.Assign(QZ_Value(static_cast<bool>(value), context, level, ordinal));
+    } else if constexpr (std::is_same_v<Val, QZ_SpecType>) {
+      t.Assign(QZ_Value(value, context, level, ordinal));
     } else if constexpr (std::is_integral_v<Val> || std::is_enum_v<Val>) {
-      auto* proxy = dynamic_cast<QZ_AttributeProxy*>(&t);
-      if (proxy && proxy->Which() == QZ_AttributeProxy::Spec)
+      // A whole number given to a SPEC proxy is a specification code.
+      using TT = std::remove_cvref_t<decltype(Target(target))>;
+      bool spec = false;
+      if constexpr (std::is_base_of_v<QZ_AttributeProxy, TT>)
+        spec = static_cast<QZ_AttributeProxy&>(t).Which() == QZ_AttributeProxy::Spec;
+      if (spec)
         t.Assign(QZ_Value(static_cast<QZ_SpecType>(value), context, level, ordinal));
       else
         t.Assign(QZ_Value(static_cast<int>(value), context, level, ordinal));
@@ -306,6 +314,12 @@ struct Call {
   int id;
   int modeValue = 0;
   int flagValue = 0;
+  QZ_STRINGSET* components = nullptr;  // for procedures made with a component list
+  Call list(QZ_STRINGSET& set) const {
+    Call c = *this;
+    c.components = &set;
+    return c;
+  }
   Call mode(int m) const {
     Call c = *this;
     c.modeValue = m;
@@ -336,7 +350,13 @@ void PassArgument(P& proc, A&& arg) {
   } else if constexpr (std::is_convertible_v<A, const char*>) {
     proc.Argument(static_cast<const char*>(arg));
   } else {
-    proc.Argument();  // a whole array
+    // A whole array: its sizes in index order, then its elements, the first
+    // index varying fastest.
+    QZ_Matrix& array = *arg;
+    proc.Argument();
+    for (int k = 0; k < array.Arity(); ++k) proc.SetDimensionSize(array.DimensionSize(k));
+    for (int i = 0; i < array.ArgumentCount(); ++i)
+      proc.Element(static_cast<QZ_VarParam&>(array.ElementInArgumentOrder(i)));
   }
 }
 
@@ -412,9 +432,18 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    P proc(true, c.modeValue);
-    (PassArgument(proc, args), ...);
-    model.m_nProcNonZeros += proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
+    auto count = [&](P& proc) {
+      (PassArgument(proc, args), ...);
+      model.m_nProcNonZeros +=
+          proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
+    };
+    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>) {
+      P proc(true, c.modeValue, c.components);
+      count(proc);
+    } else {
+      P proc(true, c.modeValue);
+      count(proc);
+    }
   }
 };
 
@@ -463,7 +492,11 @@ struct PatternWalker : Statements<PatternWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    auto* proc = New<QZ_Owned<P>>(false, c.modeValue);
+    P* proc = nullptr;
+    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>)
+      proc = New<QZ_Owned<P>>(false, c.modeValue, c.components);
+    else
+      proc = New<QZ_Owned<P>>(false, c.modeValue);
     if (!proc) return;  // no storage: the host sees the statement's equations missing
     (PassArgument(*proc, args), ...);
     proc->LastArgument();
@@ -522,7 +555,9 @@ int SetUpEquations(M& model) {
   model.firstGroup = QZ_ModelType::m_stLastGroup;
   model.localEqnCount = 0;
   QZ_ModelTypeEx* ownerView = model.owner ? dynamic_cast<QZ_ModelTypeEx*>(model.owner) : nullptr;
-  SetUpWalker<M> w(model, ownerView ? ownerView : &model, model.firstGroup, status);
+  QZ_ModelTypeEx* self = nullptr;  // a port or structure is none
+  if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
+  SetUpWalker<M> w(model, ownerView ? ownerView : self, model.firstGroup, status);
   model.Equations(w);
   model.localEqnCount = static_cast<std::int64_t>(w.count) - status;
   return model.SetLocalEqnCount(w.count);
@@ -616,8 +651,12 @@ using qz::hostPort;
   std::int64_t patternCount = 0;                                                  \
   QZ_Container* owner = nullptr;
 
-// The definitions of the frame and the library's exports for QZ_<NAME>.
-#define QZ_DEFINE_MODEL(NAME, IDENTITY)                                                  \
+// A generated port: the frame of a model without its exports (a port has no
+// factory).
+#define QZ_GENERATED_PORT(CLASS, BASE) QZ_GENERATED(CLASS, BASE)
+
+// The definitions of the frame for QZ_<NAME> (every generated class).
+#define QZ_DEFINE_CLASS(NAME, IDENTITY)                                                  \
   QZ_##NAME::QZ_##NAME(bool construct, QZ_Container* owner_) : QZ_Base(false, owner_) { \
     owner = owner_;                                                                      \
     if (construct) Construct();                                                          \
@@ -651,6 +690,13 @@ using qz::hostPort;
   int QZ_##NAME::Residuals(double*, int, int) { return 0; }                              \
   int QZ_##NAME::Jacobian(double*, int, int) { return 0; }                               \
   const char* QZ_##NAME::TypeName() const { return QZ_TypeName; }                        \
+  QZ_REFERENCES_DEFINE(QZ_##NAME)
+
+#define QZ_DEFINE_PORT(NAME, IDENTITY) QZ_DEFINE_CLASS(NAME, IDENTITY)
+
+// The definitions of the frame and the library's exports for a model type.
+#define QZ_DEFINE_MODEL(NAME, IDENTITY)                                                  \
+  QZ_DEFINE_CLASS(NAME, IDENTITY)                                                        \
   extern "C" QZ_EXPORT QZ_##NAME* NAME##Factory() {                                      \
     return ::qz::frame::Factory<QZ_##NAME>();                                            \
   }                                                                                      \
@@ -659,5 +705,4 @@ using qz::hostPort;
     return list;                                                                         \
   }                                                                                      \
   extern "C" QZ_EXPORT const std::int32_t _Compatibility##NAME = 6;                      \
-  extern "C" QZ_EXPORT constinit const ::qz::frame::JacData<sizeof(IDENTITY)> _JacData##NAME{IDENTITY}; \
-  QZ_REFERENCES_DEFINE(QZ_##NAME)
+  extern "C" QZ_EXPORT constinit const ::qz::frame::JacData<sizeof(IDENTITY)> _JacData##NAME{IDENTITY};

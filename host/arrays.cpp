@@ -4,6 +4,8 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <new>
 #include <string>
 #include <vector>
@@ -12,11 +14,29 @@
 
 namespace {
 
-std::string Lower(const char* text) {
-  std::string s = text ? text : "";
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+unsigned char Fold(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
 }
+
+// Texts that match without regard to case, looked up without a copy.
+struct FoldHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ Fold(c)) * 1099511628211ull;
+    return h;
+  }
+};
+struct FoldEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -27,14 +47,24 @@ struct QZ_Matrix::Impl {
     std::string key;   // the tuple as the sets spell it: "A,2"
     QZ_Type* object;
   };
-  std::vector<Element> elements;
-  std::map<std::string, std::size_t> byKey;  // canonical tuple -> position
+  std::vector<Element> elements;  // in tuple order, the first index outermost
+  // Lookup: the position of every index value in its set as it was when the
+  // elements were made, and the element of every tuple of positions (null
+  // where none could be made); elements made outside the sets by key.
+  std::vector<std::unordered_map<std::string, int, FoldHash, FoldEqual>> textPositions;
+  // The sets' values when the elements were made: while they stand, there
+  // is nothing to make again, and a text index that is one of their own
+  // element texts is found by its address.
+  std::vector<SUValue> madeFor;
+  std::vector<std::unordered_map<int, int>> intPositions;
+  std::vector<std::size_t> strides;
+  std::vector<QZ_Type*> grid;
+  std::unordered_map<std::string, std::size_t, FoldHash, FoldEqual> byKey;  // position in elements
   QZ_Type* standIn = nullptr;
 
-  static std::string Canonical(const std::string& key) { return Lower(key.c_str()); }
   void Reindex() {
     byKey.clear();
-    for (std::size_t i = 0; i < elements.size(); ++i) byKey[Canonical(elements[i].key)] = i;
+    for (std::size_t i = 0; i < elements.size(); ++i) byKey[elements[i].key] = i;
   }
   std::string KeyOf(const QZ_Index* idx) const {
     std::string key;
@@ -45,10 +75,36 @@ struct QZ_Matrix::Impl {
     }
     return key;
   }
+  // The element of a tuple from the grid, or null.
+  QZ_Type* FromGrid(const QZ_Index* idx) const {
+    if (grid.empty() || strides.size() != signature.size()) return nullptr;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < signature.size(); ++k) {
+      int position;
+      if (signature[k] == 'S') {
+        position = madeFor[k].PositionOf(idx[k].text);
+        if (position < 0) {
+          const auto& m = textPositions[k];
+          auto it = m.find(std::string_view(idx[k].text ? idx[k].text : ""));
+          if (it == m.end()) return nullptr;
+          position = it->second;
+        }
+      } else {
+        const auto& m = intPositions[k];
+        auto it = m.find(idx[k].integer);
+        if (it == m.end()) return nullptr;
+        position = it->second;
+      }
+      at += static_cast<std::size_t>(position) * strides[k];
+    }
+    return at < grid.size() ? grid[at] : nullptr;
+  }
   void Clear() {
     for (auto& e : elements) delete e.object;
     elements.clear();
     byKey.clear();
+    grid.clear();
+    madeFor.clear();
     delete standIn;
     standIn = nullptr;
   }
@@ -70,7 +126,7 @@ QZ_Matrix& QZ_Matrix::operator=(const QZ_Matrix& other) {
   QZ_Type::operator=(other);
   if (this == &other) return *this;
   for (auto& e : m_p->elements) {
-    auto it = other.m_p->byKey.find(Impl::Canonical(e.key));
+    auto it = other.m_p->byKey.find(e.key);
     if (it == other.m_p->byKey.end()) continue;
     auto* to = dynamic_cast<QZ_VarParamProp*>(e.object);
     auto* from = dynamic_cast<QZ_VarParamProp*>(other.m_p->elements[it->second].object);
@@ -89,6 +145,7 @@ QZ_Matrix::~QZ_Matrix() {
 }
 
 const char* QZ_Matrix::TypeName() const { return "QZ_Matrix"; }
+QZ_Matrix* QZ_Matrix::AsMatrix() { return this; }
 const char* QZ_Matrix::QZ_ContainerId() { return "QZ_Matrix"; }
 const char* QZ_Matrix::Signature() const { return m_p->signature.c_str(); }
 int QZ_Matrix::Arity() const { return static_cast<int>(m_p->signature.size()); }
@@ -100,13 +157,51 @@ QZ_Type* QZ_Matrix::ElementAt(int i) const {
 }
 
 QZ_Type* QZ_Matrix::ElementByKey(const char* key) const {
-  std::string canonical = Impl::Canonical(key ? key : "");
+  std::string text = key ? key : "";
   // Blanks after the separators are not part of an index.
   std::string packed;
-  for (std::size_t i = 0; i < canonical.size(); ++i)
-    if (!(canonical[i] == ' ' && i > 0 && canonical[i - 1] == ',')) packed += canonical[i];
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == ' ' && i > 0 && text[i - 1] == ',')) packed += text[i];
   auto it = m_p->byKey.find(packed);
   return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
+}
+
+int QZ_Matrix::DimensionSize(int position) const {
+  QZ_Set* set = DimensionSet(position);
+  return set ? set->CurrentValue().SetSize() : 0;
+}
+
+int QZ_Matrix::ArgumentCount() const {
+  if (!IsDimensioned()) return 0;
+  int n = 1;
+  for (int k = 0; k < Arity(); ++k) n *= DimensionSize(k);
+  return n;
+}
+
+QZ_Type& QZ_Matrix::ElementInArgumentOrder(int i) {
+  std::vector<std::string> texts(static_cast<std::size_t>(Arity()));
+  std::vector<QZ_Index> indices(static_cast<std::size_t>(Arity()));
+  for (int k = 0; k < Arity(); ++k) {
+    int size = DimensionSize(k);
+    int at = size ? i % size : 0;
+    i = size ? i / size : 0;
+    const SUValue& set = DimensionSet(k)->CurrentValue();
+    texts[static_cast<std::size_t>(k)] = set.String(at);
+    indices[static_cast<std::size_t>(k)] = {set.Integer(at), texts[static_cast<std::size_t>(k)].c_str()};
+  }
+  return Lookup(indices.data());
+}
+
+int QZ_Matrix::PortCount(bool) const { return ElementCount(); }
+
+QZ_Type* QZ_Matrix::GetPort(int& index, bool) {
+  if (index >= 0 && index < ElementCount()) {
+    QZ_Type* port = ElementAt(index);
+    index = -1;
+    return port;
+  }
+  index -= ElementCount();
+  return nullptr;
 }
 
 bool QZ_Matrix::IsDimensioned() const {
@@ -138,33 +233,65 @@ void QZ_Matrix::SetDimSets(QZ_Set* const* sets, int count) {
 
 int QZ_Matrix::NewElements() {
   if (!IsDimensioned()) return 0;
-  // Every tuple of the sets' product, the first index outermost.
-  std::vector<std::string> tuples{""};
-  for (std::size_t k = 0; k < m_p->sets.size(); ++k) {
-    const SUValue& set = m_p->sets[k]->CurrentValue();
-    std::vector<std::string> next;
-    for (const auto& t : tuples)
-      for (int i = 0; i < set.SetSize(); ++i) next.push_back(k ? t + "," + set.String(i) : set.String(i));
-    tuples.swap(next);
+  std::size_t n = m_p->sets.size();
+  if (m_p->madeFor.size() == n) {
+    bool same = true;
+    for (std::size_t k = 0; k < n && same; ++k)
+      same = m_p->madeFor[k] == m_p->sets[k]->CurrentValue();
+    if (same && m_p->elements.size() == m_p->grid.size()) return 0;
   }
-  std::vector<Impl::Element> kept;
-  std::map<std::string, bool> wanted;
-  for (const auto& t : tuples) wanted[Impl::Canonical(t)] = true;
+  m_p->madeFor.clear();
+  for (std::size_t k = 0; k < n; ++k) m_p->madeFor.push_back(m_p->sets[k]->CurrentValue());
+  // The positions of the index values, and the strides of the grid.
+  m_p->textPositions.assign(n, {});
+  m_p->intPositions.assign(n, {});
+  m_p->strides.assign(n, 1);
+  std::size_t total = 1;
+  for (std::size_t k = n; k-- > 0;) {
+    const SUValue& set = m_p->sets[k]->CurrentValue();
+    m_p->strides[k] = total;
+    total *= static_cast<std::size_t>(set.SetSize());
+    for (int i = 0; i < set.SetSize(); ++i) {
+      if (m_p->signature[k] == 'S') {
+        m_p->textPositions[k].emplace(set.String(i), i);
+      } else {
+        m_p->intPositions[k].emplace(set.Integer(i), i);
+      }
+    }
+  }
+  // Every tuple of the sets' product, the first index outermost.
+  std::vector<std::string> tuples;
+  tuples.reserve(total);
+  for (std::size_t t = 0; t < total; ++t) {
+    std::string key;
+    for (std::size_t k = 0; k < n; ++k) {
+      const SUValue& set = m_p->sets[k]->CurrentValue();
+      int size = set.SetSize();
+      int at = static_cast<int>((t / m_p->strides[k]) % static_cast<std::size_t>(size));
+      if (k) key += ',';
+      key += set.String(at);
+    }
+    tuples.push_back(std::move(key));
+  }
+  std::unordered_map<std::string, QZ_Type*, FoldHash, FoldEqual> have;
+  std::unordered_map<std::string, bool, FoldHash, FoldEqual> wanted;
+  for (const auto& t : tuples) wanted[t] = true;
   for (auto& e : m_p->elements) {
-    if (wanted.count(Impl::Canonical(e.key)))
-      kept.push_back(e);
+    if (wanted.count(e.key))
+      have[e.key] = e.object;
     else
       delete e.object;
   }
-  std::map<std::string, QZ_Type*> have;
-  for (auto& e : kept) have[Impl::Canonical(e.key)] = e.object;
   m_p->elements.clear();
+  m_p->grid.assign(total, nullptr);
   int created = 0;
   bool failed = false;
-  for (const auto& t : tuples) {
-    auto it = have.find(Impl::Canonical(t));
+  for (std::size_t g = 0; g < tuples.size(); ++g) {
+    const std::string& t = tuples[g];
+    auto it = have.find(t);
     if (it != have.end()) {
       m_p->elements.push_back({t, it->second});
+      m_p->grid[g] = it->second;
       continue;
     }
     QZ_Type* element = nullptr;
@@ -185,6 +312,7 @@ int QZ_Matrix::NewElements() {
     }
     element->SetIdentity(this, t.c_str(), nullptr, nullptr, 0);
     m_p->elements.push_back({t, element});
+    m_p->grid[g] = element;
     ++created;
   }
   m_p->Reindex();
@@ -193,7 +321,7 @@ int QZ_Matrix::NewElements() {
 
 QZ_Type* QZ_Matrix::CreateMissingArrayElement(const char* key) {
   std::string k = key ? key : "";
-  auto it = m_p->byKey.find(Impl::Canonical(k));
+  auto it = m_p->byKey.find(k);
   if (it != m_p->byKey.end()) return m_p->elements[it->second].object;
   QZ_Type* element = NewElement();
   if (!element) return nullptr;
@@ -204,14 +332,17 @@ QZ_Type* QZ_Matrix::CreateMissingArrayElement(const char* key) {
 }
 
 QZ_Type* QZ_Matrix::FindIndex(const QZ_Index* indices) const {
-  auto it = m_p->byKey.find(Impl::Canonical(m_p->KeyOf(indices)));
+  if (QZ_Type* found = m_p->FromGrid(indices)) return found;
+  // An element made outside the sets (CreateMissingArrayElement).
+  if (m_p->byKey.empty()) return nullptr;
+  auto it = m_p->byKey.find(m_p->KeyOf(indices));
   return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
 }
 
 QZ_Type& QZ_Matrix::Lookup(const QZ_Index* indices) {
   if (QZ_Type* found = FindIndex(indices)) return *found;
-  std::string what = std::string(*Name() ? Name() : "array") + "(" + m_p->KeyOf(indices) + ")";
   qzhost::ModelRecord* r = qzhost::detail::Current();
+  std::string what = qzhost::PathOf(this, r ? r->model : nullptr) + "(" + m_p->KeyOf(indices) + ")";
   if (r && r->phase == qzhost::ModelRecord::Phase::Assignments)
     qzhost::detail::Warn(what + " has no element; what is assigned to it goes nowhere");
   else

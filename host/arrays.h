@@ -36,6 +36,7 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   ~QZ_Matrix() override;
 
   const char* TypeName() const override;
+  QZ_Matrix* AsMatrix() override;
   static const char* QZ_ContainerId();
   const char* Signature() const;  // "I", "S", "SI", ...
   int Arity() const;
@@ -53,6 +54,17 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   QZ_Type* ElementByKey(const char* key) const;  // the tuple as text: "A,2"; null when none
   bool IsDimensioned() const;
   QZ_Set* DimensionSet(int position) const;
+  int DimensionSize(int position) const;  // members of that index's set now
+  // The elements as a routine takes them: the first index varies fastest.
+  // A missing one is reported as a lookup of it is.
+  int ArgumentCount() const;
+  QZ_Type& ElementInArgumentOrder(int i);
+
+  // An array of ports counts its elements as ports; GetPort gives the
+  // element at `index` (setting it to -1) or, past the last, null with
+  // `index` less the count.
+  int PortCount(bool flag) const;
+  QZ_Type* GetPort(int& index, bool flag);
 
   struct Impl;
 

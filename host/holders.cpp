@@ -17,6 +17,7 @@ QZ_ExternalBase& QZ_ExternalBase::operator=(const QZ_ExternalBase& other) {
 }
 QZ_ExternalBase::~QZ_ExternalBase() = default;
 const char* QZ_ExternalBase::TypeName() const { return "QZ_External"; }
+QZ_Containable* QZ_ExternalBase::AsLinkHolder() { return this; }
 
 QZ_ExternalBase* QZ_ExternalBase::AddProperty(QZ_Containable* owner, const char* name,
                                               const char* description, int direction, bool) {
@@ -36,6 +37,7 @@ QZ_VirtualBase& QZ_VirtualBase::operator=(const QZ_VirtualBase& other) {
 }
 QZ_VirtualBase::~QZ_VirtualBase() = default;
 const char* QZ_VirtualBase::TypeName() const { return "QZ_Virtual"; }
+QZ_Containable* QZ_VirtualBase::AsLinkHolder() { return this; }
 
 QZ_Type* QZ_VirtualBase::AddProperty(QZ_Containable* owner, const char* name,
                                      const char* description, int direction, bool flag) {
@@ -58,6 +60,7 @@ QZ_GlobalStructureRefBase& QZ_GlobalStructureRefBase::operator=(
 }
 QZ_GlobalStructureRefBase::~QZ_GlobalStructureRefBase() = default;
 const char* QZ_GlobalStructureRefBase::TypeName() const { return "QZ_GLOBALSTRUCTUREREFNAME"; }
+QZ_Containable* QZ_GlobalStructureRefBase::AsLinkHolder() { return this; }
 
 QZ_GlobalStructureRefBase* QZ_GlobalStructureRefBase::AddProperty(QZ_Containable* owner,
                                                                   const char* name,
@@ -175,6 +178,17 @@ QZ_Containable* Through(QZ_Containable* property) {
   if (auto* v = dynamic_cast<QZ_VirtualBase*>(property)) return v->VirtualLink();
   if (auto* r = dynamic_cast<QZ_GlobalStructureRefBase*>(property)) return r->Dereference();
   return property;
+}
+
+QZ_Containable* SelectedObject(QZ_Containable* property) {
+  if (!property || !property->AsLinkHolder()) return nullptr;
+  auto* selector = dynamic_cast<QZ_VirtualBase*>(property);
+  QZ_Containable* object = selector ? selector->VirtualLink() : nullptr;
+  if (!object) return nullptr;
+  QZ_Containable* parent = object->Parent();
+  QZ_Container* container = parent ? parent->AsContainer() : nullptr;
+  if (container && container->FindProperty(object->Name()) == object) return nullptr;
+  return object;
 }
 
 bool LinkExternal(QZ_ExternalBase& holder, std::string& error) { return Link(holder, error, 0); }

@@ -51,6 +51,7 @@ class QZHOST_API QZ_ExternalBase : public QZ_Containable {
   QZ_ExternalBase* AddProperty(QZ_Containable* owner, const char* name, const char* description,
                                int direction, bool flag);
   const char* TypeName() const override;
+  QZ_Containable* AsLinkHolder() override;
 
   // The linked property of the enclosing model; null while unlinked.
   QZ_Containable* ExternalLink() const { return m_link; }
@@ -75,6 +76,7 @@ class QZHOST_API QZ_VirtualBase : public QZ_STRINGPARAMETER {
   QZ_Type* AddProperty(QZ_Containable* owner, const char* name, const char* description,
                        int direction, bool flag);
   const char* TypeName() const override;
+  QZ_Containable* AsLinkHolder() override;
 
   // The current instance; null while nothing is linked.
   QZ_Type* VirtualLink() const { return m_link; }
@@ -101,6 +103,7 @@ class QZHOST_API QZ_GlobalStructureRefBase : public QZ_STRINGPARAMETER {
   QZ_GlobalStructureRefBase* AddProperty(QZ_Containable* owner, const char* name,
                                          const char* description, int direction, bool flag);
   const char* TypeName() const override;
+  QZ_Containable* AsLinkHolder() override;
 
   // The structure the designation resolved to; null while unresolved.
   QZ_ModelType* Dereference() const { return m_structure; }
@@ -126,6 +129,12 @@ namespace qzhost {
 // property, a selector's instance, a reference's structure); any other
 // property is returned as it is. Null for a holder with nothing linked.
 QZHOST_API QZ_Containable* Through(QZ_Containable* property);
+
+// The object a selector holds when it is part of the selector's model
+// without being one of its members (a default instance, an unregistered
+// member bound with SetVirtual): the host treats it as a member. Null for
+// anything else.
+QZHOST_API QZ_Containable* SelectedObject(QZ_Containable* property);
 
 // Links an external member to the property of its name of the enclosing
 // model; true when it is linked (already or now), else false with the reason.

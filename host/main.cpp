@@ -2,16 +2,19 @@
 //
 //   qzhost list [--library PATH]
 //   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
-//               [--library PATH]
+//               [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
 // runs its whole life cycle and prints what it registered and pushed; it
 // exits 1 when the host reported an error or a stream check failed, 2 on a
-// bad command line. With --enclosing the model runs inside an enclosing
-// model that declares every property its external links name, of the type
-// each link is declared with and with that type's default value; --set
-// gives such a property a value through the link ("--set FITCONNECT=Screwed").
+// bad command line. `--connect IN_F=S1,S2` gives a multiport its
+// connections, each with the model's component list unless one is given
+// (`S2:A+B`); `--connect OUT_P` marks a single port connected. With
+// --enclosing the model runs inside an enclosing model that declares every
+// property its external links name, of the type each link is declared with
+// and with that type's default value; --set gives such a property a value
+// through the link ("--set FITCONNECT=Screwed").
 
 #include <cstdio>
 #include <iostream>
@@ -28,7 +31,8 @@ int Usage(const std::string& why) {
   std::cerr << "qzhost: " << why << "\n"
             << "usage: qzhost list [--library PATH]\n"
             << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
-               "[--set NAME=VALUE]... [--library PATH]\n";
+               "[--set NAME=VALUE]...\n"
+            << "                   [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]\n";
   return 2;
 }
 
@@ -52,9 +56,51 @@ int List(const std::string& library) {
   return 0;
 }
 
+struct PortConnections {
+  std::string port;
+  std::vector<qzhost::Flowsheet::Connection> connections;
+};
+
+// "IN_F=S1,S2:A+B" or "OUT_P".
+bool ParseConnect(const std::string& text, PortConnections& out, std::string& error) {
+  auto eq = text.find('=');
+  out.port = text.substr(0, eq);
+  if (out.port.empty()) {
+    error = "--connect needs a port name";
+    return false;
+  }
+  if (eq == std::string::npos) return true;
+  for (const auto& item : SplitList(text.substr(eq + 1))) {
+    qzhost::Flowsheet::Connection c;
+    auto colon = item.find(':');
+    c.name = item.substr(0, colon);
+    if (colon != std::string::npos) {
+      std::stringstream in(item.substr(colon + 1));
+      std::string comp;
+      while (std::getline(in, comp, '+'))
+        if (!comp.empty()) c.components.push_back(comp);
+      if (c.components.empty()) {
+        error = "--connect " + text + ": no components after ':'";
+        return false;
+      }
+    }
+    if (c.name.empty()) {
+      error = "--connect " + text + ": a connection without a name";
+      return false;
+    }
+    out.connections.push_back(c);
+  }
+  if (out.connections.empty()) {
+    error = "--connect " + text + ": no connection names after '='";
+    return false;
+  }
+  return true;
+}
+
 int Show(const std::string& library, const std::string& model, bool enclosing,
          const std::vector<std::string>& components,
-         const std::vector<std::pair<std::string, std::string>>& sets) {
+         const std::vector<std::pair<std::string, std::string>>& sets,
+         const std::vector<PortConnections>& connects) {
   qzhost::ModelLibrary lib(library);
   if (!lib.Ok()) {
     std::cerr << "qzhost: " << lib.Error() << "\n";
@@ -76,6 +122,12 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
       return 1;
     }
     if (!components.empty()) fs.SetComponents(model, components);
+    for (const auto& c : connects) {
+      if (!fs.Connect(model, c.port, c.connections, error)) {
+        std::cerr << "qzhost: --connect " << c.port << ": " << error << "\n";
+        return 1;
+      }
+    }
     for (const auto& [name, value] : sets) {
       if (!fs.Set(model, name, value, error)) {
         std::cerr << "qzhost: --set " << name << "=" << value << ": " << error << "\n";
@@ -83,10 +135,11 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
       }
     }
     bool ok = fs.Run();
-    if (qzhost::ModelRecord* r = fs.Record(model)) {
-      std::cout << qzhost::ShowModel(*r);
+    std::cout << qzhost::ShowBlock(fs, model);
+    if (qzhost::ModelRecord* r = fs.Record(model))
       for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
-    }
+    for (qzhost::ModelRecord* r : fs.SubRecords(model))
+      for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
     if (!ok) {
       for (const auto& e : fs.Errors()) std::cerr << "qzhost: error: " << e << "\n";
       rc = 1;
@@ -106,6 +159,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> components;
   bool enclosing = false;
   std::vector<std::pair<std::string, std::string>> sets;
+  std::vector<PortConnections> connects;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -129,6 +183,13 @@ int main(int argc, char** argv) {
       auto eq = v->find('=');
       if (eq == std::string::npos || eq == 0) return Usage("--set needs NAME=VALUE, not " + *v);
       sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (a == "--connect") {
+      const std::string* v = value("--connect");
+      if (!v) return Usage("--connect needs PORT or PORT=NAME,...");
+      PortConnections pc;
+      std::string error;
+      if (!ParseConnect(*v, pc, error)) return Usage(error);
+      connects.push_back(pc);
     } else if (!a.empty() && a[0] == '-') {
       return Usage("unknown option " + a);
     } else if (model.empty() && command == "show") {
@@ -140,7 +201,7 @@ int main(int argc, char** argv) {
   if (command == "list") return List(library);
   if (command == "show") {
     if (model.empty()) return Usage("show needs a model name");
-    return Show(library, model, enclosing, components, sets);
+    return Show(library, model, enclosing, components, sets, connects);
   }
   return Usage("unknown command " + command);
 }

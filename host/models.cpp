@@ -25,6 +25,8 @@ QZ_Container& QZ_Container::operator=(const QZ_Container& other) {
 }
 QZ_Container::~QZ_Container() { delete m_children; }
 
+QZ_Container* QZ_Container::AsContainer() { return this; }
+
 int QZ_Container::PropertyCount() const { return static_cast<int>(m_children->list.size()); }
 
 QZ_Containable* QZ_Container::Property(int index) const {
@@ -247,6 +249,7 @@ int QZ_ModelType::Jacobian(double*, int, int) { return 0; }
 const char* QZ_ModelType::QZ_DefaultDESCRIPTION() const { return ""; }
 bool QZ_ModelType::ContainerDerivesFrom(const char*) { return false; }
 const char* QZ_ModelType::TypeName() const { return "QZ_ModelType"; }
+QZ_ModelType* QZ_ModelType::AsModel() { return this; }
 
 void QZ_ModelType::InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass) {
   set.SetCurrentValue(value.Value());
@@ -356,6 +359,8 @@ void QZ_ModelType::AddEquation(QZ_EquationType* equation, int& count, int group)
       e.procedure = true;
       e.proc = pe->Procedure();
       e.procOrdinal = pe->Ordinal();
+      e.procStatement = pe->StatementId();
+      e.procFlag = pe->Flag();
       if (e.proc) e.proc->AddRef();
     }
   }
@@ -380,6 +385,14 @@ QZ_ModelTypeEx::QZ_ModelTypeEx(bool construct, QZ_Container* owner)
     : QZ_ModelType(construct, owner) {}
 
 QZ_ModelTypeEx::~QZ_ModelTypeEx() = default;
+
+QZ_StructureType::QZ_StructureType(bool construct, QZ_Container* owner)
+    : QZ_ModelType(construct, owner) {}
+QZ_StructureType::~QZ_StructureType() = default;
+
+QZ_StructureTypeEx::QZ_StructureTypeEx(bool construct, QZ_Container* owner)
+    : QZ_StructureType(construct, owner) {}
+QZ_StructureTypeEx::~QZ_StructureTypeEx() = default;
 
 QZ_ModelTypeEx2::QZ_ModelTypeEx2(bool construct, QZ_Container* owner)
     : QZ_ModelTypeEx(construct, owner) {}

@@ -34,6 +34,7 @@ class QZHOST_API QZ_Container : public QZ_Type {
   int PropertyCount() const;
   QZ_Containable* Property(int index) const;         // in registration order
   QZ_Containable* FindProperty(const char* name) override;  // without regard to case
+  QZ_Container* AsContainer() override;
   void AddChild(QZ_Containable* child);
   void RemoveChild(QZ_Containable* child);
 
@@ -114,6 +115,7 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
   virtual const char* QZ_DefaultDESCRIPTION() const;
   virtual bool ContainerDerivesFrom(const char* name);
   const char* TypeName() const override;
+  QZ_ModelType* AsModel() override;
 
   // Gives an internal index set its value, in both passes of the
   // assignments (recorded once, with the first).
@@ -145,6 +147,20 @@ class QZHOST_API QZ_ModelTypeEx : public QZ_ModelType, public QZ_ModelExtensions
  public:
   QZ_ModelTypeEx(bool construct, QZ_Container* owner);
   ~QZ_ModelTypeEx() override;
+};
+
+// A structure: shares its model base's equation services and takes
+// equation streams through its own extension interface.
+class QZHOST_API QZ_StructureType : public QZ_ModelType {
+ public:
+  QZ_StructureType(bool construct, QZ_Container* owner);
+  ~QZ_StructureType() override;
+};
+
+class QZHOST_API QZ_StructureTypeEx : public QZ_StructureType, public QZ_ModelExtensions {
+ public:
+  QZ_StructureTypeEx(bool construct, QZ_Container* owner);
+  ~QZ_StructureTypeEx() override;
 };
 
 class QZHOST_API QZ_ModelTypeEx2 : public QZ_ModelTypeEx {

@@ -202,6 +202,17 @@ void ShowNodes(std::ostringstream& out, const ModelRecord& r,
   }
 }
 
+// The assignments and equations of a record.
+void ShowWork(std::ostringstream& out, const ModelRecord& r) {
+  for (const auto& a : r.assignments)
+    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text()
+        << "\n";
+  std::vector<std::string> ignored;
+  auto tree = detail::BuildLayout(r, ignored);
+  auto paired = detail::PairSetUp(r, ignored);
+  ShowNodes(out, r, tree, paired);
+}
+
 }  // namespace
 
 std::string ShowModel(const ModelRecord& r) {
@@ -212,13 +223,20 @@ std::string ShowModel(const ModelRecord& r) {
     out << "property " << (i + 1) << " " << p->Name() << " " << TypeOf(p) << " dir "
         << p->Direction() << "\n";
   }
-  for (const auto& a : r.assignments)
-    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text()
-        << "\n";
-  std::vector<std::string> ignored;
-  auto tree = detail::BuildLayout(r, ignored);
-  auto paired = detail::PairSetUp(r, ignored);
-  ShowNodes(out, r, tree, paired);
+  ShowWork(out, r);
+  return out.str();
+}
+
+std::string ShowBlock(Flowsheet& flowsheet, const std::string& block) {
+  ModelRecord* top = flowsheet.Record(block);
+  if (!top) return "";
+  std::ostringstream out;
+  out << ShowModel(*top);
+  for (ModelRecord* sub : flowsheet.SubRecords(block)) {
+    if (sub->assignments.empty() && sub->equations.empty()) continue;
+    out << "model " << PathOf(sub->model, top->model) << "\n";
+    ShowWork(out, *sub);
+  }
   return out.str();
 }
 

@@ -39,6 +39,7 @@ struct QZ_Containable::Identity {
   int hostPortKind = -1;
   bool registered = false;
   bool standIn = false;
+  bool exported = true;
 };
 
 QZ_Containable::QZ_Containable() : m_id(new Identity) {}
@@ -62,7 +63,15 @@ QZ_Containable* QZ_Containable::Parent() const { return m_id->parent; }
 const char* QZ_Containable::TypeName() const { return "QZ_Containable"; }
 bool QZ_Containable::IsSolverVariable() const { return false; }
 void QZ_Containable::HostPortType(int code) { m_id->hostPortKind = code; }
+void QZ_Containable::SetDirection(int direction) { m_id->direction = direction; }
+bool QZ_Containable::IsToBeExported() const { return m_id->exported; }
+void QZ_Containable::UnsetIsToBeExported() { m_id->exported = false; }
 QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
+QZ_Container* QZ_Containable::AsContainer() { return nullptr; }
+QZ_ModelType* QZ_Containable::AsModel() { return nullptr; }
+QZ_Matrix* QZ_Containable::AsMatrix() { return nullptr; }
+QZ_Set* QZ_Containable::AsSet() { return nullptr; }
+QZ_Containable* QZ_Containable::AsLinkHolder() { return nullptr; }
 QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
 int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
 
@@ -111,11 +120,15 @@ QZ_Containable* QZ_Containable::Register(QZ_Containable* owner, const char* name
 
 QZ_VarParamProp::QZ_VarParamProp() = default;
 QZ_VarParamProp::QZ_VarParamProp(const QZ_VarParamProp& other)
-    : QZ_Containable(other), m_value(other.m_value), m_external(other.m_external) {}
+    : QZ_Containable(other),
+      m_value(other.m_value),
+      m_external(other.m_external),
+      m_default(other.m_default) {}
 QZ_VarParamProp& QZ_VarParamProp::operator=(const QZ_VarParamProp& other) {
   QZ_Containable::operator=(other);
   m_value = other.m_value;
   m_external = other.m_external;
+  m_default = other.m_default;
   return *this;
 }
 QZ_VarParamProp::~QZ_VarParamProp() = default;
@@ -167,6 +180,14 @@ void QZ_VarParamProp::Store(const SUValue& value) {
 }
 
 QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
+  if (value.Context() == QZ_SolverWriteWord) {
+    // A write on the solver's behalf: stored unless a value from outside
+    // stands, never recorded as an assignment of the model.
+    if (m_external) return QZ_AssignOverridden;
+    if (!Accepts(value.Value(), nullptr)) return QZ_AssignRejected;
+    Store(value.Value());
+    return QZ_AssignApplied;
+  }
   QZ_AssignStatus status = QZ_AssignApplied;
   const char* why = nullptr;
   if (IsStandIn()) {
@@ -180,6 +201,7 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
     status = QZ_AssignOverridden;
   } else {
     Store(value.Value());
+    m_default = false;
   }
   qzhost::detail::RecordAssignment(this, value, status);
   return status;
@@ -192,7 +214,10 @@ bool QZ_VarParamProp::SetExternal(const SUValue& value, const char** why) {
   return true;
 }
 
-void QZ_VarParamProp::SetCurrentValue(const SUValue& value) { Store(value); }
+void QZ_VarParamProp::SetCurrentValue(const SUValue& value) {
+  Store(value);
+  m_default = false;
+}
 
 // ---------------------------------------------------------------------------
 // QZ_Type
@@ -213,41 +238,75 @@ QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
 // ---------------------------------------------------------------------------
 // QZ_VarParam: attributes from the type's defaults
 
-struct QZ_VarParam::Texts {
-  std::string quantity;
-  std::string unit;
-  SUValue valid = QZ_StrSetValue(nullptr);
-  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;  // by GetProperty
-  Texts() = default;
-  Texts(const Texts& o) : quantity(o.quantity), unit(o.unit), valid(o.valid) {}
-  Texts& operator=(const Texts& o) {
-    quantity = o.quantity;
-    unit = o.unit;
-    valid = o.valid;
-    return *this;
-  }
+// The proxies of a variable or parameter and its attribute properties, made
+// when first asked for: most variables never are.
+struct QZ_VarParam::Extras {
+  std::unique_ptr<QZ_AttributeProxy> lower, upper, record, spec;
+  std::unique_ptr<QZ_FlagProxy> matched, connected;
+  std::unique_ptr<QZ_DerivativeProxy> derivative;
+  std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;
 };
 
-QZ_VarParam::QZ_VarParam() : m_texts(new Texts) {}
+QZ_VarParam::QZ_VarParam() = default;
 QZ_VarParam::QZ_VarParam(const QZ_VarParam& other)
     : QZ_Type(other),
       m_lower(other.m_lower),
       m_upper(other.m_upper),
-      m_texts(new Texts(*other.m_texts)),
-      m_initialized(other.m_initialized) {
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
-}
+      m_quantity(other.m_quantity),
+      m_unit(other.m_unit),
+      m_valid(other.m_valid),
+      m_record(other.m_record),
+      m_initialized(other.m_initialized) {}
 QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
   QZ_Type::operator=(other);
   m_lower = other.m_lower;
   m_upper = other.m_upper;
-  *m_texts = *other.m_texts;
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
+  m_quantity = other.m_quantity;
+  m_unit = other.m_unit;
+  m_valid = other.m_valid;
+  m_record = other.m_record;
   return *this;
 }
-QZ_VarParam::~QZ_VarParam() { delete m_texts; }
+QZ_VarParam::~QZ_VarParam() { delete m_extras; }
+
+QZ_VarParam::Extras& QZ_VarParam::X() {
+  if (!m_extras) m_extras = new Extras;
+  return *m_extras;
+}
+
+QZ_SpecType QZ_VarParam::SpecCode() const { return QZ_Free; }
+void QZ_VarParam::SetSpecCode(QZ_SpecType) {}
+
+QZ_AttributeProxy& QZ_VarParam::LOWER() {
+  auto& p = X().lower;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Lower);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::UPPER() {
+  auto& p = X().upper;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Upper);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::RECORD() {
+  auto& p = X().record;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Record);
+  p->Refresh();
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISMATCHED() {
+  auto& p = X().matched;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISMATCHED");
+  p->Set(m_matched);
+  return *p;
+}
+QZ_FlagProxy& QZ_VarParam::ISCONNECTED() {
+  auto& p = X().connected;
+  if (!p) p = std::make_unique<QZ_FlagProxy>(this, "ISCONNECTED");
+  p->Set(m_connected);
+  return *p;
+}
 
 const QZ_Value* QZ_VarParam::QZ_DefaultVALUE() const { return nullptr; }
 const QZ_Value* QZ_VarParam::QZ_DefaultLOWER() const { return nullptr; }
@@ -261,36 +320,37 @@ const QZ_Value* QZ_VarParam::QZ_DefaultVALID() const { return nullptr; }
 int QZ_VarParam::QZ_PQRow() const { return 0; }
 int QZ_VarParam::QZ_PQCol() const { return 0; }
 
+// The defaults are the type's own objects, kept from their first use to the
+// end, so the texts and the valid list are read where they stand.
 void QZ_VarParam::InitializeSystemAttributes() {
   ++m_initialized;
   if (const QZ_Value* d = QZ_DefaultVALUE()) Store(d->Value());
   if (const QZ_Value* d = QZ_DefaultLOWER()) m_lower = d->Value().Real();
   if (const QZ_Value* d = QZ_DefaultUPPER()) m_upper = d->Value().Real();
-  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_texts->quantity = d->Value().String();
-  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_texts->unit = d->Value().String();
-  if (const QZ_Value* d = QZ_DefaultVALID()) m_texts->valid = d->Value();
-  m_lowerProxy.Refresh();
-  m_upperProxy.Refresh();
+  if (const QZ_Value* d = QZ_DefaultPHYSICALQUANTITY()) m_quantity = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultBASEUOMNAME()) m_unit = d->Value().String();
+  if (const QZ_Value* d = QZ_DefaultVALID()) m_valid = &d->Value();
 }
 
 QZ_SetVarParamProp& QZ_VarParam::GetProperty(const char* name, const QZ_Value* defaultValue,
                                              int) {
-  for (auto& a : m_texts->attributes)
+  for (auto& a : X().attributes)
     if (SUValue::CompareCI(a->Name(), name) == 0) return *a;
   auto a = std::make_unique<QZ_SetVarParamProp>();
   a->SetIdentity(this, name, nullptr, nullptr, 0);
   if (defaultValue) a->SetCurrentValue(defaultValue->Value());
-  m_texts->attributes.push_back(std::move(a));
-  return *m_texts->attributes.back();
+  X().attributes.push_back(std::move(a));
+  return *X().attributes.back();
 }
 
-const char* QZ_VarParam::PhysicalQuantity() const { return m_texts->quantity.c_str(); }
-const char* QZ_VarParam::BaseUnit() const { return m_texts->unit.c_str(); }
-const SUValue& QZ_VarParam::ValidValues() const { return m_texts->valid; }
+const SUValue& QZ_VarParam::ValidValues() const {
+  static const QZ_StrSetValue none(nullptr);
+  return m_valid ? *m_valid : none;
+}
 
 bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
   if (!QZ_VarParamProp::Accepts(value, why)) return false;
-  const SUValue& valid = m_texts->valid;
+  const SUValue& valid = ValidValues();
   if (valid.SetSize() == 0) return true;
   bool member = value.ValueType() == QZ_VT_STRING ? (valid >= value.String()) != 0
                                                   : (valid >= value.Integer()) != 0;
@@ -302,18 +362,41 @@ bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
 // ---------------------------------------------------------------------------
 // Proxies
 
-QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which)
+QZ_FlagProxy::QZ_FlagProxy(QZ_VarParamProp* owner, const char* name) {
+  SetIdentity(owner, name, nullptr, nullptr, 0);
+  m_value = SUValue(false);
+}
+QZ_FlagProxy::~QZ_FlagProxy() = default;
+const char* QZ_FlagProxy::TypeName() const { return "QZ_LOGICALPARAMETER"; }
+int QZ_FlagProxy::ValueKind() const { return QZ_VT_LOGICAL; }
+bool QZ_FlagProxy::Accepts(const SUValue&, const char** why) const {
+  if (why) *why = "nothing: the flag is the host's to set";
+  return false;
+}
+void QZ_FlagProxy::Set(bool value) { m_value = SUValue(value); }
+
+QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParam* owner, Attribute which)
     : m_owner(owner), m_which(which) {
-  static const char* const names[] = {"SPEC", "LOWER", "UPPER"};
+  static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
 }
 QZ_AttributeProxy::~QZ_AttributeProxy() = default;
 
 const char* QZ_AttributeProxy::TypeName() const {
-  return m_which == Spec ? "QZ_SpecType" : "QZ_REALPARAMETER";
+  switch (m_which) {
+    case Spec: return "QZ_SpecType";
+    case Record: return "QZ_LOGICALPARAMETER";
+    default: return "QZ_REALPARAMETER";
+  }
 }
 
-int QZ_AttributeProxy::ValueKind() const { return m_which == Spec ? QZ_VT_SPEC : QZ_VT_REAL; }
+int QZ_AttributeProxy::ValueKind() const {
+  switch (m_which) {
+    case Spec: return QZ_VT_SPEC;
+    case Record: return QZ_VT_LOGICAL;
+    default: return QZ_VT_REAL;
+  }
+}
 
 bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   if (m_which == Spec) {
@@ -326,33 +409,20 @@ bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
 }
 
 void QZ_AttributeProxy::Refresh() {
-  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
-    case Spec:
-      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner)) m_value = SUValue(var->CurrSpec());
-      break;
-    case Lower:
-      if (vp) m_value = SUValue(vp->m_lower);
-      break;
-    case Upper:
-      if (vp) m_value = SUValue(vp->m_upper);
-      break;
+    case Spec: m_value = SUValue(m_owner->SpecCode()); break;
+    case Lower: m_value = SUValue(m_owner->m_lower); break;
+    case Upper: m_value = SUValue(m_owner->m_upper); break;
+    case Record: m_value = SUValue(m_owner->m_record); break;
   }
 }
 
 void QZ_AttributeProxy::Store(const SUValue& value) {
-  auto* vp = dynamic_cast<QZ_VarParam*>(m_owner);
   switch (m_which) {
-    case Spec:
-      if (auto* var = dynamic_cast<QZ_REALVARIABLE*>(m_owner))
-        var->m_spec = static_cast<QZ_SpecType>(value.Integer());
-      break;
-    case Lower:
-      if (vp) vp->m_lower = value.Real();
-      break;
-    case Upper:
-      if (vp) vp->m_upper = value.Real();
-      break;
+    case Spec: m_owner->SetSpecCode(static_cast<QZ_SpecType>(value.Integer())); break;
+    case Lower: m_owner->m_lower = value.Real(); break;
+    case Upper: m_owner->m_upper = value.Real(); break;
+    case Record: m_owner->m_record = value.Logical(); break;
   }
   Refresh();
 }
@@ -380,16 +450,32 @@ QZ_REALVARIABLE::QZ_REALVARIABLE(bool init) {
 }
 
 QZ_REALVARIABLE::QZ_REALVARIABLE(const QZ_REALVARIABLE& other)
-    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {
-  m_specProxy.Refresh();
-}
+    : QZ_VarParam(other), m_spec(other.m_spec), m_derivative(other.m_derivative) {}
 
 QZ_REALVARIABLE& QZ_REALVARIABLE::operator=(const QZ_REALVARIABLE& other) {
   QZ_VarParam::operator=(other);
   m_spec = other.m_spec;
   m_derivative = other.m_derivative;
-  m_specProxy.Refresh();
   return *this;
+}
+
+QZ_SpecType QZ_REALVARIABLE::SpecCode() const { return m_spec; }
+void QZ_REALVARIABLE::SetSpecCode(QZ_SpecType spec) { m_spec = spec; }
+
+QZ_AttributeProxy& QZ_REALVARIABLE::SPEC() {
+  auto& p = X().spec;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Spec);
+  p->Refresh();
+  return *p;
+}
+
+QZ_DerivativeProxy& QZ_REALVARIABLE::DERIVATIVE() {
+  auto& p = X().derivative;
+  if (!p) {
+    p = std::make_unique<QZ_DerivativeProxy>(this);
+    p->SetCurrentValue(SUValue(m_derivative));
+  }
+  return *p;
 }
 
 QZ_REALVARIABLE::~QZ_REALVARIABLE() = default;
@@ -435,6 +521,7 @@ const char* QZ_STRINGPARAMETER::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_STRINGPARAMETER::ValueKind() const { return QZ_VT_STRING; }
 
 QZ_Set::~QZ_Set() = default;
+QZ_Set* QZ_Set::AsSet() { return this; }
 
 QZ_STRINGSET::QZ_STRINGSET(bool) { m_value = QZ_StrSetValue(nullptr); }
 QZ_STRINGSET::~QZ_STRINGSET() = default;
@@ -451,6 +538,37 @@ int QZ_INTEGERSET::ValueKind() const { return QZ_VT_SET | QZ_VT_INTEGER; }
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
 QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;
 const char* QZ_COMPONENTLISTNAME::TypeName() const { return QZ_TypeName; }
+
+namespace {
+// The lists in a properties call, the innermost last.
+std::vector<QZ_COMPONENTLISTNAME*>& PropertiesCalls() {
+  static std::vector<QZ_COMPONENTLISTNAME*> calls;
+  return calls;
+}
+}  // namespace
+
+void QZ_COMPONENTLISTNAME::BeginPropertiesCall() {
+  ++m_propertiesCalls;
+  PropertiesCalls().push_back(this);
+}
+
+void QZ_COMPONENTLISTNAME::EndPropertiesCall() {
+  auto& calls = PropertiesCalls();
+  if (m_propertiesCalls == 0 || calls.empty() || calls.back() != this) {
+    qzhost::detail::ReportStray(std::string("EndPropertiesCall of ") + Name() +
+                                " outside its BeginPropertiesCall");
+    return;
+  }
+  --m_propertiesCalls;
+  calls.pop_back();
+}
+
+namespace qzhost {
+QZ_COMPONENTLISTNAME* PropertiesCallList() {
+  auto& calls = PropertiesCalls();
+  return calls.empty() ? nullptr : calls.back();
+}
+}  // namespace qzhost
 
 #define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                      \
   NAME::NAME(bool init) : BASE(false) {                             \

@@ -10,6 +10,9 @@
 #include "host/values.h"
 
 class QZ_Container;
+class QZ_Matrix;
+class QZ_ModelType;
+class QZ_Set;
 
 // Reference-counted root of every host object. An object made by new starts
 // with no reference; the first AddRef is its owner's; the last Release
@@ -63,12 +66,22 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   virtual const char* TypeName() const;
   virtual bool IsSolverVariable() const;
   virtual void HostPortType(int code);
+  void SetDirection(int direction);
+  bool IsToBeExported() const;
+  void UnsetIsToBeExported();
   // Sub-properties by name (without regard to case) and by identifier; an
   // identifier is 1-based, PropertyNameToId advances `id` past what it
   // counts and answers non-zero when it found the name.
   virtual QZ_Containable* FindProperty(const char* name);
   virtual QZ_Containable* FindPropertyById(int id);
   virtual int PropertyNameToId(const char* name, int& id);
+  // What kind of property this is, without a run-time type cast.
+  virtual QZ_Container* AsContainer();
+  virtual QZ_ModelType* AsModel();
+  virtual QZ_Matrix* AsMatrix();
+  virtual QZ_Set* AsSet();
+  // An external link, a selector or a structure reference (host/holders.h).
+  virtual QZ_Containable* AsLinkHolder();
 
   // Gives the property its identity; the container, when it is one, lists it.
   // Used by the registration calls and by the host for objects it names.
@@ -115,11 +128,18 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   bool IsExternal() const { return m_external; }
   // The host's own write (solver values, evaluation states).
   void SetCurrentValue(const SUValue& value);
+  // Whether the value stands as a default: nothing but the property's
+  // defaults and writes on the solver's behalf (QZ_Value(value,
+  // QZ_SolverWriteWord) through Assign) have been stored since it was made; a
+  // model's assignment, a value from outside and the host's own write
+  // (SetCurrentValue) end it.
+  bool IsDefaultAssignment() const { return m_default && !m_external; }
 
  protected:
   virtual void Store(const SUValue& value);  // after conversion and checks
   SUValue m_value;
   bool m_external = false;
+  bool m_default = true;
 };
 
 // A set-valued attribute of a variable or parameter (its "VALID" values).
@@ -145,19 +165,35 @@ class QZHOST_API QZ_Type : public QZ_VarParamProp {
 class QZ_REALVARIABLE;
 class QZ_VarParam;
 
+// A flag of a variable or parameter that models read and never assign:
+// ISMATCHED (the host joined it to a variable of another model) and
+// ISCONNECTED (the host connected it).
+class QZHOST_API QZ_FlagProxy : public QZ_VarParamProp {
+ public:
+  QZ_FlagProxy(QZ_VarParamProp* owner, const char* name);
+  QZ_FlagProxy(const QZ_FlagProxy&) = delete;
+  QZ_FlagProxy& operator=(const QZ_FlagProxy&) { return *this; }
+  ~QZ_FlagProxy() override;
+  const char* TypeName() const override;
+  int ValueKind() const override;
+  bool Accepts(const SUValue& value, const char** why) const override;
+  void Set(bool value);
+};
+inline bool v(const QZ_FlagProxy& flag) { return flag.Logical(); }
+
 // A proxy property of a variable or parameter: SPEC, LOWER, UPPER. It
 // belongs to its owner and is never registered.
 class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
  public:
-  enum Attribute { Spec, Lower, Upper };
-  QZ_AttributeProxy(QZ_VarParamProp* owner, Attribute which);
+  enum Attribute { Spec, Lower, Upper, Record };
+  QZ_AttributeProxy(QZ_VarParam* owner, Attribute which);
   QZ_AttributeProxy(const QZ_AttributeProxy&) = delete;
   QZ_AttributeProxy& operator=(const QZ_AttributeProxy&) { return *this; }
   ~QZ_AttributeProxy() override;
   const char* TypeName() const override;
   int ValueKind() const override;
   bool Accepts(const SUValue& value, const char** why) const override;
-  QZ_VarParamProp* Owner() const { return m_owner; }
+  QZ_VarParam* Owner() const { return m_owner; }
   Attribute Which() const { return m_which; }
   void Refresh();  // takes the owner's current attribute
 
@@ -165,7 +201,7 @@ class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
   void Store(const SUValue& value) override;
 
  private:
-  QZ_VarParamProp* m_owner;
+  QZ_VarParam* m_owner;
   Attribute m_which;
 };
 
@@ -206,24 +242,41 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
 
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
-  const char* PhysicalQuantity() const;
-  const char* BaseUnit() const;
+  // The bounds a procedure's finite-difference step keeps within.
+  double QZ_LOWERValue() const { return m_lower; }
+  double QZ_UPPERValue() const { return m_upper; }
+  const char* PhysicalQuantity() const { return m_quantity; }
+  const char* BaseUnit() const { return m_unit; }
   const SUValue& ValidValues() const;
   bool Accepts(const SUValue& value, const char** why) const override;
 
-  QZ_AttributeProxy& LOWER() { return m_lowerProxy; }
-  QZ_AttributeProxy& UPPER() { return m_upperProxy; }
+  // Proxies and flags, made on first use.
+  QZ_AttributeProxy& LOWER();
+  QZ_AttributeProxy& UPPER();
+  QZ_AttributeProxy& RECORD();
+  QZ_FlagProxy& ISMATCHED();
+  QZ_FlagProxy& ISCONNECTED();
+  void SetMatched(bool matched) { m_matched = matched; }
+  // The specification, for the kinds that have one.
+  virtual QZ_SpecType SpecCode() const;
+  virtual void SetSpecCode(QZ_SpecType spec);
+  void SetConnectedFlag(bool connected) { m_connected = connected; }
 
-  struct Texts;
+  struct Extras;
 
  protected:
   friend class QZ_AttributeProxy;
+  Extras& X();
   double m_lower = -1.0e30;
   double m_upper = 1.0e30;
-  Texts* m_texts;
+  const char* m_quantity = "";     // the type's default, which lives as long as the type
+  const char* m_unit = "";
+  const SUValue* m_valid = nullptr;
+  bool m_record = false;
+  bool m_matched = false;
+  bool m_connected = false;
   int m_initialized = 0;
-  QZ_AttributeProxy m_lowerProxy{this, QZ_AttributeProxy::Lower};
-  QZ_AttributeProxy m_upperProxy{this, QZ_AttributeProxy::Upper};
+  Extras* m_extras = nullptr;
 };
 
 // The time derivative of a variable as an equation operand.
@@ -260,19 +313,19 @@ class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
   int ValueKind() const override;
 
   QZ_SpecType CurrSpec() const { return m_spec; }
+  QZ_SpecType SpecCode() const override;
+  void SetSpecCode(QZ_SpecType spec) override;
   double DerivativeValue() const { return m_derivative; }
   void SetDerivativeValue(double d) { m_derivative = d; }
 
-  QZ_AttributeProxy& SPEC() { return m_specProxy; }
-  QZ_DerivativeProxy& DERIVATIVE() { return m_derivativeProxy; }
+  QZ_AttributeProxy& SPEC();
+  QZ_DerivativeProxy& DERIVATIVE();
   QZ_REALVARIABLE& operator*() { return *this; }
 
  private:
   friend class QZ_AttributeProxy;
   QZ_SpecType m_spec = QZ_Free;
   double m_derivative = 0.0;
-  QZ_AttributeProxy m_specProxy{this, QZ_AttributeProxy::Spec};
-  QZ_DerivativeProxy m_derivativeProxy{this};
 };
 
 // Parameters: fixed values that models read and equations may use.
@@ -325,6 +378,7 @@ class QZHOST_API QZ_STRINGPARAMETER : public QZ_VarParam {
 class QZHOST_API QZ_Set : public QZ_Type {
  public:
   ~QZ_Set() override;
+  QZ_Set* AsSet() override;
   QZ_Set& operator*() { return *this; }
 };
 
@@ -350,14 +404,28 @@ class QZHOST_API QZ_INTEGERSET : public QZ_Set {
   QZ_INTEGERSET& operator*() { return *this; }
 };
 
-// The component list of a model.
+// The component list of a model. A procedure that works over a component
+// list brackets every run of its routine with BeginPropertiesCall and
+// EndPropertiesCall; the list counts how deep it is inside such brackets, and
+// the host knows which list's properties call is the innermost.
 class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
  public:
   static constexpr const char* QZ_TypeName = "QZ_COMPONENTLISTNAME";
   explicit QZ_COMPONENTLISTNAME(bool init = true);
   ~QZ_COMPONENTLISTNAME() override;
   const char* TypeName() const override;
+  void BeginPropertiesCall();
+  void EndPropertiesCall();
+  int PropertiesCallDepth() const { return m_propertiesCalls; }
+
+ private:
+  int m_propertiesCalls = 0;
 };
+
+namespace qzhost {
+// The list whose properties call is the innermost now, or null.
+QZHOST_API QZ_COMPONENTLISTNAME* PropertiesCallList();
+}  // namespace qzhost
 
 // The standard library's types: one row each in host/paramtypes.def and
 // host/vartypes.def, with the defaults they give.

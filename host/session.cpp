@@ -1,13 +1,14 @@
 #include "host/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <sstream>
 
 #include "host/arrays.h"
 #include "host/holders.h"
+#include "host/ports.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -24,9 +25,30 @@ struct Block {
   std::string name;
   QZ_ModelType* model = nullptr;
   std::unique_ptr<ModelRecord> record;
+  // Every other model of the block's tree (ports, sub-models, array
+  // elements), driven with the block, each with its own record.
+  std::vector<std::unique_ptr<ModelRecord>> subs;
+  std::vector<QZ_PortType*> connected;  // ports the host connected
+  std::vector<QZ_PortType*> listed;     // ports the host gave a component list
   std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
   bool stopped = false;            // not driven further
 };
+
+// The models directly below `c`: its members, the objects its selectors
+// hold and its arrays' elements that are models themselves.
+std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
+  std::vector<QZ_ModelType*> out;
+  for (int i = 0; i < c.PropertyCount(); ++i) {
+    QZ_Containable* p = c.Property(i);
+    if (auto* m = p->AsModel()) out.push_back(m);
+    if (QZ_Containable* selected = SelectedObject(p))
+      if (auto* m = selected->AsModel()) out.push_back(m);
+    if (auto* array = p->AsMatrix())
+      for (int k = 0; k < array->ElementCount(); ++k)
+        if (auto* m = array->ElementAt(k)->AsModel()) out.push_back(m);
+  }
+  return out;
+}
 
 // Makes `record` the current one for the lifetime of the scope.
 class Driving {
@@ -48,32 +70,29 @@ class Driving {
 };
 
 // Every property in the tree below `container`, depth first, registration
-// order, each once; the elements of arrays that are containers, and the
-// objects that selectors hold, included.
+// order; the elements of arrays that are containers, and the objects that
+// selectors hold as members, included.
 template <class F>
-void ForEachIn(const QZ_Container& container, F& f, std::set<const QZ_Containable*>& seen);
+void ForEachIn(const QZ_Container& container, F& f);
 
 template <class F>
-void Visit(QZ_Containable* c, F& f, std::set<const QZ_Containable*>& seen) {
-  if (!c || !seen.insert(c).second) return;
+void Visit(QZ_Containable* c, F& f) {
   f(c);
-  if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) Visit(selector->VirtualLink(), f, seen);
-  if (auto* sub = dynamic_cast<QZ_Container*>(c)) ForEachIn(*sub, f, seen);
-  if (auto* array = dynamic_cast<QZ_Matrix*>(c))
+  if (QZ_Containable* selected = SelectedObject(c)) Visit(selected, f);
+  if (auto* sub = c->AsContainer()) ForEachIn(*sub, f);
+  if (auto* array = c->AsMatrix())
     for (int k = 0; k < array->ElementCount(); ++k)
-      if (auto* element = dynamic_cast<QZ_Container*>(array->ElementAt(k)))
-        ForEachIn(*element, f, seen);
+      if (auto* element = array->ElementAt(k)->AsContainer()) ForEachIn(*element, f);
 }
 
 template <class F>
-void ForEachIn(const QZ_Container& container, F& f, std::set<const QZ_Containable*>& seen) {
-  for (int i = 0; i < container.PropertyCount(); ++i) Visit(container.Property(i), f, seen);
+void ForEachIn(const QZ_Container& container, F& f) {
+  for (int i = 0; i < container.PropertyCount(); ++i) Visit(container.Property(i), f);
 }
 
 template <class F>
 void ForEachProperty(const QZ_Container& container, F&& f) {
-  std::set<const QZ_Containable*> seen{&container};
-  ForEachIn(container, f, seen);
+  ForEachIn(container, f);
 }
 
 // The object a holder on a path leads to; an external link that is not
@@ -104,7 +123,7 @@ void Guarded(ModelRecord& r, const char* operation, F&& f) {
 std::string SetSignature(QZ_ModelType& model) {
   std::string sig = model.ComponentList().CurrentValue().Text();
   ForEachProperty(model, [&](QZ_Containable* c) {
-    if (auto* set = dynamic_cast<QZ_Set*>(c)) {
+    if (auto* set = c->AsSet()) {
       sig += '|';
       sig += set->Name();
       sig += '=';
@@ -150,7 +169,72 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
-  void LinkHolders(Block& block, std::vector<std::string>& problems);
+  void LinkHolder(Block& block, QZ_Containable* c, std::vector<std::string>& problems);
+  void LinkHolders(Block& block, std::vector<std::string>& problems) {
+    ForEachProperty(*block.model, [&](QZ_Containable* c) { LinkHolder(block, c, problems); });
+  }
+
+  ModelRecord& RecordOf(Block& b, QZ_ModelType* m) {
+    if (m == b.model) return *b.record;
+    for (auto& r : b.subs)
+      if (r->model == m) return *r;
+    auto r = std::make_unique<ModelRecord>();
+    r->block = b.name;
+    r->model = m;
+    b.subs.push_back(std::move(r));
+    return *b.subs.back();
+  }
+
+  // The links of `m`'s holders, SetDims of `m` and the elements its arrays
+  // (and the arrays its selectors hold) call for, then the same for the
+  // models below it, parents before children. False when a link could not
+  // be made: the block is driven no further.
+  bool Dimension(Block& b, QZ_ModelType& m) {
+    ModelRecord& r = RecordOf(b, &m);
+    std::vector<std::string> problems;
+    for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
+    for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
+    if (!problems.empty()) return false;
+    // A port takes its model's component list unless the host gave it one.
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
+      if (port && std::find(b.listed.begin(), b.listed.end(), port) == b.listed.end())
+        port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+    }
+    {
+      Driving d(r, ModelRecord::Phase::Dims);
+      Guarded(r, "SetDims", [&] { m.SetDims(); });
+      for (int i = 0; i < m.PropertyCount(); ++i)
+        for (QZ_Containable* p : {m.Property(i), SelectedObject(m.Property(i))})
+          if (QZ_Matrix* array = p ? p->AsMatrix() : nullptr)
+            Guarded(r, "element creation", [&] { array->NewElements(); });
+    }
+    for (QZ_ModelType* child : ChildModels(m))
+      if (!Dimension(b, *child)) return false;
+    return true;
+  }
+
+  // The records of the block's tree in drive order; records of models that
+  // are gone are dropped.
+  void Collect(QZ_ModelType& m, std::vector<QZ_ModelType*>& out) {
+    out.push_back(&m);
+    for (QZ_ModelType* child : ChildModels(m)) Collect(*child, out);
+  }
+  void KeepRecords(Block& b) {
+    std::vector<QZ_ModelType*> tree;
+    Collect(*b.model, tree);
+    std::vector<std::unique_ptr<ModelRecord>> kept;
+    for (auto& r : b.subs)
+      if (std::find(tree.begin(), tree.end(), r->model) != tree.end()) kept.push_back(std::move(r));
+    b.subs.swap(kept);
+  }
+  std::vector<ModelRecord*> TreeRecords(Block& b) {
+    std::vector<QZ_ModelType*> tree;
+    Collect(*b.model, tree);
+    std::vector<ModelRecord*> out;
+    for (QZ_ModelType* m : tree) out.push_back(&RecordOf(b, m));
+    return out;
+  }
   QZ_VarParamProp* Resolve(QZ_ModelType& model, const std::string& path, std::string& error);
   QZ_ModelType& Enclosure(const std::string& name) {
     QZ_ModelType*& e = enclosures[name];
@@ -161,6 +245,7 @@ struct Flowsheet::Impl {
     return *e;
   }
   void DropBlock(Block& b) {
+    b.subs.clear();
     b.record.reset();  // releases procedures before the model goes
     if (b.model) {
       if (auto* enclosing = dynamic_cast<QZ_Container*>(b.model->Parent()))
@@ -207,46 +292,46 @@ void Flowsheet::Impl::Link(Block& block) {
   });
 }
 
-// External links, selectors and structure references not linked yet.
-void Flowsheet::Impl::LinkHolders(Block& block, std::vector<std::string>& problems) {
-  ForEachProperty(*block.model, [&](QZ_Containable* c) {
-    if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
-      std::string error;
-      if (!LinkExternal(*link, error)) problems.push_back(error);
-    } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
-      if (selector->VirtualLink()) return;
-      std::string what = std::string("selector ") + selector->Name();
-      QZ_Type* instance = nullptr;
-      try {
-        instance = selector->NewDefaultVirtual();
-      } catch (const std::exception& e) {
-        problems.push_back(what + ": its default instance could not be made: " + e.what());
-        return;
-      }
-      if (!instance) {
-        problems.push_back(what + ": its default instance could not be made");
-        return;
-      }
-      instance->AddRef();
-      block.defaults.push_back(instance);
-      instance->SetIdentity(selector->Parent(), selector->Name(), nullptr, nullptr, 0);
-      selector->SetVirtual(instance);
-    } else if (auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(c)) {
-      if (ref->Dereference()) return;
-      std::string what = std::string("structure reference ") + ref->Name();
-      std::string designation = ref->String();
-      auto it = structures.find(designation);
-      if (designation.empty())
-        problems.push_back(what + " designates no structure");
-      else if (it == structures.end())
-        problems.push_back(what + ": the flowsheet has no structure " + designation);
-      else if (!ref->CheckCompatibleStructureType(it->second))
-        problems.push_back(what + ": structure " + designation + " is not a structure of " +
-                           ref->TypeName());
-      else
-        ref->SetResolution(it->second);
+// An external link, a selector or a structure reference not linked yet.
+void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
+                                 std::vector<std::string>& problems) {
+  if (!c->AsLinkHolder()) return;
+  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
+    std::string error;
+    if (!LinkExternal(*link, error)) problems.push_back(error);
+  } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
+    if (selector->VirtualLink()) return;
+    std::string what = std::string("selector ") + selector->Name();
+    QZ_Type* instance = nullptr;
+    try {
+      instance = selector->NewDefaultVirtual();
+    } catch (const std::exception& e) {
+      problems.push_back(what + ": its default instance could not be made: " + e.what());
+      return;
     }
-  });
+    if (!instance) {
+      problems.push_back(what + ": its default instance could not be made");
+      return;
+    }
+    instance->AddRef();
+    block.defaults.push_back(instance);
+    instance->SetIdentity(selector->Parent(), selector->Name(), nullptr, nullptr, 0);
+    selector->SetVirtual(instance);
+  } else if (auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(c)) {
+    if (ref->Dereference()) return;
+    std::string what = std::string("structure reference ") + ref->Name();
+    std::string designation = ref->String();
+    auto it = structures.find(designation);
+    if (designation.empty())
+      problems.push_back(what + " designates no structure");
+    else if (it == structures.end())
+      problems.push_back(what + ": the flowsheet has no structure " + designation);
+    else if (!ref->CheckCompatibleStructureType(it->second))
+      problems.push_back(what + ": structure " + designation + " is not a structure of " +
+                         ref->TypeName());
+    else
+      ref->SetResolution(it->second);
+  }
 }
 
 QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string& path,
@@ -512,80 +597,150 @@ bool Flowsheet::Run() {
 
   // Dimensions and assignments, until the index sets settle.
   for (auto& b : m_p->blocks) {
-    ModelRecord& r = *b.record;
-    r.rounds = 0;
+    ModelRecord& top = *b.record;
+    top.rounds = 0;
     for (;;) {
-      if (++r.rounds > kMaxRounds) {
-        r.errors.push_back("index sets still change after " + std::to_string(kMaxRounds) +
-                           " rounds of assignments");
+      if (++top.rounds > kMaxRounds) {
+        top.errors.push_back("index sets still change after " + std::to_string(kMaxRounds) +
+                             " rounds of assignments");
         break;
       }
       std::string before = SetSignature(*b.model);
-      r.warnings.clear();  // a later round may resolve what an earlier one warned of
-      {
-        Driving d(r, ModelRecord::Phase::Dims);
-        Guarded(r, "SetDims", [&] { b.model->SetDims(); });
-        // The elements the index sets call for now.
-        ForEachProperty(*b.model, [&](QZ_Containable* c) {
-          if (auto* array = dynamic_cast<QZ_Matrix*>(c))
-            Guarded(r, "element creation", [&] { array->NewElements(); });
-        });
-      }
-      // The holders of what this round made.
-      std::vector<std::string> problems;
-      m_p->LinkHolders(b, problems);
-      if (!problems.empty()) {
-        for (auto& p : problems) r.errors.push_back("unlinked " + p);
+      if (!m_p->Dimension(b, *b.model)) {
         b.stopped = true;
         break;
       }
-      {
-        Driving d(r, ModelRecord::Phase::Assignments);
-        r.assignments.clear();
-        Guarded(r, "ExecuteAssignments", [&] { b.model->ExecuteAssignments(1, 1); });
+      m_p->KeepRecords(b);
+      for (QZ_PortType* port : b.connected) port->SetConnected(true);
+      for (ModelRecord* r : m_p->TreeRecords(b)) {
+        r->warnings.clear();  // a later round may resolve what an earlier one warned of
+        Driving d(*r, ModelRecord::Phase::Assignments);
+        r->assignments.clear();
+        Guarded(*r, "ExecuteAssignments", [&] { r->model->ExecuteAssignments(1, 1); });
       }
       if (SetSignature(*b.model) == before) break;
     }
   }
 
-  // Equation set-up, then the pattern.
+  // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
-  for (auto& b : m_p->blocks) {
-    if (b.stopped) continue;
-    ModelRecord& r = *b.record;
-    r.setup.clear();
-    r.declaredNonZeros = 0;
-    b.model->m_nProcNonZeros.Reset();
-    Driving d(r, ModelRecord::Phase::SetUp);
-    r.firstGroup = QZ_ModelType::m_stLastGroup;
-    Guarded(r, "SetUpEquations", [&] { r.setupResult = b.model->SetUpEquations(); });
-  }
-  for (auto& b : m_p->blocks) {
-    if (b.stopped) continue;
-    ModelRecord& r = *b.record;
-    for (auto& e : r.equations)
-      if (e.proc) e.proc->Release();
-    for (auto& item : r.layout)
-      if (item.kind == LayoutItem::ProcCall && item.proc) item.proc->Release();
-    r.equations.clear();
-    r.layout.clear();
-    r.pattern.assign(static_cast<std::size_t>(r.declaredNonZeros) + 1, 0);
-    r.patternEnd = r.pattern.data() + r.declaredNonZeros;
-    long long* p = r.pattern.data();
-    long long* q = r.pattern.data();
-    Driving d(r, ModelRecord::Phase::Pattern);
-    Guarded(r, "JacPattern", [&] { r.jacResult = b.model->JacPattern(p, q, nullptr); });
-    long long used = p - r.pattern.data();
-    if (used != r.declaredNonZeros)
-      r.errors.push_back("JacPattern appended " + std::to_string(used) +
-                         " pattern entries; SetUpEquations declared " +
-                         std::to_string(r.declaredNonZeros));
-  }
+  for (auto& b : m_p->blocks)
+    for (ModelRecord* r : m_p->TreeRecords(b)) {
+      if (b.stopped) break;
+      r->setup.clear();
+      r->declaredNonZeros = 0;
+      r->model->m_nProcNonZeros.Reset();
+      Driving d(*r, ModelRecord::Phase::SetUp);
+      r->firstGroup = QZ_ModelType::m_stLastGroup;
+      Guarded(*r, "SetUpEquations", [&] { r->setupResult = r->model->SetUpEquations(); });
+    }
+  for (auto& b : m_p->blocks)
+    for (ModelRecord* rp : m_p->TreeRecords(b)) {
+      if (b.stopped) break;
+      ModelRecord& r = *rp;
+      for (auto& e : r.equations)
+        if (e.proc) e.proc->Release();
+      for (auto& item : r.layout)
+        if (item.kind == LayoutItem::ProcCall && item.proc) item.proc->Release();
+      r.equations.clear();
+      r.layout.clear();
+      r.pattern.assign(static_cast<std::size_t>(r.declaredNonZeros) + 1, 0);
+      r.patternEnd = r.pattern.data() + r.declaredNonZeros;
+      long long* p = r.pattern.data();
+      long long* q = r.pattern.data();
+      Driving d(r, ModelRecord::Phase::Pattern);
+      Guarded(r, "JacPattern", [&] { r.jacResult = r.model->JacPattern(p, q, nullptr); });
+      long long used = p - r.pattern.data();
+      if (used != r.declaredNonZeros)
+        r.errors.push_back("JacPattern appended " + std::to_string(used) +
+                           " pattern entries; SetUpEquations declared " +
+                           std::to_string(r.declaredNonZeros));
+    }
 
   for (auto& b : m_p->blocks)
-    for (auto& e : CheckStreams(*b.record)) b.record->errors.push_back(e);
+    for (ModelRecord* r : m_p->TreeRecords(b))
+      for (auto& e : CheckStreams(*r)) r->errors.push_back(e);
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   return Errors().empty();
+}
+
+
+bool Flowsheet::Connect(const std::string& block, const std::string& path,
+                        const std::vector<Connection>& connections, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  // What the ports do while they are connected is the block's.
+  Driving driving(*b->record, ModelRecord::Phase::Idle);
+  QZ_Containable* p = b->model->FindProperty(path.c_str());
+  auto* port = dynamic_cast<QZ_PortType*>(p);
+  if (!port) {
+    error = "\"" + path + "\" is no port of " + block;
+    return false;
+  }
+  auto componentsOf = [&](const Connection& c) {
+    if (c.components.empty()) return b->model->ComponentList().CurrentValue();
+    QZ_StrSetValue set(nullptr);
+    for (const auto& name : c.components) set += QZ_StrSetValue((name + "\"").c_str());
+    return static_cast<SUValue>(set);
+  };
+  auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(port);
+  if (!multiport) {
+    if (connections.size() > 1 || (connections.size() == 1 && !connections[0].name.empty())) {
+      error = "\"" + path + "\" is a single port: it takes no connection names";
+      return false;
+    }
+    if (!connections.empty() && !connections[0].components.empty()) {
+      port->ComponentList().SetCurrentValue(componentsOf(connections[0]));
+      b->listed.push_back(port);
+    }
+    b->connected.push_back(port);
+    return true;
+  }
+  if (connections.empty()) {
+    error = "\"" + path + "\" is a multiport: name its connections";
+    return false;
+  }
+  for (const auto& c : connections) {
+    if (c.name.empty() || c.name.find('"') != std::string::npos) {
+      error = "\"" + path + "\": a connection needs a name without quotes";
+      return false;
+    }
+    QZ_PortType* cp = nullptr;
+    try {
+      cp = multiport->CreateConnectionPort(c.name.c_str(), 0);
+    } catch (const std::exception& e) {
+      error = "\"" + path + "\": connection " + c.name + " failed: " + e.what();
+      return false;
+    }
+    if (!cp) {
+      error = "\"" + path + "\": connection " + c.name + " could not be made";
+      return false;
+    }
+    cp->ComponentList().SetCurrentValue(componentsOf(c));
+    b->connected.push_back(cp);
+    b->listed.push_back(cp);
+  }
+  return true;
+}
+
+ModelRecord* Flowsheet::Record(const std::string& block, const std::string& path) {
+  Block* b = m_p->FindBlock(block);
+  if (!b) return nullptr;
+  for (auto& r : b->subs)
+    if (SUValue::CompareCI(PathOf(r->model, b->model).c_str(), path.c_str()) == 0) return r.get();
+  return nullptr;
+}
+
+std::vector<ModelRecord*> Flowsheet::SubRecords(const std::string& block) {
+  std::vector<ModelRecord*> out;
+  Block* b = m_p->FindBlock(block);
+  if (!b) return out;
+  for (ModelRecord* r : m_p->TreeRecords(*b))
+    if (r != b->record.get()) out.push_back(r);
+  return out;
 }
 
 ModelRecord* Flowsheet::Record(const std::string& block) {
@@ -614,8 +769,11 @@ QZ_ModelType* Flowsheet::Enclosing(const std::string& enclosure) const {
 std::vector<std::string> Flowsheet::Errors() const {
   std::vector<std::string> out = m_p->errors;
   for (auto& u : m_p->unlinked) out.push_back("unlinked " + u);
-  for (auto& b : m_p->blocks)
+  for (auto& b : m_p->blocks) {
     for (auto& e : b.record->errors) out.push_back(b.name + ": " + e);
+    for (auto& r : b.subs)
+      for (auto& e : r->errors) out.push_back(b.name + "." + PathOf(r->model, b.model) + ": " + e);
+  }
   return out;
 }
 

@@ -64,6 +64,8 @@ struct EquationRecord {
   bool procedure = false;
   QZ_ProcedureType* proc = nullptr;  // procedure equations
   int procOrdinal = 0;
+  int procStatement = 0;             // the statement identifier of the call
+  int procFlag = 0;
   std::vector<Token> stream;
 };
 
@@ -176,12 +178,27 @@ class QZHOST_API Flowsheet {
   bool Set(const std::string& block, const std::string& path, const std::string& text,
            std::string& error);
 
+  // Connects the port at `path` of a block: a multiport gets a connection
+  // port for each name (with the given component list, or the block's), a
+  // plain port is marked connected. False with the reason when the path is
+  // no port or a connection cannot be made.
+  struct Connection {
+    std::string name;
+    std::vector<std::string> components;  // empty: the block's component list
+  };
+  bool Connect(const std::string& block, const std::string& path,
+               const std::vector<Connection>& connections, std::string& error);
+
   // Links, settles assignments, sets up and pushes the equations of every
-  // block, then checks the streams. False when anything was reported as an
-  // error.
+  // model of every block (ports and sub-models included), then checks the
+  // streams. False when anything was reported as an error.
   bool Run();
 
   ModelRecord* Record(const std::string& block);
+  // The record of a model below a block ("IN_F.CONNECTION(S1)"), or null.
+  ModelRecord* Record(const std::string& block, const std::string& path);
+  // The records of a block's models other than the block itself.
+  std::vector<ModelRecord*> SubRecords(const std::string& block);
   std::vector<ModelRecord*> Records();
   QZ_VarParamProp* Global(const std::string& name) const;
   QZ_ModelType* Enclosing(const std::string& enclosure) const;  // null when none
@@ -222,6 +239,9 @@ QZHOST_API std::string TokenText(const Token& token, const QZ_Containable* root)
 QZHOST_API std::string StreamText(const std::vector<Token>& stream, const QZ_Containable* root);
 QZHOST_API std::string InfixText(const std::vector<Token>& stream, const QZ_Containable* root);
 QZHOST_API std::string ShowModel(const ModelRecord& record);
+// The block and, after it, each model below it that assigned or pushed
+// anything, introduced by "model <path>".
+QZHOST_API std::string ShowBlock(Flowsheet& flowsheet, const std::string& block);
 
 // Parses `text` into a value for `target` ("2.5", "3", "true", "Off",
 // "A,B"), or explains why it cannot.

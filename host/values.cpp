@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,11 +22,12 @@ const char* QZ_SpecName(QZ_SpecType spec) {
 
 bool QZ_IsSpecCode(int code) { return code == 1 || code == 2 || code == 4 || code == 8; }
 
+// Scalars live in the value itself. Texts and sets live in storage that
+// values share until one of them changes (copy on write): sets are copied
+// often (iterators, lists, assignments) and changed seldom. The host drives
+// models from one thread, so the count needs no lock.
 struct SUValue::Impl {
-  int type = QZ_VT_NONE;
-  double real = 0.0;
-  int integer = 0;
-  bool logical = false;
+  int refs = 1;
   std::string text;
   std::vector<std::string> strings;  // string set elements
   std::vector<int> integers;         // integer set elements
@@ -38,108 +40,118 @@ bool EqualCI(const std::string& a, const std::string& b) {
   return SUValue::CompareCI(a.c_str(), b.c_str()) == 0;
 }
 
+void Drop(SUValue::Impl* p) {
+  if (p && --p->refs == 0) delete p;
+}
+
+const SUValue::Impl& Empty() {
+  static const SUValue::Impl empty;
+  return empty;
+}
+
 }  // namespace
 
-SUValue::SUValue() : m_p(new Impl) {}
-SUValue::SUValue(double value) : m_p(new Impl) {
-  m_p->type = QZ_VT_REAL;
-  m_p->real = value;
-}
-SUValue::SUValue(int value) : m_p(new Impl) {
-  m_p->type = QZ_VT_INTEGER;
-  m_p->integer = value;
-}
-SUValue::SUValue(bool value) : m_p(new Impl) {
-  m_p->type = QZ_VT_LOGICAL;
-  m_p->logical = value;
-}
-SUValue::SUValue(const char* value) : m_p(new Impl) {
-  m_p->type = QZ_VT_STRING;
+SUValue::SUValue() = default;
+SUValue::SUValue(double value) : m_type(QZ_VT_REAL), m_real(value) {}
+SUValue::SUValue(int value) : m_type(QZ_VT_INTEGER), m_int(value) {}
+SUValue::SUValue(bool value) : m_type(QZ_VT_LOGICAL), m_int(value ? 1 : 0) {}
+SUValue::SUValue(const char* value) : m_type(QZ_VT_STRING), m_p(new Impl) {
   m_p->text = value ? value : "";
 }
-SUValue::SUValue(QZ_SpecType value) : m_p(new Impl) {
-  m_p->type = QZ_VT_SPEC;
-  m_p->integer = static_cast<int>(value);
+SUValue::SUValue(QZ_SpecType value) : m_type(QZ_VT_SPEC), m_int(static_cast<int>(value)) {}
+
+SUValue::SUValue(const SUValue& other)
+    : m_type(other.m_type), m_real(other.m_real), m_int(other.m_int), m_p(other.m_p) {
+  if (m_p) ++m_p->refs;
 }
-SUValue::SUValue(const SUValue& other) : m_p(new Impl(*other.m_p)) {}
-SUValue::SUValue(SUValue&& other) noexcept : m_p(other.m_p) { other.m_p = nullptr; }
+SUValue::SUValue(SUValue&& other) noexcept
+    : m_type(other.m_type), m_real(other.m_real), m_int(other.m_int), m_p(other.m_p) {
+  other.m_p = nullptr;
+  other.m_type = QZ_VT_NONE;
+}
 SUValue& SUValue::operator=(const SUValue& other) {
-  if (this != &other) {
-    Impl* copy = new Impl(*other.m_p);
-    delete m_p;
-    m_p = copy;
-  }
+  if (this == &other) return *this;
+  if (other.m_p) ++other.m_p->refs;
+  Drop(m_p);
+  m_p = other.m_p;
+  m_type = other.m_type;
+  m_real = other.m_real;
+  m_int = other.m_int;
   return *this;
 }
 SUValue& SUValue::operator=(SUValue&& other) noexcept {
-  if (this != &other) {
-    delete m_p;
-    m_p = other.m_p;
-    other.m_p = nullptr;
-  }
+  if (this == &other) return *this;
+  Drop(m_p);
+  m_p = other.m_p;
+  m_type = other.m_type;
+  m_real = other.m_real;
+  m_int = other.m_int;
+  other.m_p = nullptr;
+  other.m_type = QZ_VT_NONE;
   return *this;
 }
-SUValue::~SUValue() { delete m_p; }
+SUValue::~SUValue() { Drop(m_p); }
 
-// A moved-from value reads as no value.
-static const SUValue::Impl* ImplOf(const SUValue::Impl* p) {
-  static const SUValue::Impl empty;
-  return p ? p : &empty;
+void SUValue::Unshare() {
+  if (!m_p) {
+    m_p = new Impl;
+  } else if (m_p->refs > 1) {
+    Impl* own = new Impl(*m_p);
+    own->refs = 1;
+    --m_p->refs;
+    m_p = own;
+  }
 }
 
-int SUValue::ValueType() const { return ImplOf(m_p)->type; }
+int SUValue::ValueType() const { return m_type; }
 
 double SUValue::Real() const {
-  const Impl* p = ImplOf(m_p);
-  switch (p->type) {
-    case QZ_VT_REAL: return p->real;
+  switch (m_type) {
+    case QZ_VT_REAL: return m_real;
     case QZ_VT_INTEGER:
-    case QZ_VT_SPEC: return p->integer;
-    case QZ_VT_LOGICAL: return p->logical ? 1.0 : 0.0;
+    case QZ_VT_SPEC:
+    case QZ_VT_LOGICAL: return m_int;
     default: return 0.0;
   }
 }
 
 int SUValue::Integer() const {
-  const Impl* p = ImplOf(m_p);
-  switch (p->type) {
-    case QZ_VT_REAL: return static_cast<int>(p->real);
+  switch (m_type) {
+    case QZ_VT_REAL: return static_cast<int>(m_real);
     case QZ_VT_INTEGER:
-    case QZ_VT_SPEC: return p->integer;
-    case QZ_VT_LOGICAL: return p->logical ? 1 : 0;
+    case QZ_VT_SPEC:
+    case QZ_VT_LOGICAL: return m_int;
     default: return 0;
   }
 }
 
 bool SUValue::Logical() const {
-  const Impl* p = ImplOf(m_p);
-  if (p->type == QZ_VT_LOGICAL) return p->logical;
+  if (m_type == QZ_VT_LOGICAL) return m_int != 0;
   return Real() != 0.0;
 }
 
 const char* SUValue::String() const {
-  const Impl* p = ImplOf(m_p);
-  return p->type == QZ_VT_STRING ? p->text.c_str() : "";
+  return m_type == QZ_VT_STRING && m_p ? m_p->text.c_str() : "";
 }
 
 QZ_SpecType SUValue::Spec() const {
-  const Impl* p = ImplOf(m_p);
-  return p->type == QZ_VT_SPEC ? static_cast<QZ_SpecType>(p->integer) : QZ_Free;
+  return m_type == QZ_VT_SPEC ? static_cast<QZ_SpecType>(m_int) : QZ_Free;
 }
 
 void SUValue::MakeStringSet() {
-  if (!m_p) m_p = new Impl;
-  *m_p = Impl();
-  m_p->type = QZ_VT_SET | QZ_VT_STRING;
+  Drop(m_p);
+  m_p = new Impl;
+  m_type = QZ_VT_SET | QZ_VT_STRING;
 }
 
 void SUValue::MakeIntegerSet() {
-  if (!m_p) m_p = new Impl;
-  *m_p = Impl();
-  m_p->type = QZ_VT_SET | QZ_VT_INTEGER;
+  Drop(m_p);
+  m_p = new Impl;
+  m_type = QZ_VT_SET | QZ_VT_INTEGER;
 }
 
 void SUValue::AddElement(const char* element) {
+  Unshare();
   std::string e = element ? element : "";
   for (const auto& s : m_p->strings)
     if (EqualCI(s, e)) return;
@@ -147,32 +159,30 @@ void SUValue::AddElement(const char* element) {
 }
 
 void SUValue::AddElement(int element) {
+  Unshare();
   for (int i : m_p->integers)
     if (i == element) return;
   m_p->integers.push_back(element);
 }
 
 int SUValue::SetSize() const {
-  const Impl* p = ImplOf(m_p);
-  if (!(p->type & QZ_VT_SET)) return 0;
-  return static_cast<int>((p->type & QZ_VT_STRING) == QZ_VT_STRING ? p->strings.size()
-                                                                    : p->integers.size());
+  if (!(m_type & QZ_VT_SET) || !m_p) return 0;
+  return static_cast<int>((m_type & QZ_VT_STRING) == QZ_VT_STRING ? m_p->strings.size()
+                                                                  : m_p->integers.size());
 }
 
 const char* SUValue::String(int index) const {
-  const Impl* p = ImplOf(m_p);
   if (index < 0 || index >= SetSize()) return "";
-  if ((p->type & QZ_VT_STRING) == QZ_VT_STRING) return p->strings[index].c_str();
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) return m_p->strings[index].c_str();
   // An integer element read as text.
-  p->printed = std::to_string(p->integers[index]);
-  return p->printed.c_str();
+  m_p->printed = std::to_string(m_p->integers[index]);
+  return m_p->printed.c_str();
 }
 
 int SUValue::Integer(int index) const {
-  const Impl* p = ImplOf(m_p);
   if (index < 0 || index >= SetSize()) return 0;
-  if ((p->type & QZ_VT_STRING) == QZ_VT_STRING) return std::atoi(p->strings[index].c_str());
-  return p->integers[index];
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) return std::atoi(m_p->strings[index].c_str());
+  return m_p->integers[index];
 }
 
 SUValue& SUValue::operator+=(const SUValue& other) {
@@ -181,39 +191,70 @@ SUValue& SUValue::operator+=(const SUValue& other) {
     *this = other;
     return *this;
   }
-  const Impl* o = ImplOf(other.m_p);
-  bool mineStrings = (m_p->type & QZ_VT_STRING) == QZ_VT_STRING;
-  for (int i = 0; i < other.SetSize(); ++i) {
+  SUValue keep(other);  // `other` may share this value's storage
+  Unshare();
+  const Impl* o = keep.m_p ? keep.m_p : &Empty();
+  bool mineStrings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
+  for (int i = 0; i < keep.SetSize(); ++i) {
     if (mineStrings)
-      AddElement(other.String(i));
+      AddElement(keep.String(i));
     else
-      AddElement((o->type & QZ_VT_STRING) == QZ_VT_STRING ? std::atoi(o->strings[i].c_str())
-                                                          : o->integers[i]);
+      AddElement((keep.m_type & QZ_VT_STRING) == QZ_VT_STRING ? std::atoi(o->strings[i].c_str())
+                                                              : o->integers[i]);
+  }
+  return *this;
+}
+
+SUValue& SUValue::Add(const char* element) {
+  if (!IsSet()) MakeStringSet();
+  Unshare();
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
+    AddElement(element);
+  } else {
+    int value = 0;
+    const char* text = element ? element : "";
+    auto res = std::from_chars(text, text + std::strlen(text), value);
+    if (res.ec == std::errc() && *res.ptr == '\0') AddElement(value);
   }
   return *this;
 }
 
 SUValue& SUValue::operator*=(const SUValue& other) {
   if (!IsSet()) return *this;
-  if ((m_p->type & QZ_VT_STRING) == QZ_VT_STRING) {
+  SUValue keep(other);  // `other` may share this value's storage
+  Unshare();
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
     std::vector<std::string> kept;
     for (const auto& s : m_p->strings)
-      if (other >= s.c_str()) kept.push_back(s);
+      if (keep >= s.c_str()) kept.push_back(s);
     m_p->strings = std::move(kept);
   } else {
     std::vector<int> kept;
     for (int i : m_p->integers)
-      if (other >= i) kept.push_back(i);
+      if (keep >= i) kept.push_back(i);
     m_p->integers = std::move(kept);
   }
   return *this;
 }
 
+int SUValue::PositionOf(const char* text) const {
+  if (!m_p || !text || (m_type & QZ_VT_STRING) != QZ_VT_STRING) return -1;
+  const auto& v = m_p->strings;
+  if (v.empty()) return -1;
+  auto at = reinterpret_cast<std::uintptr_t>(text);
+  auto lo = reinterpret_cast<std::uintptr_t>(v.data());
+  auto hi = reinterpret_cast<std::uintptr_t>(v.data() + v.size());
+  if (at >= lo && at < hi) {  // a short text kept inside its element
+    std::size_t i = (at - lo) / sizeof(std::string);
+    if (v[i].c_str() == text) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 int SUValue::operator>=(const char* element) const {
-  const Impl* p = ImplOf(m_p);
-  if (!(p->type & QZ_VT_SET)) return 0;
-  if ((p->type & QZ_VT_STRING) == QZ_VT_STRING) {
-    for (const auto& s : p->strings)
+  if (!(m_type & QZ_VT_SET) || !m_p) return 0;
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
+    for (const auto& s : m_p->strings)
       if (CompareCI(s.c_str(), element) == 0) return 1;
     return 0;
   }
@@ -225,70 +266,75 @@ int SUValue::operator>=(const char* element) const {
 }
 
 int SUValue::operator>=(int element) const {
-  const Impl* p = ImplOf(m_p);
-  if (!(p->type & QZ_VT_SET)) return 0;
-  if ((p->type & QZ_VT_STRING) == QZ_VT_STRING) {
+  if (!(m_type & QZ_VT_SET) || !m_p) return 0;
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
     std::string e = std::to_string(element);
     return *this >= e.c_str();
   }
-  for (int i : p->integers)
+  for (int i : m_p->integers)
     if (i == element) return 1;
   return 0;
 }
 
 bool SUValue::operator==(const SUValue& other) const {
-  const Impl* a = ImplOf(m_p);
-  const Impl* b = ImplOf(other.m_p);
-  if (a->type != b->type) return false;
-  switch (a->type) {
+  if (m_type != other.m_type) return false;
+  switch (m_type) {
     case QZ_VT_NONE: return true;
-    case QZ_VT_REAL: return a->real == b->real;
+    case QZ_VT_REAL: return m_real == other.m_real;
     case QZ_VT_INTEGER:
-    case QZ_VT_SPEC: return a->integer == b->integer;
-    case QZ_VT_LOGICAL: return a->logical == b->logical;
-    case QZ_VT_STRING: return a->text == b->text;
-    default:
-      if (a->strings.size() != b->strings.size() || a->integers != b->integers) return false;
-      for (std::size_t i = 0; i < a->strings.size(); ++i)
-        if (!EqualCI(a->strings[i], b->strings[i])) return false;
+    case QZ_VT_SPEC:
+    case QZ_VT_LOGICAL: return m_int == other.m_int;
+    case QZ_VT_STRING: return std::strcmp(String(), other.String()) == 0;
+    default: {
+      const Impl& a = m_p ? *m_p : Empty();
+      const Impl& b = other.m_p ? *other.m_p : Empty();
+      if (a.strings.size() != b.strings.size() || a.integers != b.integers) return false;
+      for (std::size_t i = 0; i < a.strings.size(); ++i)
+        if (!EqualCI(a.strings[i], b.strings[i])) return false;
       return true;
+    }
   }
 }
 
 int SUValue::CompareCI(const char* a, const char* b) {
   if (!a) a = "";
   if (!b) b = "";
+  auto fold = [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? u + 32 : u;
+  };
   for (;; ++a, ++b) {
-    int ca = std::tolower(static_cast<unsigned char>(*a));
-    int cb = std::tolower(static_cast<unsigned char>(*b));
+    int ca = fold(*a);
+    int cb = fold(*b);
     if (ca != cb) return ca < cb ? -1 : 1;
     if (ca == 0) return 0;
   }
 }
 
 const char* SUValue::Text() const {
-  const Impl* p = ImplOf(m_p);
   std::string out;
-  switch (p->type) {
+  switch (m_type) {
     case QZ_VT_NONE: out = "(none)"; break;
-    case QZ_VT_REAL: out = qzhost::FormatReal(p->real); break;
-    case QZ_VT_INTEGER: out = std::to_string(p->integer); break;
-    case QZ_VT_LOGICAL: out = p->logical ? "true" : "false"; break;
-    case QZ_VT_STRING: out = qzhost::Quote(p->text); break;
-    case QZ_VT_SPEC: out = QZ_SpecName(static_cast<QZ_SpecType>(p->integer)); break;
+    case QZ_VT_REAL: out = qzhost::FormatReal(m_real); break;
+    case QZ_VT_INTEGER: out = std::to_string(m_int); break;
+    case QZ_VT_LOGICAL: out = m_int ? "true" : "false"; break;
+    case QZ_VT_STRING: out = qzhost::Quote(String()); break;
+    case QZ_VT_SPEC: out = QZ_SpecName(static_cast<QZ_SpecType>(m_int)); break;
     default: {
       out = "{";
-      bool strings = (p->type & QZ_VT_STRING) == QZ_VT_STRING;
+      bool strings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
       int n = SetSize();
       for (int i = 0; i < n; ++i) {
         if (i) out += ",";
-        out += strings ? qzhost::Quote(p->strings[i]) : std::to_string(p->integers[i]);
+        out += strings ? qzhost::Quote(m_p->strings[i]) : std::to_string(m_p->integers[i]);
       }
       out += "}";
     }
   }
-  p->printed = std::move(out);
-  return p->printed.c_str();
+  // The printed text is kept in the value's own storage.
+  if (!m_p) m_p = new Impl;
+  m_p->printed = std::move(out);
+  return m_p->printed.c_str();
 }
 
 QZ_SetValue::QZ_SetValue() { MakeStringSet(); }
@@ -334,7 +380,9 @@ QZ_StrSetValue::QZ_StrSetValue(const char* validText) {
 
 QZ_IntSetValue::QZ_IntSetValue(int lo, int hi) {
   MakeIntegerSet();
-  for (long long i = lo; i <= hi; ++i) AddElement(static_cast<int>(i));
+  // A range has no repeats.
+  if (hi >= lo) m_p->integers.reserve(static_cast<std::size_t>(static_cast<long long>(hi) - lo + 1));
+  for (long long i = lo; i <= hi; ++i) m_p->integers.push_back(static_cast<int>(i));
 }
 
 QZ_IntSetValue::QZ_IntSetValue(const char* validText) {
@@ -377,6 +425,8 @@ QZ_Value::QZ_Value(const SUValue& value, int word) : m_value(value), m_context(w
 QZ_Value::QZ_Value(const QZ_Value& other) = default;
 QZ_Value& QZ_Value::operator=(const QZ_Value& other) = default;
 QZ_Value::~QZ_Value() = default;
+void QZ_Value::ResetValue(double value) { m_value = SUValue(value); }
+void QZ_Value::ResetValue(const char* value) { m_value = SUValue(value); }
 
 QZ_SetIter::QZ_SetIter(const SUValue& set) : m_set(set) {}
 QZ_SetIter::~QZ_SetIter() = default;

@@ -67,7 +67,12 @@ class QZHOST_API SUValue {
   int Integer(int index) const;         // element integer; 0 out of range
   SUValue& operator+=(const SUValue& other);  // union (other's new elements appended)
   SUValue& operator*=(const SUValue& other);  // intersection, in this set's order
+  SUValue& Add(const char* element);          // one more element (a set of texts if none)
   int operator>=(const char* element) const;  // non-zero when the set holds it
+  // The position of `text` when it is the very text of an element of this
+  // set (not a copy), else -1: an index taken from the set finds itself
+  // without comparing texts.
+  int PositionOf(const char* text) const;
   int operator>=(int element) const;
   bool operator==(const SUValue& other) const;  // same type and value, sets in order
   bool operator!=(const SUValue& other) const { return !(*this == other); }
@@ -79,10 +84,14 @@ class QZHOST_API SUValue {
   // The text stays valid until the value changes or is destroyed.
   const char* Text() const;
 
-  struct Impl;  // host-side storage
+  struct Impl;  // host-side storage of texts and sets
 
  protected:
-  Impl* m_p;
+  int m_type = QZ_VT_NONE;
+  double m_real = 0.0;  // a real
+  int m_int = 0;        // an integer, logical or specification code
+  mutable Impl* m_p = nullptr;
+  void Unshare();  // before a change: this value's own storage
   void MakeStringSet();
   void MakeIntegerSet();
   void AddElement(const char* element);
@@ -132,9 +141,13 @@ class QZHOST_API QZ_Value {
   ~QZ_Value();
 
   const SUValue& Value() const { return m_value; }
-  int Context() const { return m_context; }
+  int Context() const { return m_context; }  // the word of the one-value form
   int Level() const { return m_level; }
   int Ordinal() const { return m_ordinal; }
+
+  // A new value, everything else kept (a value reused for many writes).
+  void ResetValue(double value);
+  void ResetValue(const char* value);
 
  private:
   SUValue m_value;
@@ -142,6 +155,11 @@ class QZHOST_API QZ_Value {
   int m_level = 0;
   int m_ordinal = 0;
 };
+
+// The context word of a value written on the solver's behalf (a procedure's
+// write-back or finite-difference step): Assign stores it without recording
+// an assignment of the model, and the property's value stays a default.
+inline constexpr int QZ_SolverWriteWord = 0x3E000000;
 
 // Iterators over a set value, in the set's order. Next() moves to the next
 // element and answers false at the end; a new iterator stands before the

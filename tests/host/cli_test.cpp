@@ -59,6 +59,20 @@ TEST(Qzhost, ASetValueAppearsAndWins) {
   EXPECT_NE(p.out.find("assign 3 EPS = 1e-05\n"), std::string::npos);  // recorded, overridden
 }
 
+TEST(Qzhost, ConnectsFeedsAndPorts) {
+  auto p = RunQzhost("show INLETMIXER --components A,B --connect IN_F=S1,S2,S3:A" + Lib());
+  // The third feed lacks component B: the mixer's equations reach a missing
+  // element, which the host reports.
+  EXPECT_EQ(p.code, 1) << p.err;
+  EXPECT_NE(p.err.find("IN_F.CONNECTION(S3).Z(B) has no element"), std::string::npos) << p.err;
+  p = RunQzhost("show INLETMIXER --components A,B --connect IN_F=S1,S2,S3" + Lib());
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("assign 5 NC = 3\n"), std::string::npos) << p.out;
+  p = RunQzhost("show MATERIALSTREAMKDX --components A --connect IN_F" + Lib());
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("equation 1 \"QZ_Eqn2\" group +1"), std::string::npos) << p.out;
+}
+
 TEST(Qzhost, BadInputGetsAClearErrorAndNoCrash) {
   struct Case {
     std::string args;
@@ -75,6 +89,11 @@ TEST(Qzhost, BadInputGetsAClearErrorAndNoCrash) {
            {"show" + Lib(), 2, "show needs a model name"},
            {"dance", 2, "unknown command dance"},
            {"show PSV_SIMPLE --library /no/such/library.so", 1, "cannot load /no/such/library.so"},
+           {"show INLETMIXER --connect IN_F=" + Lib(), 2, "no connection names after '='"},
+           {"show INLETMIXER --connect IN_F=S1:" + Lib(), 2, "no components after ':'"},
+           {"show INLETMIXER --connect IN_F" + Lib(), 1, "is a multiport: name its connections"},
+           {"show MATERIALSTREAMKDX --connect IN_F=S1" + Lib(), 1, "is a single port"},
+           {"show PSV_SIMPLE --connect FLUX" + Lib(), 1, "\"FLUX\" is no port"},
        }) {
     auto p = RunQzhost(c.args);
     EXPECT_EQ(p.code, c.code) << c.args << "\n" << p.err;

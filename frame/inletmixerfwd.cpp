@@ -1,0 +1,3 @@
+#include "frame/inletmixerfwd.h"
+
+QZ_DEFINE_MODEL(INLETMIXERFWD, "Model INLETMIXERFWD\tV11")

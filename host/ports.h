@@ -1,0 +1,164 @@
+// Ports, streams and multiports of the host, and the standard library's
+// material ports.
+//
+// Decisions of this host:
+// - A port is connected by the host (a flowsheet's --connect); then its
+//   ISCONNECTED flag reads true and every variable of the port reads matched
+//   (ISMATCHED), as the variables of a port joined to another port are.
+// - A multiport's connections are named by its CONNECTIONSET; the port of
+//   connection c is CONNECTION(c), an element of the multiport's array over
+//   that set. A connection port takes the component list the host gives it.
+// - The host ports' members carry the standard names: F, Z, T, P, H, V of
+//   the forward flow; VFREV, TREV, HREV, ZREV of the reverse flow; FRAC of a
+//   material port's fraction.
+#pragma once
+
+#include "host/api.h"
+#include "host/arrays.h"
+#include "host/models.h"
+
+// The base of ports: direction, export state, port-type code, connection.
+class QZHOST_API QZ_PortType : public QZ_ModelType {
+ public:
+  QZ_PortType(bool construct, QZ_Container* owner);
+  QZ_PortType(const QZ_PortType& other);
+  QZ_PortType& operator=(const QZ_PortType& other);
+  ~QZ_PortType() override;
+  const char* TypeName() const override;
+
+  virtual bool IsAMultiport() const;
+  virtual int PortCount(bool flag) const;
+  virtual QZ_Type* GetPort(int& index, bool flag);
+
+  // The host joins the port to the flowsheet: ISCONNECTED reads true and the
+  // port's variables read matched.
+  void SetConnected(bool connected);
+  QZ_LOGICALPARAMETER ISCONNECTED{true};
+};
+
+class QZHOST_API QZ_PortTypeEx : public QZ_PortType, public QZ_ModelExtensions {
+ public:
+  QZ_PortTypeEx(bool construct, QZ_Container* owner);
+  ~QZ_PortTypeEx() override;
+};
+
+// The generic bases of generated ports and streams.
+class QZHOST_API QZ_GENERICPORT : public QZ_PortTypeEx {
+ public:
+  QZ_GENERICPORT(bool construct, QZ_Container* owner);
+  ~QZ_GENERICPORT() override;
+  static const char* QZ_ContainerId();
+  bool ContainerDerivesFrom(const char* name) override;
+};
+
+class QZHOST_API QZ_GENERICSTREAM : public QZ_ModelTypeEx2 {
+ public:
+  QZ_GENERICSTREAM(bool construct, QZ_Container* owner);
+  ~QZ_GENERICSTREAM() override;
+  static const char* QZ_ContainerId();
+  bool ContainerDerivesFrom(const char* name) override;
+};
+
+// The base of multiports: the set of connection names, CONNECTIONSET.
+class QZHOST_API QZ_MULTIPORT_BaseType : public QZ_PortType {
+ public:
+  QZ_MULTIPORT_BaseType();
+  QZ_MULTIPORT_BaseType(const QZ_MULTIPORT_BaseType& other);
+  QZ_MULTIPORT_BaseType& operator=(const QZ_MULTIPORT_BaseType& other);
+  ~QZ_MULTIPORT_BaseType() override;
+  static const char* QZ_ContainerId();
+  bool ContainerDerivesFrom(const char* name) override;
+  const char* QZ_DefaultDESCRIPTION() const override;
+  bool IsAMultiport() const override;
+
+  QZ_STRINGSET& ConnectionSet() { return m_connectionSet; }
+  // The connection port of `name`, made when the name is new; null when it
+  // cannot be made.
+  virtual QZ_PortType* CreateConnectionPort(const char* name, unsigned int context) = 0;
+  // The connection port of `name`, or null.
+  virtual QZ_PortType* FindConnectionPort(const char* name) = 0;
+
+ private:
+  QZ_STRINGSET m_connectionSet{true};
+};
+
+// Arrays of the host's own element types.
+template <class Elem>
+class QZHOST_API QZ_HostArrayS : public QZ_BASE_S {
+ public:
+  QZ_Type* NewElement() override;
+  const char* TypeName() const override;
+  Elem& operator()(const char* key) { return static_cast<Elem&>(Get(key)); }
+  Elem& operator()(const QZ_StringSetIter& it) { return (*this)(it.String()); }
+  QZ_HostArrayS& operator*() { return *this; }
+};
+
+// A port with the forward values of a flow: F, Z (over the port's component
+// list), T, P, H, V.
+class QZHOST_API QZ_FlowPort : public QZ_GENERICPORT {
+ public:
+  QZ_FlowPort(bool construct, QZ_Container* owner);
+  ~QZ_FlowPort() override;
+  void SetDims() override;
+
+  QZ_FLOW_MOL F{true};
+  QZ_HostArrayS<QZ_MOLEFRACTION> Z;
+  QZ_TEMPERATURE T{true};
+  QZ_PRESSURE P{true};
+  QZ_ENTH_MOL H{true};
+  QZ_VOL_MOL V{true};
+
+ protected:
+  // Where the port registers its members: its owner, or itself.
+  QZ_Containable* Registry();
+};
+
+// The forward values and, held apart, the reverse-direction ones: the port
+// of a connection of QZ_QZ_MITVPORT.
+class QZHOST_API QZ_TVPORT : public QZ_FlowPort {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_TVPORT";
+  QZ_TVPORT(bool construct, QZ_Container* owner);
+  ~QZ_TVPORT() override;
+  const char* TypeName() const override;
+  void SetDims() override;
+
+  QZ_FRACTION VFREV{true};
+  QZ_TEMPERATURE TREV{true};
+  QZ_ENTH_MOL HREV{true};
+  QZ_HostArrayS<QZ_MOLEFRACTION> ZREV;
+};
+
+// The standard library's input multiport of QZ_TVPORT.
+class QZHOST_API QZ_QZ_MITVPORT : public QZ_MULTIPORT_BaseType {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_QZ_MITVPORT";
+  QZ_QZ_MITVPORT();
+  explicit QZ_QZ_MITVPORT(bool construct) : QZ_QZ_MITVPORT() { (void)construct; }
+  ~QZ_QZ_MITVPORT() override;
+  const char* TypeName() const override;
+  QZ_PortType* CreateConnectionPort(const char* name, unsigned int context) override;
+  QZ_PortType* FindConnectionPort(const char* name) override;
+  int PortCount(bool flag) const override;
+  QZ_Type* GetPort(int& index, bool flag) override;
+  QZ_QZ_MITVPORT& operator*() { return *this; }
+
+  QZ_HostArrayS<QZ_TVPORT> CONNECTION;
+};
+
+// The standard library's material port: the forward values and the fraction
+// of the flow.
+class QZHOST_API QZ_MATERIALPORT : public QZ_FlowPort {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_MATERIALPORT";
+  QZ_MATERIALPORT(bool construct, QZ_Container* owner);
+  explicit QZ_MATERIALPORT(bool construct) : QZ_MATERIALPORT(construct, nullptr) {}
+  ~QZ_MATERIALPORT() override;
+  const char* TypeName() const override;
+  QZ_MATERIALPORT& operator*() { return *this; }
+
+  QZ_FRACTION FRAC{true};
+};
+
+extern template class QZ_HostArrayS<QZ_MOLEFRACTION>;
+extern template class QZ_HostArrayS<QZ_TVPORT>;

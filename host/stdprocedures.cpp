@@ -1,0 +1,107 @@
+// The standard library's procedures, their routines, and the host's
+// component data behind the molar weights.
+
+#include "host/stdprocedures.h"
+
+#include <cctype>
+#include <string>
+
+namespace qzhost {
+
+// Known components by name (without regard to case); any other name gets a
+// weight of its own between 20 and 220, fixed by its letters.
+double MolarWeight(const char* component) {
+  struct Known {
+    const char* name;
+    double weight;
+  };
+  static const Known known[] = {
+      {"WATER", 18.01528}, {"H2O", 18.01528}, {"METHANE", 16.04246}, {"ETHANE", 30.06904},
+      {"PROPANE", 44.09562}, {"BUTANE", 58.1222}, {"NITROGEN", 28.0134}, {"N2", 28.0134},
+      {"OXYGEN", 31.9988}, {"O2", 31.9988}, {"CO2", 44.0095}, {"HYDROGEN", 2.01588},
+      {"H2", 2.01588}, {"ETHYLENE", 28.05316}, {"BENZENE", 78.11184}, {"TOLUENE", 92.13842}};
+  std::string upper = component ? component : "";
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& k : known)
+    if (upper == k.name) return k.weight;
+  unsigned hash = 2166136261u;
+  for (char c : upper) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return 20.0 + (hash % 20001) / 100.0;
+}
+
+// Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
+// The first argument begins at slot 0, so its offset is the base index.
+void PlimitRoutine(double* in, std::int64_t*, double* out, std::int64_t*, std::int64_t* inOffsets,
+                   std::int64_t* outOffsets, std::int64_t* status, std::int64_t*, double*,
+                   std::int64_t*, double* derivatives, std::int64_t*, std::int64_t*,
+                   std::int64_t* callType) {
+  const std::int64_t base = inOffsets[0];
+  const double x = in[inOffsets[0] - base];
+  const double lo = in[inOffsets[1] - base];
+  const double hi = in[inOffsets[2] - base];
+  double y = x < lo ? lo : x;
+  if (y > hi) y = hi;
+  out[outOffsets[0] - base] = y;
+  if (*callType == QZ_ProcedureType::CallDerivatives && derivatives) {
+    derivatives[0] = (x > lo && x < hi) ? 1.0 : 0.0;
+    derivatives[1] = (x <= lo && lo < hi) ? 1.0 : 0.0;
+    derivatives[2] = (x >= hi || lo >= hi) ? 1.0 : 0.0;
+  }
+  *status = 0;
+}
+
+// The molar weight of each component of the list in whose properties call
+// the routine runs; without such a list, or with another number of outputs,
+// the call fails.
+void PmolweightsRoutine(double*, std::int64_t*, double* out, std::int64_t* outDims,
+                        std::int64_t*, std::int64_t*, std::int64_t* status,
+                        std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
+                        std::int64_t*, std::int64_t*) {
+  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
+  const std::int64_t n = outDims[0];
+  if (!list || list->CurrentValue().SetSize() != n) {
+    *status = -1;
+    return;
+  }
+  double* weights = out;  // the only argument: it begins at slot 0
+  for (std::int64_t i = 0; i < n; ++i)
+    weights[i] = MolarWeight(list->CurrentValue().String(static_cast<int>(i)));
+  *status = 0;
+}
+
+}  // namespace qzhost
+
+// ---------------------------------------------------------------------------
+// QZProc_PLIMIT
+
+QZProc_PLIMIT::QZProc_PLIMIT(bool construct, int mode) { SetMode(construct, mode); }
+QZProc_PLIMIT::QZProc_PLIMIT(const QZProc_PLIMIT& other) = default;
+QZProc_PLIMIT& QZProc_PLIMIT::operator=(const QZProc_PLIMIT& other) = default;
+QZProc_PLIMIT::~QZProc_PLIMIT() = default;
+
+const char* QZProc_PLIMIT::ProcedureName() const { return "PLIMIT"; }
+const char* QZProc_PLIMIT::DLLName() const { return "qzhost"; }
+int QZProc_PLIMIT::Type(int) { return 4; }
+int QZProc_PLIMIT::Dimensions(int) { return 0; }
+bool QZProc_PLIMIT::IsVariableInput(int) { return false; }
+bool QZProc_PLIMIT::ReturnsDerivatives() { return true; }
+void QZProc_PLIMIT::CreateDerivatives() { HandleDerivatives(false); }
+void QZProc_PLIMIT::NegateDerivatives() { HandleDerivatives(true); }
+
+// ---------------------------------------------------------------------------
+// QZProc_PMOLWEIGHTS
+
+QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components)
+    : m_pComponentList(dynamic_cast<QZ_COMPONENTLISTNAME*>(components)) {
+  SetMode(construct, mode);
+}
+QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(const QZProc_PMOLWEIGHTS& other) = default;
+QZProc_PMOLWEIGHTS& QZProc_PMOLWEIGHTS::operator=(const QZProc_PMOLWEIGHTS& other) = default;
+QZProc_PMOLWEIGHTS::~QZProc_PMOLWEIGHTS() = default;
+
+const char* QZProc_PMOLWEIGHTS::ProcedureName() const { return "PMOLWEIGHTS"; }
+const char* QZProc_PMOLWEIGHTS::DLLName() const { return "qzhost"; }
+QZ_COMPONENTLISTNAME* QZProc_PMOLWEIGHTS::ComponentListName() const { return m_pComponentList; }
+int QZProc_PMOLWEIGHTS::Type(int) { return 4; }
+int QZProc_PMOLWEIGHTS::Dimensions(int) { return 1; }
+bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }

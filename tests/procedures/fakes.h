@@ -1,0 +1,307 @@
+// Test support for procedures: a decoder of the fourteen routine arguments
+// written from the calling convention alone (not from the template), fake
+// routines that the tests put in the host's registry, a test procedure class
+// over a table of arguments, and a model with one procedure-call statement.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/procedures.h"
+#include "host/session.h"
+#include "procedures/template.h"
+
+namespace qztest {
+
+using i64 = std::int64_t;
+
+// ---------------------------------------------------------------------------
+// The routine's arguments, as it receives them.
+
+struct RoutineArgs {
+  double* in;
+  i64* inDims;
+  double* out;
+  i64* outDims;
+  i64* inOffsets;
+  i64* outOffsets;
+  i64* status;
+  i64* hostWord;
+  double* hostReals;
+  i64* hostCount;
+  double* derivatives;
+  i64* outputCount;
+  i64* inputCount;
+  i64* callType;
+};
+
+// One argument as the routine sees it: what a caller of the routine knows is
+// its type code and dimension count.
+struct Kind {
+  int type;
+  int dims = 0;
+};
+
+struct DecodedArg {
+  i64 slot = 0;                 // 0-based first slot
+  std::vector<i64> sizes;       // its dimension sizes
+  std::vector<i64> ints;        // type 2 or 3
+  std::vector<double> reals;    // type 4
+  std::vector<std::string> texts;  // type 5, trailing blanks and nulls dropped
+  bool pointersLead = false;    // a text array whose pointer slots lead to its fields
+};
+
+struct Decoded {
+  std::vector<DecodedArg> inputs, outputs;
+  i64 callType = 0, inputCount = 0, outputCount = 0, hostWord = 0, hostCount = 0, status = 0;
+};
+
+inline std::string Field(const char* at) {
+  std::string s(at, 40);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+  return s;
+}
+
+inline DecodedArg DecodeOne(const double* buffer, i64 offset, i64 base, const Kind& k,
+                            const i64*& dims) {
+  DecodedArg a;
+  a.slot = offset - base;
+  i64 n = 1;
+  for (int d = 0; d < k.dims; ++d) {
+    a.sizes.push_back(*dims);
+    n *= *dims++;
+  }
+  const double* at = buffer + a.slot;
+  for (i64 i = 0; i < n; ++i) {
+    switch (k.type) {
+      case 2:
+      case 3: {
+        i64 v;
+        std::memcpy(&v, at + i, sizeof v);
+        a.ints.push_back(v);
+        break;
+      }
+      case 4: a.reals.push_back(at[i]); break;
+      case 5: {
+        const char* fields = reinterpret_cast<const char*>(at) + (k.dims ? 8 * n : 0);
+        const char* field = fields + 40 * i;
+        if (k.dims) {
+          const char* pointer;
+          std::memcpy(&pointer, reinterpret_cast<const char*>(at) + 8 * i, sizeof pointer);
+          a.pointersLead = (i == 0 || a.pointersLead) && pointer == field;
+        }
+        a.texts.push_back(Field(field));
+        break;
+      }
+    }
+  }
+  return a;
+}
+
+// The arguments of one call, with the routine's own description of its
+// inputs and outputs and the language base index it was built for.
+inline Decoded Decode(const RoutineArgs& r, const std::vector<Kind>& inputs,
+                      const std::vector<Kind>& outputs, i64 base) {
+  Decoded d;
+  const i64* dims = r.inDims;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    d.inputs.push_back(DecodeOne(r.in, r.inOffsets[i], base, inputs[i], dims));
+  dims = r.outDims;
+  for (std::size_t j = 0; j < outputs.size(); ++j)
+    d.outputs.push_back(DecodeOne(r.out, r.outOffsets[j], base, outputs[j], dims));
+  d.callType = *r.callType;
+  d.inputCount = *r.inputCount;
+  d.outputCount = *r.outputCount;
+  d.hostWord = *r.hostWord;
+  d.hostCount = *r.hostCount;
+  d.status = *r.status;
+  return d;
+}
+
+// ---------------------------------------------------------------------------
+// A fake routine in the host's registry for the lifetime of the object; one
+// at a time.
+
+class FakeRoutine {
+ public:
+  using Body = std::function<void(RoutineArgs&)>;
+
+  FakeRoutine(const char* dll, const char* name, Body body, int level = 0)
+      : m_dll(dll), m_name(name), m_body(std::move(body)) {
+    EXPECT_EQ(Active(), nullptr) << "one fake routine at a time";
+    Active() = this;
+    qzhost::RegisterRoutine(dll, name, &Entry, level);
+    qzhost::ClearProcedureCalls();
+  }
+  ~FakeRoutine() {
+    qzhost::UnregisterRoutine(m_dll.c_str(), m_name.c_str());
+    Active() = nullptr;
+  }
+  FakeRoutine(const FakeRoutine&) = delete;
+  FakeRoutine& operator=(const FakeRoutine&) = delete;
+
+  int Runs() const { return m_runs; }
+  void Replace(Body body) { m_body = std::move(body); }
+
+ private:
+  static FakeRoutine*& Active() {
+    static FakeRoutine* active = nullptr;
+    return active;
+  }
+  static void Entry(double* in, i64* inDims, double* out, i64* outDims, i64* inOffsets,
+                    i64* outOffsets, i64* status, i64* hostWord, double* hostReals,
+                    i64* hostCount, double* derivatives, i64* outputCount, i64* inputCount,
+                    i64* callType) {
+    RoutineArgs r{in,         inDims,     out,      outDims,   inOffsets,
+                  outOffsets, status,     hostWord, hostReals, hostCount,
+                  derivatives, outputCount, inputCount, callType};
+    FakeRoutine* f = Active();
+    if (!f) return;
+    ++f->m_runs;
+    if (f->m_body) f->m_body(r);
+  }
+
+  std::string m_dll, m_name;
+  Body m_body;
+  int m_runs = 0;
+};
+
+// The host's procedure defaults, restored when the scope ends.
+class Defaults {
+ public:
+  Defaults() : m_saved(qzhost::ProcedureSettings()) {}
+  ~Defaults() { qzhost::ProcedureSettings() = m_saved; }
+  qzhost::ProcedureDefaults* operator->() { return &qzhost::ProcedureSettings(); }
+
+ private:
+  qzhost::ProcedureDefaults m_saved;
+};
+
+// ---------------------------------------------------------------------------
+// A procedure class over a table: T gives kIn, kOut, kDims, kLevel, kName,
+// kDll and the arrays types, dims and write (write-back per input), and may
+// give kDerivatives (returns analytic derivatives), kPrecall, kPostcall and
+// a static AlwaysCall.
+
+template <class T>
+class TestProc : public QZ_ProcedureTemplate<TestProc<T>, T::kIn, T::kOut, T::kDims,
+                                             QZ_ProcedureType_F, T::kLevel> {
+  using Base = QZ_ProcedureTemplate<TestProc<T>, T::kIn, T::kOut, T::kDims, QZ_ProcedureType_F,
+                                    T::kLevel>;
+
+ public:
+  TestProc(bool construct, int mode) { this->SetMode(construct, mode); }
+  const char* ProcedureName() const override { return T::kName; }
+  const char* DLLName() const override { return T::kDll; }
+  static int Type(int position) { return T::types[position]; }
+  static int Dimensions(int position) { return T::dims[position]; }
+  static bool IsVariableInput(int position) { return T::write[position]; }
+
+  static bool ReturnsDerivatives() {
+    if constexpr (requires { T::kDerivatives; }) return T::kDerivatives;
+    else return QZ_ProcedureType::ReturnsDerivatives();
+  }
+  void CreateDerivatives() {
+    if constexpr (requires { T::kDerivatives; }) this->HandleDerivatives(false);
+  }
+  void NegateDerivatives() {
+    if constexpr (requires { T::kDerivatives; }) this->HandleDerivatives(true);
+  }
+  static bool AlwaysCall() {
+    if constexpr (requires { T::AlwaysCall(); }) return T::AlwaysCall();
+    else return QZ_ProcedureType::AlwaysCall();
+  }
+  int Precall(bool flag) override {
+    if constexpr (requires { T::kPrecall; }) return this->CallFn(QZ_ProcedureType::CallPre, flag);
+    else return Base::Precall(flag);
+  }
+  int Postcall(bool flag) override {
+    if constexpr (requires { T::kPostcall; }) return this->CallFn(QZ_ProcedureType::CallPost, flag);
+    else return Base::Postcall(flag);
+  }
+  QZ_COMPONENTLISTNAME* ComponentListName() const override { return list; }
+
+  QZ_COMPONENTLISTNAME* list = nullptr;
+
+  // What the tests look at.
+  using Base::m_bJacobianStale;
+  using Base::m_iFirstOutputDim;
+  using Base::m_iNextSlot;
+  using Base::m_iOffsets;
+  using Base::m_nDerivatives;
+  using Base::m_nDimSizes;
+  using Base::m_nInputElements;
+  using Base::m_nInputSolverVars;
+  using Base::m_nInputVars;
+  using Base::m_nOutputElements;
+  using Base::m_pArgBuffer;
+  using Base::m_pDerivatives;
+  using Base::m_pJacobianCache;
+};
+
+// The arguments of a statement, given the same way in every pass.
+using Args = std::function<void(QZ_DynamicProcExtensions&)>;
+
+struct Releaser {
+  void operator()(QZ_ProcedureType* p) const { p->Release(); }
+};
+template <class P>
+using Owned = std::unique_ptr<P, Releaser>;
+
+// A heap object after its sizing and binding passes, as JacPattern leaves it
+// (without equations).
+template <class P>
+Owned<P> Bind(const Args& args, int mode = 0) {
+  Owned<P> p(new P(false, mode));
+  args(*p);
+  p->LastArgument();
+  args(*p);
+  p->LastArgument();
+  return p;
+}
+
+// A model with one procedure-call statement of class P, made as the
+// generated models make it: a stack object in SetUpEquations, a heap object
+// in JacPattern. Its variables are the tests' own.
+template <class P, class Owner = QZ_GENERICMODEL>
+struct CallModel : Owner {
+  Args args;
+  int mode = 0;
+  int id = 7;
+  int flag = 0;
+  const char* name = "Call";
+  int firstGroup = 0;
+
+  CallModel() : Owner(false, nullptr) {}
+  int SetUpEquations() override {
+    firstGroup = QZ_ModelType::m_stLastGroup;
+    int count = 0;
+    P proc(true, mode);
+    args(proc);
+    this->m_nProcNonZeros += proc.NZAndEqnContribution(this, firstGroup + 1, count);
+    return count;
+  }
+  int JacPattern(long long*& p, long long*& q, QZ_EquationType**) override {
+    int count = 0;
+    auto* proc = new P(false, mode);
+    args(*proc);
+    proc->LastArgument();
+    args(*proc);
+    proc->LastArgument();
+    proc->CreateEquationsAndSetGroup(firstGroup + 1, id, p, q, count, this, name, flag);
+    proc->Release();
+    return count;
+  }
+};
+
+// Registers `v` as property `name` of `model`.
+inline void Own(QZ_Container& model, QZ_Type& v, const char* name) {
+  v.AddProperty(&model, name, nullptr, 0, false);
+}
+
+}  // namespace qztest
