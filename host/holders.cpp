@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/arrays.h"
+#include "host/ports.h"
 #include "host/recorder.h"
 
 // ---------------------------------------------------------------------------
@@ -97,6 +98,7 @@ bool Is(QZ_Containable* p) {
 
 const Kind kKinds[] = {
     {&QZ_Matrix::QZ_ContainerId, &Is<QZ_Matrix>},
+    {&QZ_MULTIPORT_BaseType::QZ_ContainerId, &Is<QZ_MULTIPORT_BaseType>},
     {&QZ_REALVARIABLE::QZ_ContainerId, &Is<QZ_REALVARIABLE>},
     {&QZ_REALPARAMETER::QZ_ContainerId, &Is<QZ_REALPARAMETER>},
     {&QZ_INTEGERPARAMETER::QZ_ContainerId, &Is<QZ_INTEGERPARAMETER>},

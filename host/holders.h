@@ -10,9 +10,9 @@
 //   (the model is then an element of an array of the enclosing model). A
 //   property that is itself an external member is followed to the end of
 //   the chain; one that is a global link, to its global. The property found
-//   must be of the kind that ExternalTypeName names (a model or structure
-//   deriving from that identity, an array, or a variable or parameter of
-//   that host kind) and, where the holder names a host type that is not the
+//   must be of the kind that ExternalTypeName names (a model, port or
+//   structure deriving from that identity, an array, a multiport, or a
+//   variable, parameter or set of that host kind) and, where the holder names a host type that is not the
 //   root of its kind, of exactly that type. A link that cannot be made (no
 //   enclosing model, no property of the name, another kind) is reported and
 //   the model is not driven.

@@ -34,6 +34,12 @@ struct Block {
   bool stopped = false;            // not driven further
 };
 
+// The object a selector holds as a member (host/holders.h); the test for a
+// holder first, since most properties are none.
+QZ_Containable* Selected(QZ_Containable* c) {
+  return c->AsLinkHolder() ? SelectedObject(c) : nullptr;
+}
+
 // The models directly below `c`: its members, the objects its selectors
 // hold and its arrays' elements that are models themselves.
 std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
@@ -41,7 +47,7 @@ std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
   for (int i = 0; i < c.PropertyCount(); ++i) {
     QZ_Containable* p = c.Property(i);
     if (auto* m = p->AsModel()) out.push_back(m);
-    if (QZ_Containable* selected = SelectedObject(p))
+    if (QZ_Containable* selected = Selected(p))
       if (auto* m = selected->AsModel()) out.push_back(m);
     if (auto* array = p->AsMatrix())
       for (int k = 0; k < array->ElementCount(); ++k)
@@ -78,7 +84,7 @@ void ForEachIn(const QZ_Container& container, F& f);
 template <class F>
 void Visit(QZ_Containable* c, F& f) {
   f(c);
-  if (QZ_Containable* selected = SelectedObject(c)) Visit(selected, f);
+  if (QZ_Containable* selected = Selected(c)) Visit(selected, f);
   if (auto* sub = c->AsContainer()) ForEachIn(*sub, f);
   if (auto* array = c->AsMatrix())
     for (int k = 0; k < array->ElementCount(); ++k)
@@ -204,10 +210,12 @@ struct Flowsheet::Impl {
     {
       Driving d(r, ModelRecord::Phase::Dims);
       Guarded(r, "SetDims", [&] { m.SetDims(); });
-      for (int i = 0; i < m.PropertyCount(); ++i)
-        for (QZ_Containable* p : {m.Property(i), SelectedObject(m.Property(i))})
-          if (QZ_Matrix* array = p ? p->AsMatrix() : nullptr)
-            Guarded(r, "element creation", [&] { array->NewElements(); });
+      for (int i = 0; i < m.PropertyCount(); ++i) {
+        QZ_Containable* p = m.Property(i);
+        if (QZ_Containable* selected = Selected(p)) p = selected;
+        if (QZ_Matrix* array = p->AsMatrix())
+          Guarded(r, "element creation", [&] { array->NewElements(); });
+      }
     }
     for (QZ_ModelType* child : ChildModels(m))
       if (!Dimension(b, *child)) return false;

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "frame/customreaction.h"
+#include "frame/inletmixerfwd.h"
+#include "frame/materialport.h"
+#include "frame/materialstream.h"
 #include "frame/pipefittings.h"
 #include "frame/psv_simple.h"
 #include "host/memory.h"
@@ -88,10 +91,16 @@ TEST(ReferenceExports, EveryTypeHasItsLinkAndSelector) {
   auto declared = TypesInSources(
       std::regex(R"(QZ_DECLARE_(?:REAL_TYPE|STRING_TYPE|VALID_TYPE|INTEGER_OPTION)\((\w+)\).*)"));
   auto host = TypesInSources(std::regex(R"(QZ_REFERENCES\((\w+)\).*)"));
+  auto ports = TypesInSources(std::regex(R"(\s*QZ_GENERATED_PORT\((\w+),.*)"));
+  auto multiports = TypesInSources(std::regex(R"(QZ_MULTIPORT_DIRECTION\((\w+)\).*)"));
+  EXPECT_TRUE(ports.count("QZ_MATERIALPORTTB_SI"));
+  EXPECT_EQ(multiports.size(), 3u);
   EXPECT_TRUE(declared.count("QZ_GELCORRELATION"));
   EXPECT_TRUE(host.count("QZ_CONSTANT"));
   types.insert(declared.begin(), declared.end());
   types.insert(host.begin(), host.end());
+  types.insert(ports.begin(), ports.end());
+  types.insert(multiports.begin(), multiports.end());
   for (const auto& t : types) {
     std::string mangled = std::to_string(t.size()) + t + "E";
     for (const char* member : {"C1Ev", "C1ERKS1_", "C1EOS1_", "D0Ev", "D1Ev", "aSEOS1_",
@@ -133,6 +142,17 @@ TEST(ReferenceIdentity, TypesAnswerWithTheNearestIdentity) {
   ExpectIdentity<QZ_PSV_SIMPLE>(QZ_PSV_SIMPLE::QZ_ContainerId(), "model");
   ExpectIdentity<QZ_PIPEFITTINGS>(QZ_PIPEFITTINGS::QZ_ContainerId(), "model");
   ExpectIdentity<QZ_CUSTOMREACTION>(QZ_CUSTOMREACTION::QZ_ContainerId(), "model");
+  ExpectIdentity<QZ_INLETMIXERFWD>(QZ_INLETMIXERFWD::QZ_ContainerId(), "model");
+  ExpectIdentity<QZ_MATERIALSTREAMKDX>(QZ_MATERIALSTREAMKDX::QZ_ContainerId(), "stream");
+  ExpectIdentity<QZ_MATERIALPORTTB_SI>(QZ_MATERIALPORTTB_SI::QZ_ContainerId(), "port");
+  for (auto id : {QZ_External<QZ_QZ_MIMATERIALPORTTB_SI>().ExternalTypeName(),
+                  QZ_External<QZ_QZ_MOMATERIALPORTTB_SI>().ExternalTypeName(),
+                  QZ_Virtual<QZ_QZ_MIOMATERIALPORTTB_SI>().VirtualBaseType()})
+    EXPECT_EQ(id, QZ_MULTIPORT_BaseType::QZ_ContainerId());
+  EXPECT_STREQ(QZ_External<QZ_MATERIALPORTTB_SI>().ExternalTypeName(),
+               "Port MATERIALPORTTB_SI\tV11");
+  EXPECT_STREQ(QZ_External<QZ_MATERIALSTREAMKDX>().ExternalTypeName(),
+               "Model MATERIALSTREAMKDX\tV11");
   EXPECT_STREQ(QZ_External<QZ_PIPEFITTINGS>().ExternalTypeName(), "Model PIPEFITTINGS\tV11");
   EXPECT_STRNE(QZ_REALPARAMETER::QZ_ContainerId(), QZ_REALVARIABLE::QZ_ContainerId());
   EXPECT_STRNE(QZ_Matrix::QZ_ContainerId(), QZ_STRINGPARAMETER::QZ_ContainerId());
@@ -288,6 +308,20 @@ TEST(Selector, NewDefaultVirtualMakesDistinctInstancesOfEveryKind) {
     delete made.first;
     delete made.second;
   }
+  ExpectAllBack(before);
+}
+
+TEST(Selector, NewDefaultVirtualOfAMultiportKindHasItsConnectionArray) {
+  auto before = qzhost::Allocator();
+  QZ_Virtual<QZ_QZ_MIMATERIALPORTTB_SI> selector;
+  QZ_Type* made = selector.NewDefaultVirtual();
+  auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(made);
+  ASSERT_NE(multiport, nullptr);
+  EXPECT_STREQ(made->TypeName(), "QZ_QZ_MIMATERIALPORTTB_SI");
+  ASSERT_NE(multiport->FindProperty("CONNECTION"), nullptr);
+  EXPECT_EQ(multiport->FindProperty("CONNECTION")->Parent(), multiport);
+  EXPECT_EQ(selector.VirtualLink(), nullptr);
+  delete made;
   ExpectAllBack(before);
 }
 
