@@ -7,10 +7,12 @@
 //   member's NewGlobalInstance when there is none. A member whose type
 //   differs from the global's, or whose global cannot be made, stays unlinked:
 //   the run stops with an error before SetDims. External links, selectors and
-//   structure references are linked as host/holders.h tells, at the start
-//   of Run and again after every round's element creation (for the holders
-//   of new elements); one that cannot be linked stops the run before SetDims,
-//   or, when it belongs to an element made later, stops driving its block.
+//   structure references are linked as host/holders.h tells: those of the
+//   whole tree at the start of Run, and each model's own again right before
+//   its SetDims (for the holders of elements and sub-models made since); one
+//   that cannot be linked stops the run before SetDims, or, when it belongs
+//   to a model made later, stops driving its block. A selector's default
+//   instance that is a model is driven as a sub-model of its holder.
 // - Enclosing models. A block can be put inside an enclosing model, a model
 //   of the host's that holds the block as its property of the block's name,
 //   together with the properties declared in it; the block's external links
