@@ -70,8 +70,12 @@ void Parse(const char* text, std::vector<Arg>& inputs, std::vector<Arg>& outputs
     } else {
       Arg a{*at++, 0};
       if (*at == '1' || *at == '2') a.dims = *at++ - '0';
-      int times = 1;
-      if (*at == '*') times = static_cast<int>(std::strtol(at + 1, const_cast<char**>(&at), 10));
+      long times = 1;
+      if (*at == '*') {
+        char* end = nullptr;
+        times = std::strtol(at + 1, &end, 10);
+        at = end;
+      }
       into->insert(into->end(), static_cast<std::size_t>(times), a);
     }
   }
