@@ -432,7 +432,11 @@ struct Statement {
     model->name = name;
     int k = 0;
     for (auto& pos : a.at)
-      for (auto* e : pos.elements) Own(*model, *e, ("A" + std::to_string(k++)).c_str());
+      for (auto* e : pos.elements) {
+        char property[16];
+        std::snprintf(property, sizeof property, "A%d", k++);
+        Own(*model, *e, property);
+      }
     model->args = a.Pass();
     fs.Add("B", model);
   }
