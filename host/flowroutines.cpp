@@ -521,9 +521,9 @@ template <class T>
 bool Curves(const CurveArgs& c, const Inputs& in, const std::vector<T>& x, T* y) {
   auto at = [&](int p, i64 k) -> const T& { return x[in.at[p].first + k]; };
   bool tabular, cubic, extrapolate = true;
-  if (Same(in.Text(c.format), "Tabular data")) tabular = true;
-  else if (Same(in.Text(c.format), "Polynomials") || Same(in.Text(c.format), "Extended Polynomials"))
-    tabular = false;
+  const std::string& format = in.Text(c.format);
+  if (Same(format, "Tabular data")) tabular = true;
+  else if (Same(format, "Polynomials") || Same(format, "Extended Polynomials")) tabular = false;
   else return false;
   if (Same(in.Text(c.method), "Linear")) cubic = false;
   else if (Same(in.Text(c.method), "Hermite") || Same(in.Text(c.method), "Harwell")) cubic = true;
@@ -661,7 +661,8 @@ const StandIn kSonicHp{kSonicHpArgs, 1, Sonic, nullptr};
 const StandIn kSimpson{kSimpsonArgs, 3, EquilibriumFlow, nullptr};
 const StandIn kDiener{kDienerArgs, 3, DelayedFlow, nullptr};
 const StandIn kVisc{kViscArgs, 1, ViscosityCorrection, nullptr};
-const StandIn kCurve{kCurveArgs, 3, CurveValues<kCompressorCurves>, CurveDerivatives<kCompressorCurves>};
+const StandIn kCurve{kCurveArgs, 3, CurveValues<kCompressorCurves>,
+                     CurveDerivatives<kCompressorCurves>};
 const StandIn kPump{kPumpArgs, 1, CurveValues<kPumpCurves>, CurveDerivatives<kPumpCurves>};
 
 constexpr FlowRoutine kRoutines[] = {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 
@@ -29,6 +31,7 @@ template <class P>
 struct Peek : P {
   using P::P;
   using P::m_iFirstOutputDim;
+  using P::m_hostWord;
   using P::m_iOffsets;
   using P::m_nDerivatives;
   using P::m_nDimSizes;
@@ -125,7 +128,8 @@ struct Arguments {
         } else {
           auto& v = texts.emplace_back();
           auto given = values.texts.find(p);
-          v.SetCurrentValue(SUValue(given == values.texts.end() ? "Linear" : given->second.c_str()));
+          const char* text = given == values.texts.end() ? "Linear" : given->second.c_str();
+          v.SetCurrentValue(SUValue(text));
           pos.elements.push_back(&v);
         }
       }
@@ -197,6 +201,7 @@ struct Seen {
   int equations = -1;
   bool derivatives = false, followsHost = false, list = false, noListOtherwise = false;
   int valuesType = -1, preType = -1, postType = -1, rc = -1;
+  std::int64_t mode = -1;
   bool finite = false;
 };
 
@@ -212,6 +217,7 @@ struct Row {
   std::int64_t inputElements;
   bool derivatives, precall, postcall, list;
   Values values = {};
+  int mode = 0;  // what the callers pass
   std::function<Seen(const Row&, int base)> examine = {};
 };
 
@@ -244,7 +250,8 @@ Seen Examine(const Row& row, int base) {
 
   Arguments<P> a(row.sizes, row.values);
   Components list(kTakesList<P> ? row.sizes[0][0] : 0);
-  auto p = Make<P>(a.Pass(), 0, &list);
+  auto p = Make<P>(a.Pass(), row.mode, &list);
+  s.mode = p->m_hostWord;
   s.routine = p->ProcedureName();
   s.dll = p->DLLName();
   s.list = p->ComponentListName() == &list;
@@ -320,10 +327,10 @@ const std::vector<Row>& Rows() {
                         false, false, false, false}),
       Of<QZProc_PHYDRA>({"QL81IF_sphydr", {15, 10, 0, 1}, "5222444444444444444444444",
                          "0000000000000000000000000", "111111111111111", {},
-                         Join({{0}, Run(5, 25)}), {}, 15, false, false, false, false}),
+                         Join({{0}, Run(5, 25)}), {}, 15, false, false, false, false, {}, 10}),
       Of<QZProc_PHYDRAP>({"QL81IF_sphydrp", {16, 10, 0, 1}, "52222444444444444444444444",
                           "00000000000000000000000000", "1111111111111111", {},
-                          Join({{0}, Run(5, 26)}), {}, 16, false, false, false, false}),
+                          Join({{0}, Run(5, 26)}), {}, 16, false, false, false, false, {}, 10}),
       Of<QZProc_PPIPCBR>({"QL81IF_SPPCBR", {2, 1, 0, 2}, "444", "000", "11", {}, {0, 1, 2, 3},
                           {}, 2, false, false, false, false}),
       Of<QZProc_PPIPINT>({"QL81IF_SPPINT", {15, 3, 0, 2}, "444444444444455444",
@@ -340,13 +347,13 @@ const std::vector<Row>& Rows() {
                           false}),
       // Three components: n + 5 slots.
       Of<QZProc_PPSONIC>({"QL81IF_SPPSON", {5, 1, 1, 1}, "444424", "001000", "11111", {{3}},
-                          {0, 1, 2, 5, 6, 7, 8}, {3}, 7, false, false, false, true}),
+                          {0, 1, 2, 5, 6, 7, 8}, {3}, 7, false, false, false, true, {}, 10}),
       Of<QZProc_PPSONICH>({"QL81IF_SPPSONH", {5, 1, 1, 1}, "444424", "001000", "11111", {{3}},
-                           {0, 1, 2, 5, 6, 7, 8}, {3}, 7, false, false, false, true}),
+                           {0, 1, 2, 5, 6, 7, 8}, {3}, 7, false, false, false, true, {}, 10}),
       // Three components and two segment names: n + m + 7 slots.
       Of<QZProc_PPSONICHP>({"QL81IF_SPPSONHP", {8, 1, 2, 1}, "444424444", "001000100",
                             "11111111", {{3}, {2}}, {0, 1, 2, 5, 6, 7, 8, 10, 11, 12}, {3, 2}, 11,
-                            false, false, false, true}),
+                            false, false, false, true, {}, 10}),
       Of<QZProc_PSIMPSON_INTEGRATION>({"QL81IF_psimpint", {7, 3, 0, 1}, "4444444444",
                                        "0000000000", "1111000", {}, Run(0, 11), {}, 7, false,
                                        false, false, false}),
@@ -361,14 +368,14 @@ const std::vector<Row>& Rows() {
                           {{2}, {2}, {2, 5}, {2, 5}, {2, 3}, {2}, {2}},
                           {0, 5, 6, 7, 9, 14, 15, 17, 27, 37, 43, 45, 47, 48, 53, 54, 55, 56},
                           {2, 2, 2, 5, 2, 5, 2, 3, 2, 2}, 41, true, true, true, false,
-                          CurveTexts(0, 13, 4)}),
+                          CurveTexts(0, 13, 4), 50}),
       // NC = 3, NCT = 3, NP = 10, NCP = 1: 85 slots, 76 inputs.
       Of<QZProc_PPUMPCURVE>({"QL81IF_sppumpcurve", {11, 1, 8, 1}, "522244444454",
                              "000101222000", "11111111111",
                              {{3}, {3}, {3, 10}, {3, 10}, {1, 4}},
                              {0, 5, 6, 7, 10, 11, 14, 44, 74, 78, 79, 84, 85},
                              {3, 3, 3, 10, 3, 10, 1, 4}, 76, true, true, false, false,
-                             CurveTexts(0, 10)}),
+                             CurveTexts(0, 10), 500}),
   };
   return rows;
 }
@@ -381,6 +388,7 @@ TEST_F(FlowProcedures, EveryClassAsDeclared) {
       SCOPED_TRACE(std::string(row.routine) + " base " + std::to_string(base));
       Seen s = row.examine(row, base);
       EXPECT_EQ(s.routine, row.routine);
+      EXPECT_EQ(s.mode, row.mode);
       EXPECT_EQ(s.dll, "Fluxion");
       EXPECT_EQ(s.args, row.args);
       EXPECT_EQ(s.types, row.types);
@@ -519,7 +527,8 @@ void CheckSonicList(const std::vector<std::vector<int>>& sizes, const char* rout
               r.hostReals, r.hostCount, r.derivatives, r.outputCount, r.inputCount, r.callType);
     });
     Arguments<P> a(sizes);
-    for (auto* with : {static_cast<QZ_COMPONENTLISTNAME*>(nullptr), &static_cast<QZ_COMPONENTLISTNAME&>(list)}) {
+    QZ_COMPONENTLISTNAME* none = nullptr;
+    for (QZ_COMPONENTLISTNAME* with : {none, static_cast<QZ_COMPONENTLISTNAME*>(&list)}) {
       depths.clear();
       lists.clear();
       auto p = Make<P>(a.Pass(), 10, with);
@@ -695,7 +704,8 @@ TEST_F(FlowProcedures, CompressorCurveDerivativesMatchCentralDifferences) {
   };
   for (const Case& c : std::vector<Case>{
            {"Polynomials", "Linear", "Yes", 1700.0, 1.3, 12 + 6 + 6},
-           {"Extended Polynomials", "Hermite", "No", 2400.0, 2.05, 13 + 6 + 6},  // beyond a stonewall
+           // beyond a stonewall
+           {"Extended Polynomials", "Hermite", "No", 2400.0, 2.05, 13 + 6 + 6},
            {"Tabular data", "Linear", "Yes", 1700.0, 1.15, 12 + 6 + 6},
            {"Tabular data", "Hermite", "No", 2600.0, 1.05, 18 + 6 + 6},
            {"Tabular data", "Harwell", "Yes", 1200.0, 2.4, 12 + 6 + 6},  // beyond the last points
@@ -888,7 +898,8 @@ TEST_F(FlowProcedures, HomogeneousNozzleFlowChokesAtItsLargestFlux) {
     return out;
   };
   auto throat = [&](double pa) {
-    return One<QZProc_PDIENER_INTEGRATION>({p0, p1, pa, va, alpha, beta, 0.01, 1.0, 1.0, 0.0, points});
+    return One<QZProc_PDIENER_INTEGRATION>(
+        {p0, p1, pa, va, alpha, beta, 0.01, 1.0, 1.0, 0.0, points});
   };
   auto critical = flow(1.0);
   EXPECT_EQ(critical[2], 1.0);
