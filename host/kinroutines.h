@@ -40,14 +40,6 @@
 
 namespace qzhost {
 
-// A routine of a stand-in library.
-struct LibraryRoutine {
-  const char* dll;
-  const char* name;
-  QZ_ProcedureRoutine routine;
-  int level;  // the interface level it is built for
-};
-
 QZHOST_API std::span<const LibraryRoutine> FluxionRoutines();
 
 }  // namespace qzhost

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "host/flowroutines.h"
 #include "host/kinroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
@@ -62,7 +63,8 @@ Registry& TheRegistry() {
     auto* r = new Registry;  // outlives every static destructor
     Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
-    for (const LibraryRoutine& f : FluxionRoutines()) Put(*r, f.dll, f.name, f.routine, f.level);
+    for (auto routines : {FlowRoutines(), FluxionRoutines()})
+      for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
     return r;
   }();
   return *registry;

@@ -313,6 +313,15 @@ QZHOST_API void RegisterRoutine(const char* dll, const char* name, QZ_ProcedureR
                                 int level = 0);
 QZHOST_API bool UnregisterRoutine(const char* dll, const char* name);
 
+// A routine of a stand-in library, with the names and the interface level it
+// is registered under; each stand-in library lists its routines so.
+struct LibraryRoutine {
+  const char* dll;
+  const char* name;
+  QZ_ProcedureRoutine routine;
+  int level;  // the interface level it is built for
+};
+
 // The call log: one entry per routine run, in order.
 struct ProcedureCall {
   const QZ_ProcedureType* procedure = nullptr;
