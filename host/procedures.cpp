@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "host/mathroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
 
@@ -61,6 +62,7 @@ Registry& TheRegistry() {
     auto* r = new Registry;  // outlives every static destructor
     Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
+    for (const MathRoutine& e : MathRoutines()) Put(*r, e.dll, e.name, e.routine, e.level);
     return r;
   }();
   return *registry;

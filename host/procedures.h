@@ -19,6 +19,8 @@
 //   level) is a negative status and the routine is not called. The host
 //   registers its own routines (PLIMIT and PMOLWEIGHTS of library "qzhost",
 //   host/stdprocedures.h) itself.
+//   The stand-ins of the outside libraries "Stocklib" and "Fluxion"
+//   (host/mathroutines.h) are there from the start too.
 // - Status word and result. The status word is preset to 1; a routine
 //   reports failure by leaving it negative. CheckIFailAndOutputs turns a
 //   negative word into kRoutineFailed and anything else into 0; it checks the
