@@ -25,7 +25,7 @@ constexpr double kBandFloor = 1e-3;       // the narrowest band of a minimum ram
 constexpr double kDutySwitch = 1e-8;      // heating and cooling duty split over this
 constexpr double kRangeGuard = 1e-9;      // a vessel's range is at least this
 constexpr double kBandShareFloor = 1e-3;  // outlet bands, as fractions of the range
-constexpr double kArcGuard = 1e-9;        // a horizontal level stays this share of D inside
+constexpr double kArcGuard = 1e-15;       // a horizontal level stays this share of D inside
 
 // ---------------------------------------------------------------------------
 // The call as the routine sees it.
@@ -321,21 +321,39 @@ bool ReadVessel(Call& c, int at, int orientation, int head, Vessel<N>& v) {
   return true;
 }
 
-// The area of a circle's segment of height h: R^2 theta - (R - h) c with
-// theta = acos(1 - h/R) and c the half chord; dA/dh = 2c, dA/dR = 2R theta - 2c.
-template <int N>
-Dual<N> Segment(const Dual<N>& h, const Dual<N>& r) {
-  double theta = std::acos(std::clamp(1.0 - h.v / r.v, -1.0, 1.0));
-  double half = std::sqrt(std::max(2.0 * r.v * h.v - h.v * h.v, 0.0));
-  return Dual<N>::Chain(h, r, r.v * r.v * theta - (r.v - h.v) * half, 2.0 * half,
-                        2.0 * r.v * theta - 2.0 * half);
+// x - sin x, without cancellation for small x.
+double LessSine(double x) {
+  if (std::fabs(x) > 0.5) return x - std::sin(x);
+  double x2 = x * x, term = x * x2 / 6.0, sum = 0.0;
+  for (int n = 4; std::fabs(term) > 1e-18 * std::fabs(sum) && n < 40; n += 2) {
+    sum += term;
+    term *= -x2 / (n * (n + 1.0));
+  }
+  return sum;
 }
 
-// The half angle theta = acos(1 - h/R) of a wetted arc, for 0 < h < 2R.
+// The angle theta of a circle's segment of height h, 0 <= h <= 2R, from
+// 1 - cos theta = h/R, accurate at both ends; and the half chord R sin theta.
+double SegmentAngle(double h, double r) {
+  return 2.0 * std::atan2(std::sqrt(h), std::sqrt(std::max(2.0 * r - h, 0.0)));
+}
+double HalfChord(double h, double r) { return std::sqrt(std::max(h * (2.0 * r - h), 0.0)); }
+
+// The area of a circle's segment of height h: R^2 (2 theta - sin 2 theta) / 2;
+// dA/dh = 2c, dA/dR = 2R (theta - sin theta).
+template <int N>
+Dual<N> Segment(const Dual<N>& h, const Dual<N>& r) {
+  double theta = SegmentAngle(h.v, r.v);
+  return Dual<N>::Chain(h, r, 0.5 * r.v * r.v * LessSine(2.0 * theta), 2.0 * HalfChord(h.v, r.v),
+                        2.0 * r.v * LessSine(theta));
+}
+
+// The half angle theta of a wetted arc, for 0 < h < 2R: dtheta/dh = 1/c,
+// dtheta/dR = -h / (R c).
 template <int N>
 Dual<N> HalfAngle(const Dual<N>& h, const Dual<N>& r) {
-  double half = std::sqrt(2.0 * r.v * h.v - h.v * h.v);
-  return Dual<N>::Chain(h, r, std::acos(1.0 - h.v / r.v), 1.0 / half, -h.v / (r.v * half));
+  double half = HalfChord(h.v, r.v);
+  return Dual<N>::Chain(h, r, SegmentAngle(h.v, r.v), 1.0 / half, -h.v / (r.v * half));
 }
 
 // The surface of a 2:1 elliptical head between its rim (w = 0) and the

@@ -34,14 +34,21 @@
 //                             it by volume.
 //   Stocklib QL81IF_splevv    volume filled up to a level; Stocklib
 //   QL81IF_spvtvol            total volume; Stocklib QL81IF_spwav wetted wall
-//                             area up to a level, the bottom head included.
-//                             Orientation "Vertical" or "Horizontal", head
-//                             type "Flat", "Elliptical" (2:1) or
-//                             "Hemispherical", compared without regard to
-//                             case; a vertical vessel's length runs between
-//                             its heads. A level outside the vessel is
-//                             clamped to it. Another text, a diameter that is
-//                             not positive or a negative length fail the call.
+//                             area up to a level, the bottom head included
+//                             (a flat bottom even when dry; a flat top only
+//                             ever counts as dry). Orientation "Vertical" or
+//                             "Horizontal", head type "Flat", "Elliptical"
+//                             (2:1) or "Hemispherical", compared without
+//                             regard to case; the length runs between the
+//                             heads. A level outside the vessel is clamped to
+//                             it (for the wetted wall of a horizontal vessel
+//                             to within 1e-15 D of its bottom and top, where
+//                             the wetted arc's slope is infinite). The curved
+//                             heads of a horizontal vessel are wetted in
+//                             proportion to the level (exactly so for
+//                             hemispheres), its flat ends up to the level.
+//                             Another text, a diameter that is not positive
+//                             or a negative length fail the call.
 //   Fluxion QL81IF_spramp     f1 at x1, f2 at x2, a C2 ramp between and
 //                             constant beyond; coincident breakpoints give a
 //                             step: f2 at and above x2, f1 below.
