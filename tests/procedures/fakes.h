@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/procedures.h"
@@ -254,10 +255,12 @@ template <class P>
 using Owned = std::unique_ptr<P, Releaser>;
 
 // A heap object after its sizing and binding passes, as JacPattern leaves it
-// (without equations).
+// (without equations); a class constructed with a component list gets `list`.
 template <class P>
-Owned<P> Bind(const Args& args, int mode = 0) {
-  Owned<P> p(new P(false, mode));
+Owned<P> Bind(const Args& args, int mode = 0, QZ_COMPONENTLISTNAME* list = nullptr) {
+  Owned<P> p;
+  if constexpr (std::is_constructible_v<P, bool, int>) p.reset(new P(false, mode));
+  else p.reset(new P(false, mode, list));
   args(*p);
   p->LastArgument();
   args(*p);
