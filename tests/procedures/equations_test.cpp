@@ -74,11 +74,7 @@ TEST(ProcedureEquations, ArrayOutputsNumberTheirElementsInPackingOrder) {
     std::deque<QZ_REALVARIABLE> outs(c.first + c.rows * c.columns);
     auto s = RunStatement<TestProc<Arrays>>([&](auto& m) {
       Own(m, x, "X");
-      for (std::size_t i = 0; i < outs.size(); ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "O%zu", i);
-        Own(m, outs[i], name);
-      }
+      OwnEach(m, outs, "O");
       m.name = "P";
       m.args = [&](QZ_DynamicProcExtensions& a) {
         a.Argument(x);

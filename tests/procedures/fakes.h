@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -305,6 +306,16 @@ struct CallModel : Owner {
 // Registers `v` as property `name` of `model`.
 inline void Own(QZ_Container& model, QZ_Type& v, const char* name) {
   v.AddProperty(&model, name, nullptr, 0, false);
+}
+
+// Registers each of `vars` as a property of `model`: `prefix`0, `prefix`1, ...
+template <class Vars>
+void OwnEach(QZ_Container& model, Vars& vars, const char* prefix) {
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%.40s%zu", prefix, i);
+    Own(model, vars[i], name);
+  }
 }
 
 }  // namespace qztest

@@ -601,11 +601,7 @@ TEST(MathProcedures, ArgumentLayouts) {
 TEST(MathProcedures, DistillationFeedNamesTheElementsOfBothOutputs) {
   std::deque<QZ_REALVARIABLE> v(12);
   auto s = RunStatement<Local<QZProc_PDISTL_FEED>>([&](auto& m) {
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      char name[32];
-      std::snprintf(name, sizeof name, "V%zu", i);
-      Own(m, v[i], name);
-    }
+    OwnEach(m, v, "V");
     m.name = "Feed";
     m.args = [&](QZ_DynamicProcExtensions& a) {
       Array(a, v, 0, {1});
