@@ -7,6 +7,7 @@
 
 #include "host/flowroutines.h"
 #include "host/kinroutines.h"
+#include "host/mathroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
 
@@ -63,7 +64,7 @@ Registry& TheRegistry() {
     auto* r = new Registry;  // outlives every static destructor
     Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
-    for (auto routines : {FlowRoutines(), FluxionRoutines()})
+    for (auto routines : {FlowRoutines(), FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
     return r;
   }();
