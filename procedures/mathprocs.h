@@ -20,32 +20,12 @@
 
 #include "frame/export.h"
 #include "host/procedures.h"
-#include "procedures/template.h"
-
-// The members every class here declares besides its constructor.
-#define QZ_MATHPROC_MEMBERS(CLASS)            \
- public:                                      \
-  CLASS(const CLASS& other);                  \
-  CLASS(CLASS&& other);                       \
-  CLASS& operator=(const CLASS& other);       \
-  CLASS& operator=(CLASS&& other);            \
-  ~CLASS() override;                          \
-  const char* ProcedureName() const override; \
-  const char* DLLName() const override;       \
-  static int Type(int position);              \
-  static int Dimensions(int position);        \
-  static bool IsVariableInput(int position);
+#include "procedures/declare.h"
 
 // ... and with the constructor from the set-up flag and the mode.
 #define QZ_MATHPROC_CLASS(CLASS) \
-  QZ_MATHPROC_MEMBERS(CLASS)     \
+  QZ_PROCEDURE_MEMBERS(CLASS)    \
   CLASS(bool construct, int mode);
-
-// The routine returns its derivatives with its values.
-#define QZ_MATHPROC_DERIVATIVES     \
-  static bool ReturnsDerivatives(); \
-  void CreateDerivatives();         \
-  void NegateDerivatives();
 
 // ---------------------------------------------------------------------------
 // "Stocklib"
@@ -54,21 +34,21 @@
 class QZ_EXPORT QZProc_PDIVIDE
     : public QZ_ProcedureTemplate<QZProc_PDIVIDE, 2, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PDIVIDE)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Value to limit, controlling quantity, its lower limit -> limited value.
 class QZ_EXPORT QZProc_PMINRAMP
     : public QZ_ProcedureTemplate<QZProc_PMINRAMP, 3, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PMINRAMP)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Duty, liquid volume, lower volume band (fraction), total volume -> duty.
 class QZ_EXPORT QZProc_PMINRAMPA
     : public QZ_ProcedureTemplate<QZProc_PMINRAMPA, 4, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PMINRAMPA)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Specified duty, temperature, lower and upper temperature limits, band ->
@@ -76,7 +56,7 @@ class QZ_EXPORT QZProc_PMINRAMPA
 class QZ_EXPORT QZProc_PQSPEC
     : public QZ_ProcedureTemplate<QZProc_PQSPEC, 5, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PQSPEC)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
   static bool AlwaysCall();
 };
 
@@ -86,7 +66,7 @@ class QZ_EXPORT QZProc_PQSPEC
 class QZ_EXPORT QZProc_PCHAIRX
     : public QZ_ProcedureTemplate<QZProc_PCHAIRX, 8, 2, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PCHAIRX)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
   static bool AlwaysCall();
 };
 
@@ -95,7 +75,7 @@ class QZ_EXPORT QZProc_PCHAIRX
 class QZ_EXPORT QZProc_PL12CHAIRX
     : public QZ_ProcedureTemplate<QZProc_PL12CHAIRX, 7, 2, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PL12CHAIRX)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
   static bool AlwaysCall();
 };
 
@@ -103,26 +83,22 @@ class QZ_EXPORT QZProc_PL12CHAIRX
 class QZ_EXPORT QZProc_PLEVVES
     : public QZ_ProcedureTemplate<QZProc_PLEVVES, 5, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PLEVVES)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Length, diameter, head type -> total volume.
 class QZ_EXPORT QZProc_PVTVOL
     : public QZ_ProcedureTemplate<QZProc_PVTVOL, 3, 1, 0, QZ_ProcedureType_F, 1> {
-  QZ_MATHPROC_MEMBERS(QZProc_PVTVOL)
-  QZ_MATHPROC_DERIVATIVES
-  QZProc_PVTVOL(bool construct, int mode, QZ_COMPONENTLISTNAME* components);
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
+  QZ_PROCEDURE_MEMBERS(QZProc_PVTVOL)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PVTVOL)
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Level, length, diameter, orientation, head type -> wetted wall area.
 class QZ_EXPORT QZProc_PWETAREAVES
     : public QZ_ProcedureTemplate<QZProc_PWETAREAVES, 5, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PWETAREAVES)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // ---------------------------------------------------------------------------
@@ -132,42 +108,42 @@ class QZ_EXPORT QZProc_PWETAREAVES
 class QZ_EXPORT QZProc_PPSPEC
     : public QZ_ProcedureTemplate<QZProc_PPSPEC, 4, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PPSPEC)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Independent value, its two breakpoints, the factors there -> factor.
 class QZ_EXPORT QZProc_PRAMP
     : public QZ_ProcedureTemplate<QZProc_PRAMP, 5, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PRAMP)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // One real -> one real.
 class QZ_EXPORT QZProc_PSQRT
     : public QZ_ProcedureTemplate<QZProc_PSQRT, 1, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PSQRT)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Three reals -> one real.
 class QZ_EXPORT QZProc_PLIMIT_ABS
     : public QZ_ProcedureTemplate<QZProc_PLIMIT_ABS, 3, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PLIMIT_ABS)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // A real vector and an integer -> one real.
 class QZ_EXPORT QZProc_PMIN
     : public QZ_ProcedureTemplate<QZProc_PMIN, 2, 1, 1, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PMIN)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // A matrix and a vector -> a vector.
 class QZ_EXPORT QZProc_PMULT2D
     : public QZ_ProcedureTemplate<QZProc_PMULT2D, 2, 1, 4, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PMULT2D)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // A vector and a matrix -> a vector.
@@ -186,7 +162,7 @@ class QZ_EXPORT QZProc_PPROD1
 class QZ_EXPORT QZProc_PDISTL_FACT
     : public QZ_ProcedureTemplate<QZProc_PDISTL_FACT, 2, 1, 2, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PDISTL_FACT)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Two vectors, a real, three vectors -> two vectors.
@@ -199,14 +175,14 @@ class QZ_EXPORT QZProc_PDISTL_FEED
 class QZ_EXPORT QZProc_PDISTL_QUAL
     : public QZ_ProcedureTemplate<QZProc_PDISTL_QUAL, 5, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PDISTL_QUAL)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Three reals -> one real.
 class QZ_EXPORT QZProc_PEFFP
     : public QZ_ProcedureTemplate<QZProc_PEFFP, 3, 1, 0, QZ_ProcedureType_F, 1> {
   QZ_MATHPROC_CLASS(QZProc_PEFFP)
-  QZ_MATHPROC_DERIVATIVES
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // Two vectors -> one real.
@@ -215,6 +191,6 @@ class QZ_EXPORT QZProc_PRFAC
   QZ_MATHPROC_CLASS(QZProc_PRFAC)
 };
 
-#undef QZ_MATHPROC_DERIVATIVES
+#undef QZ_PROCEDURE_DERIVATIVES
 #undef QZ_MATHPROC_CLASS
 #undef QZ_MATHPROC_MEMBERS
