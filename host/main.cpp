@@ -37,6 +37,7 @@
 
 #include "host/holders.h"
 #include "host/library.h"
+#include "host/sectiondata.h"
 #include "host/session.h"
 
 namespace {
@@ -135,12 +136,6 @@ bool ParseLengths(const std::string& text, std::vector<double>& out, std::string
   return !out.empty();
 }
 
-std::string RealText(double x) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  return buf;
-}
-
 int Show(const std::string& library, const std::string& model, bool enclosing,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets,
@@ -189,12 +184,6 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
     std::vector<std::pair<std::string, std::string>> domainSets;
     if (!domain.method.empty()) domainSets.emplace_back("DISCRETIZATIONMETHOD", domain.method);
     if (!domain.sections.empty()) domainSets.emplace_back("NUMSECTIONS", domain.sections);
-    if (!domain.lengths.empty()) {
-      double total = 0.0;
-      for (double l : domain.lengths) total += l;
-      domainSets.emplace_back("NUMSECTIONS", std::to_string(domain.lengths.size()));
-      domainSets.emplace_back("LENGTH", RealText(total));
-    }
     for (const auto& [name, value] : domainSets) {
       if (!fs.Set(domainBlock, name, value, error)) {
         std::cerr << "qzhost: the domain's " << name << "=" << value << ": " << error << "\n";
@@ -214,21 +203,12 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
         return 1;
       }
     }
-    bool ok = fs.Run();
-    if (ok && domain.lengths.size() > 1) {
-      // The sections exist now: each but the first starts where the ones
-      // before it end.
-      double start = 0.0;
-      for (std::size_t s = 1; s < domain.lengths.size(); ++s) {
-        start += domain.lengths[s - 1];
-        std::string path = "SECTION(" + std::to_string(s + 1) + ").STARTLOCATION";
-        if (!fs.Set(domainBlock, path, RealText(start), error)) {
-          std::cerr << "qzhost: --lengths: " << error << "\n";
-          return 1;
-        }
-      }
-      ok = fs.Run();
+    if (!domain.lengths.empty() &&
+        !qzhost::SetSectionLengths(fs, domainBlock, domain.lengths, error)) {
+      std::cerr << "qzhost: --lengths: " << error << "\n";
+      return 1;
     }
+    bool ok = fs.Run();
     std::cout << qzhost::ShowBlock(fs, model);
     if (!domainBlock.empty() && domainBlock != model)
       std::cout << qzhost::ShowBlockFrom(fs, domainBlock, m);
