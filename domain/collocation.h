@@ -45,7 +45,6 @@ void Collocation(M& x, W& w, int startEq, int continuityEq, Start start, First f
 // last node.
 template <class W>
 void QZ_DISTRIBUTION1DREV::OCFE2(W& w) {
-  Require("OCFE2", 2, 1, true);
   qz::domain::Collocation(
       *this, w, 80, 83,
       [&](int i, QZ_REALPARAMETER& h) {
@@ -68,7 +67,6 @@ void QZ_DISTRIBUTION1DREV::OCFE2(W& w) {
 // points at the Gauss-Legendre points of the element.
 template <class W>
 void QZ_DISTRIBUTION1DREV::OCFE3(W& w) {
-  Require("OCFE3", 3, 2, true);
   qz::domain::Collocation(
       *this, w, 87, 91,
       [&](int i, QZ_REALPARAMETER& h) {
@@ -103,7 +101,6 @@ void QZ_DISTRIBUTION1DREV::OCFE3(W& w) {
 // points at the Gauss-Legendre points of the element.
 template <class W>
 void QZ_DISTRIBUTION1DREV::OCFE4(W& w) {
-  Require("OCFE4", 4, 3, true);
   qz::domain::Collocation(
       *this, w, 97, 102,
       [&](int n, QZ_REALPARAMETER& h) {

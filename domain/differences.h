@@ -75,7 +75,6 @@ void Quartics(M& x, W& w, const typename M::Section& c, int eq) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::BFD1(W& w) {
   using namespace qz::domain;
-  Require("BFD1", 1, -1, false);
   auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward2(n, h); };
   Passes(
       *this,
@@ -99,7 +98,6 @@ void QZ_DISTRIBUTION1DREV::BFD1(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::FFD1(W& w) {
   using namespace qz::domain;
-  Require("FFD1", 1, -1, false);
   auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward2(n, h); };
   Passes(
       *this,
@@ -119,7 +117,6 @@ void QZ_DISTRIBUTION1DREV::FFD1(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::BFD2(W& w) {
   using namespace qz::domain;
-  Require("BFD2", 4, Integrals() ? 1 : -1, false);
   auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
   Passes(
       *this,
@@ -171,7 +168,6 @@ void QZ_DISTRIBUTION1DREV::BFD2(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::FFD2(W& w) {
   using namespace qz::domain;
-  Require("FFD2", 2, Integrals() ? 1 : -1, false);
   auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
   Passes(
       *this,
@@ -191,7 +187,6 @@ void QZ_DISTRIBUTION1DREV::FFD2(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::CFD2(W& w) {
   using namespace qz::domain;
-  Require("CFD2", 2, Integrals() ? 1 : -1, false);
   auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
   Passes(
       *this,
@@ -209,7 +204,6 @@ void QZ_DISTRIBUTION1DREV::CFD2(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::CFD4(W& w) {
   using namespace qz::domain;
-  Require("CFD4", 4, Integrals() ? 3 : -1, false);
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -240,7 +234,6 @@ void QZ_DISTRIBUTION1DREV::CFD4(W& w) {
 template <class W>
 void QZ_DISTRIBUTION1DREV::UBFD4(W& w) {
   using namespace qz::domain;
-  Require("UBFD4", 8, Integrals() ? 3 : -1, false);
   Passes(
       *this,
       [&](int s, const Section& c) {

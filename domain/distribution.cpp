@@ -55,4 +55,21 @@ void QZ_DISTRIBUTION1DREV::Require(const char* method, int least, int points, bo
   }
 }
 
+void QZ_DISTRIBUTION1DREV::RequireLayout() {
+  // The fewest elements a section takes, and the inner points of the finite
+  // elements the formulas are laid out over (the difference methods' only
+  // for their integrals).
+  const int integralPoints = Integrals() ? 1 : -1, quarticPoints = Integrals() ? 3 : -1;
+  if (Method("BFD1")) Require("BFD1", 1, -1, false);
+  if (Method("BFD2")) Require("BFD2", 4, integralPoints, false);
+  if (Method("FFD1")) Require("FFD1", 1, -1, false);
+  if (Method("FFD2")) Require("FFD2", 2, integralPoints, false);
+  if (Method("CFD2")) Require("CFD2", 2, integralPoints, false);
+  if (Method("CFD4")) Require("CFD4", 4, quarticPoints, false);
+  if (Method("UBFD4")) Require("UBFD4", 8, quarticPoints, false);
+  if (Method("OCFE2")) Require("OCFE2", 2, 1, true);
+  if (Method("OCFE3")) Require("OCFE3", 3, 2, true);
+  if (Method("OCFE4")) Require("OCFE4", 4, 3, true);
+}
+
 QZ_DEFINE_MODEL(DISTRIBUTION1DREV, "Model DISTRIBUTION1DREV\tV11")

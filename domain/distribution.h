@@ -91,6 +91,7 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
   // statement (group); at most the block of the domain's method runs.
   template <class W>
   void Equations(W& w) {
+    RequireLayout();
     w.statement([&] {
       if (Integrals()) w.eq(1, +IDX(0));
     });
@@ -154,6 +155,8 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
   // collocation method, at every interior node of a section otherwise).
   // Throws with the reason when the domain or the arrays are otherwise.
   void Require(const char* method, int least, int points, bool collocation);
+  // The layout the domain's method takes, before any equation is formed.
+  void RequireLayout();
 
   // -------------------------------------------------------------------------
   // Formulas several methods share, each as its equations push it.

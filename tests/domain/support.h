@@ -136,18 +136,37 @@ inline const qzhost::Token* Defined(const qzhost::ModelRecord& r, const qzhost::
   return nullptr;
 }
 
-// The instances the variable pushed, in order, each as "name@node" (a
-// conditional equation by its label and the node of its then-equation).
-inline std::vector<std::string> Instances(const qzhost::ModelRecord& r) {
+// The section whose ELEMENTLENGTH an equation uses, or 0.
+inline int SectionOf(const qzhost::ModelRecord& r, const qzhost::EquationRecord& e) {
+  for (const auto& t : e.stream) {
+    if (t.kind != qzhost::Token::Var) continue;
+    std::string path = qzhost::TokenText(t, r.model);
+    auto at = path.find("SECTION(");
+    if (at != std::string::npos) return std::atoi(path.c_str() + at + 8);
+  }
+  return 0;
+}
+
+// The instances the variable pushed, in order, each as "name@node:section"
+// (node: of the quantity it defines; section: whose ELEMENTLENGTH it uses,
+// left out when none); a conditional equation by its label and its
+// then-equation.
+inline std::string Instances(const qzhost::ModelRecord& r) {
   std::vector<std::string> errors;
-  std::vector<std::string> out;
+  std::string out;
   for (const auto& node : qzhost::detail::BuildLayout(r, errors)) {
     bool cond = node.kind == qzhost::detail::LayoutNode::If;
     const auto& e = r.equations[static_cast<std::size_t>(cond ? node.then[0].equation
                                                                : node.equation)];
     const qzhost::Token* d = Defined(r, e);
-    std::string name = cond ? node.condition->label : e.name;
-    out.push_back(name + "@" + std::to_string(d ? NodeOf(qzhost::TokenText(*d, r.model)) : -1));
+    if (!out.empty()) out += ' ';
+    out += cond ? node.condition->label : e.name;
+    out += '@';
+    out += std::to_string(d ? NodeOf(qzhost::TokenText(*d, r.model)) : -1);
+    if (int s = SectionOf(r, e)) {
+      out += ':';
+      out += std::to_string(s);
+    }
   }
   return out;
 }
