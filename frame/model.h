@@ -201,7 +201,8 @@ struct InternalSets {
               member, QZ_Value(QZ_IntSetValue(1, size), context, level, o.ordinal), pass);
         else
           model.InitialiseInternalIndexSet(
-              member, QZ_Value(static_cast<const SUValue&>(size), context, level, o.ordinal), pass);
+              member, QZ_Value(static_cast<const SUValue&>(size), context, level, o.ordinal),
+              pass);
       }
     };
     (take(options), ...);

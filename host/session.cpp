@@ -621,8 +621,8 @@ bool Flowsheet::Run() {
 
   // Dimensions and assignments of every block, round after round, until a
   // round's assignments change no index set of any block: a block's
-  // assignments may read what another block's assign (through a link to
-  // the enclosing model), so every block is driven in every round.
+  // assignments may read what another block assigns (through a link to the
+  // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
     std::vector<Block*> changed;

@@ -344,7 +344,8 @@ TEST(Distribution, ConstantsIntegrateToTheLengthAndDifferenceToZero) {
     ASSERT_TRUE(d.ok) << d.s.Errors();
     auto& r = d.Variable();
     QZ_Matrix& values = d.Array(d.variable, "VALUE");
-    for (int i = 0; i < values.ElementCount(); ++i) values.ElementAt(i)->SetCurrentValue(SUValue(c));
+    for (int i = 0; i < values.ElementCount(); ++i)
+      values.ElementAt(i)->SetCurrentValue(SUValue(c));
     double h = d.D("SECTION(1).ELEMENTLENGTH"), total = 0.0;
     for (const auto* e : qztest::domain::InForce(r)) {
       std::string name = qzhost::TokenText(*qztest::domain::Defined(r, *e), r.model);

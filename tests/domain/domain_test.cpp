@@ -76,7 +76,8 @@ TEST(Domain, RegistersItsSixteenPropertiesSetsBeforeTheirArrays) {
   ASSERT_NE(section, nullptr);
   EXPECT_STREQ(section->TypeName(), "QZ_SECTIONDATAMODEL");
   V members;
-  for (int i = 0; i < section->PropertyCount(); ++i) members.push_back(section->Property(i)->Name());
+  for (int i = 0; i < section->PropertyCount(); ++i)
+    members.push_back(section->Property(i)->Name());
   EXPECT_EQ(members, (V{"STARTLOCATION", "PREFERREDSPACING", "NODESPACING", "SECTIONLENGTH",
                         "NUMELEMENTS", "STARTNODE", "NUMFINITEELEMENTS", "ELEMENTLENGTH",
                         "SECTIONINTERIOR"}));
@@ -263,8 +264,9 @@ TEST(Domain, CountsTheElementsOfASection) {
            {"ubfd4", "12", "1", 12, 3},    // the method's name in any case
        }) {
     SCOPED_TRACE(std::string(c.method) + " " + c.length + "/" + c.spacing);
-    DomainSheet d(Config(c.method).Domain("LENGTH", c.length).Domain("SPACINGPREFERENCE", c.spacing),
-                  false);
+    Config config(c.method);
+    config.Domain("LENGTH", c.length).Domain("SPACINGPREFERENCE", c.spacing);
+    DomainSheet d(config, false);
     ASSERT_TRUE(d.ok) << d.s.Errors();
     EXPECT_EQ(d.I("SECTION(1).NUMELEMENTS"), c.elements);
     EXPECT_EQ(d.I("SECTION(1).NUMFINITEELEMENTS"), c.finite);

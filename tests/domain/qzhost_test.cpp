@@ -51,7 +51,8 @@ TEST(QzhostDomain, EveryMethodOverOneTwoAndThreeSections) {
 TEST(QzhostDomain, ShowsADomainOnItsOwn) {
   auto p = RunQzhost("show LENGTHDOMAINREV --method CFD4 --lengths 0.5,0.5,1" + Lib());
   ASSERT_EQ(p.code, 0) << p.err;
-  EXPECT_NE(p.out.find("assign 32 SECTION(3).NUMELEMENTS = 12\nassign 33 SECTION(3).STARTNODE = 16\n"),
+  EXPECT_NE(p.out.find("assign 32 SECTION(3).NUMELEMENTS = 12\n"
+                       "assign 33 SECTION(3).STARTNODE = 16\n"),
             std::string::npos)
       << p.out;
   EXPECT_NE(p.out.find("assign 44 ENDNODE = 28\n"), std::string::npos) << p.out;
@@ -65,7 +66,8 @@ TEST(QzhostDomain, BadDomainFlagsGetAClearError) {
     const char* message;
   };
   for (const Case& c : std::vector<Case>{
-           {"show DISTRIBUTION1DREV --lengths 0.3,-1", 2, "--lengths takes positive numbers, not -1"},
+           {"show DISTRIBUTION1DREV --lengths 0.3,-1", 2,
+            "--lengths takes positive numbers, not -1"},
            {"show DISTRIBUTION1DREV --lengths 0.3,x", 2, "--lengths takes positive numbers, not x"},
            {"show DISTRIBUTION1DREV --lengths ,", 2, "--lengths needs at least one length"},
            {"show DISTRIBUTION1DREV --sections 2 --lengths 1,2,3", 2,

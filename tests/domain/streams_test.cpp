@@ -372,7 +372,8 @@ TEST(Streams, EveryEquationAndConditionAsWritten) {
         seen.insert(item.label);
       }
     }
-  for (const auto& [name, stream] : Written()) EXPECT_TRUE(seen.count(name)) << name << " never pushed";
+  for (const auto& [name, stream] : Written())
+    EXPECT_TRUE(seen.count(name)) << name << " never pushed";
   EXPECT_EQ(seen.size(), 109u + 7u);
 }
 
