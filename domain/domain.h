@@ -15,10 +15,11 @@
 // formulas: one node spacing for the difference methods, one finite element
 // for the collocation methods.
 //
-// A section never gets fewer elements than its method's formulas take (four
-// for BFD2, eight for UBFD4, MINNODECOUNT for the others), also on a first
-// run, whose sections other than the last take their length from where the
-// next section started before the run. The domain assigns no element of an
+// A section never gets fewer elements than its method's formulas take: four
+// for BFD2 and eight for UBFD4, whose MINNODECOUNT (2 and 4) would give
+// fewer, and for every method also when MINNODECOUNT is set lower from
+// outside, or on a first run, whose sections other than the last take their
+// length from where the next section started before the run. The domain assigns no element of an
 // array that the host has not made yet: the host's next sizing makes it and
 // the next run assigns it.
 #pragma once

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/session.h"
+
 QZ_SECTIONDATAMODEL::QZ_SECTIONDATAMODEL(bool construct, QZ_Container* owner)
     : QZ_GENERICMODEL(false, owner) {
   if (!construct) return;

@@ -17,7 +17,10 @@
 
 #include "host/api.h"
 #include "host/models.h"
-#include "host/session.h"
+
+namespace qzhost {
+class Flowsheet;
+}
 
 class QZHOST_API QZ_SECTIONDATAMODEL : public QZ_GENERICMODEL {
  public:
