@@ -1,14 +1,22 @@
 #include "frame/glue.h"
 
 #include <cstdlib>
+#include <limits>
 
 int Not(bool value) { return value ? 0 : 1; }
 int Not(int value) { return value == 0 ? 1 : 0; }
-int Truncate(double value) { return static_cast<int>(value); }
-
-int Round(double value) {
-  return value >= 0.0 ? static_cast<int>(value + 0.5) : static_cast<int>(value - 0.5);
+// A real that is not a number, or whose integer part lies outside the int
+// range, converts to the lowest int.
+static int ToInt(double value) {
+  constexpr double kLow = static_cast<double>(std::numeric_limits<int>::min());
+  constexpr double kHigh = static_cast<double>(std::numeric_limits<int>::max());
+  if (!(value > kLow - 1.0 && value < kHigh + 1.0)) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
 }
+
+int Truncate(double value) { return ToInt(value); }
+
+int Round(double value) { return value >= 0.0 ? ToInt(value + 0.5) : ToInt(value - 0.5); }
 
 double Sqr(double value) { return value * value; }
 

@@ -84,7 +84,8 @@ auto over(S&... sets) {
 
 // An internal index set: sized 1..n by the assignments with its ordinal, n
 // computed from the current parameters: m(QZ_X_SET1, "QZ_X_SET1", nullptr,
-// sized(7, [&] { return ...; })).
+// sized(7, [&] { return ...; })). A function that returns a set value gives
+// the set that value instead: sized(2, [&] { return QZ_IntSetValue(0, n); }).
 template <class F>
 struct Sized {
   int ordinal;
@@ -194,9 +195,14 @@ struct InternalSets {
   void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
     [[maybe_unused]] auto take = [&](const auto& o) {
       if constexpr (IsSized<std::remove_cvref_t<decltype(o)>>::value) {
-        int n = o.size();
-        model.InitialiseInternalIndexSet(
-            member, QZ_Value(QZ_IntSetValue(1, n), context, level, o.ordinal), pass);
+        auto size = o.size();
+        if constexpr (std::is_integral_v<decltype(size)>)
+          model.InitialiseInternalIndexSet(
+              member, QZ_Value(QZ_IntSetValue(1, size), context, level, o.ordinal), pass);
+        else
+          model.InitialiseInternalIndexSet(
+              member, QZ_Value(static_cast<const SUValue&>(size), context, level, o.ordinal),
+              pass);
       }
     };
     (take(options), ...);

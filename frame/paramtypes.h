@@ -10,6 +10,7 @@
 //   QZ_DECLARE_STRING_TYPE(NAME)      QZ_DEFINE_STRING_TYPE(NAME, "default", "Valid\"List\"")
 //   QZ_DECLARE_VALID_TYPE(NAME)       QZ_DEFINE_VALID_TYPE(NAME, "Valid\"List\"")   (host's value)
 //   QZ_DECLARE_INTEGER_OPTION(NAME)   QZ_DEFINE_INTEGER_OPTION(NAME, value, "1\":3\"")
+//   QZ_DECLARE_INTEGER_TYPE(NAME)     QZ_DEFINE_INTEGER_TYPE(NAME, value, lower)  (host's upper)
 // A model's own option types (QZ_<OPTION>_<MODEL>) are made the same way.
 // Each type comes with its external link and its selector.
 #pragma once
@@ -70,6 +71,15 @@
     QZ_Containable* FindPropertyById(int id) override;                      \
     int PropertyNameToId(const char* name, int& id) override;               \
   };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
+
+// An integer with a default and a lower bound of its own.
+#define QZ_DECLARE_INTEGER_TYPE(NAME)                               \
+  class QZ_EXPORT NAME : public QZ_INTEGERPARAMETER {               \
+    QZ_PARAM_TYPE_COMMON(NAME, QZ_INTEGERPARAMETER)                 \
+    const QZ_Value* QZ_DefaultVALUE() const override;               \
+    const QZ_Value* QZ_DefaultLOWER() const override;               \
+  };                                                                \
   QZ_REFERENCES_INSTANCE(NAME)
 
 // Definitions.
@@ -141,6 +151,11 @@
     if (SUValue::CompareCI(name, "VALID") == 0) return 1;                         \
     return QZ_INTEGERPARAMETER::PropertyNameToId(name, id);                       \
   }
+
+#define QZ_DEFINE_INTEGER_TYPE(NAME, VALUE, LOWER)           \
+  QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_INTEGERPARAMETER)      \
+  QZ_DEFAULT(NAME, QZ_DefaultVALUE, SUValue(VALUE))          \
+  QZ_DEFAULT(NAME, QZ_DefaultLOWER, SUValue(LOWER))
 
 // The eight types that several models share.
 QZ_DECLARE_REAL_TYPE(QZ_ACT_PARAM)

@@ -3,6 +3,7 @@
 //   qzhost list [--library PATH]
 //   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
 //               [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]
+//               [--method NAME] [--sections N] [--lengths L1,L2,...]
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
@@ -15,14 +16,28 @@
 // property its external links name, of the type each link is declared with
 // and with that type's default value; --set gives such a property a value
 // through the link ("--set FITCONNECT=Screwed").
+//
+// A model that links to a domain (its property XDOMAIN, a distributed
+// variable) runs beside a domain of the library (DOMAINREV) that is the
+// enclosing model's XDOMAIN; the domain's assignments and those of its
+// sections follow the model's output after "model XDOMAIN". --method names
+// the domain's discretisation method, --sections its number of sections,
+// --lengths the lengths of its sections one by one (their number is the
+// number of sections, their sum the domain's length); the flags apply to a
+// domain shown on its own as well. Sections of unequal lengths take a second
+// run: the first makes the sections, whose starts are then given.
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/holders.h"
 #include "host/library.h"
+#include "host/sectiondata.h"
 #include "host/session.h"
 
 namespace {
@@ -32,7 +47,8 @@ int Usage(const std::string& why) {
             << "usage: qzhost list [--library PATH]\n"
             << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
                "[--set NAME=VALUE]...\n"
-            << "                   [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]\n";
+            << "                   [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]\n"
+            << "                   [--method NAME] [--sections N] [--lengths L1,L2,...]\n";
   return 2;
 }
 
@@ -97,10 +113,33 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
   return true;
 }
 
+// The domain a model is shown over: --method, --sections, --lengths.
+struct DomainFlags {
+  std::string method;
+  std::string sections;
+  std::vector<double> lengths;
+  bool Any() const { return !method.empty() || !sections.empty() || !lengths.empty(); }
+};
+
+// "0.3,0.7": positive finite numbers only.
+bool ParseLengths(const std::string& text, std::vector<double>& out, std::string& error) {
+  for (const auto& item : SplitList(text)) {
+    char* stop = nullptr;
+    double x = std::strtod(item.c_str(), &stop);
+    if (stop != item.c_str() + item.size() || !std::isfinite(x) || x <= 0.0) {
+      error = "--lengths takes positive numbers, not " + item;
+      return false;
+    }
+    out.push_back(x);
+  }
+  if (out.empty()) error = "--lengths needs at least one length";
+  return !out.empty();
+}
+
 int Show(const std::string& library, const std::string& model, bool enclosing,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets,
-         const std::vector<PortConnections>& connects) {
+         const std::vector<PortConnections>& connects, const DomainFlags& domain) {
   qzhost::ModelLibrary lib(library);
   if (!lib.Ok()) {
     std::cerr << "qzhost: " << lib.Error() << "\n";
@@ -116,10 +155,40 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
   {
     qzhost::Flowsheet fs;
     fs.Add(model, m);
-    if (enclosing &&
-        !(fs.Enclose(model, "ENCLOSING", error) && fs.DeclareLinked(model, error))) {
+    // The domain: the model itself, or one beside it that its link reaches.
+    std::string domainBlock;
+    if (m->ContainerDerivesFrom("Model DOMAINREV\tV11")) {
+      domainBlock = model;
+    } else if (dynamic_cast<QZ_ExternalBase*>(m->FindProperty("XDOMAIN"))) {
+      domainBlock = "XDOMAIN";
+      QZ_ModelType* d = lib.Create("DOMAINREV", error);
+      if (!d) {
+        std::cerr << "qzhost: the model's domain: " << error << "\n";
+        return 1;
+      }
+      fs.Add(domainBlock, d);
+      if (!(fs.Enclose(model, "ENCLOSING", error) && fs.Enclose(domainBlock, "ENCLOSING", error))) {
+        std::cerr << "qzhost: the model's domain: " << error << "\n";
+        return 1;
+      }
+    } else if (domain.Any()) {
+      std::cerr << "qzhost: --method, --sections and --lengths take a domain, or a model that "
+                   "links to one (XDOMAIN)\n";
+      return 1;
+    }
+    if (enclosing && !((domainBlock == "XDOMAIN" || fs.Enclose(model, "ENCLOSING", error)) &&
+                       fs.DeclareLinked(model, error))) {
       std::cerr << "qzhost: --enclosing: " << error << "\n";
       return 1;
+    }
+    std::vector<std::pair<std::string, std::string>> domainSets;
+    if (!domain.method.empty()) domainSets.emplace_back("DISCRETIZATIONMETHOD", domain.method);
+    if (!domain.sections.empty()) domainSets.emplace_back("NUMSECTIONS", domain.sections);
+    for (const auto& [name, value] : domainSets) {
+      if (!fs.Set(domainBlock, name, value, error)) {
+        std::cerr << "qzhost: the domain's " << name << "=" << value << ": " << error << "\n";
+        return 1;
+      }
     }
     if (!components.empty()) fs.SetComponents(model, components);
     for (const auto& c : connects) {
@@ -134,12 +203,23 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
         return 1;
       }
     }
+    if (!domain.lengths.empty() &&
+        !qzhost::SetSectionLengths(fs, domainBlock, domain.lengths, error)) {
+      std::cerr << "qzhost: --lengths: " << error << "\n";
+      return 1;
+    }
     bool ok = fs.Run();
     std::cout << qzhost::ShowBlock(fs, model);
-    if (qzhost::ModelRecord* r = fs.Record(model))
-      for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
-    for (qzhost::ModelRecord* r : fs.SubRecords(model))
-      for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
+    if (!domainBlock.empty() && domainBlock != model)
+      std::cout << qzhost::ShowBlockFrom(fs, domainBlock, m);
+    std::vector<std::string> blocks{model};
+    if (!domainBlock.empty() && domainBlock != model) blocks.push_back(domainBlock);
+    for (const auto& b : blocks) {
+      if (qzhost::ModelRecord* r = fs.Record(b))
+        for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
+      for (qzhost::ModelRecord* r : fs.SubRecords(b))
+        for (const auto& w : r->warnings) std::cerr << "qzhost: warning: " << w << "\n";
+    }
     if (!ok) {
       for (const auto& e : fs.Errors()) std::cerr << "qzhost: error: " << e << "\n";
       rc = 1;
@@ -160,6 +240,7 @@ int main(int argc, char** argv) {
   bool enclosing = false;
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<PortConnections> connects;
+  DomainFlags domain;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -190,6 +271,20 @@ int main(int argc, char** argv) {
       std::string error;
       if (!ParseConnect(*v, pc, error)) return Usage(error);
       connects.push_back(pc);
+    } else if (a == "--method") {
+      const std::string* v = value("--method");
+      if (!v) return Usage("--method needs a method name");
+      domain.method = *v;
+    } else if (a == "--sections") {
+      const std::string* v = value("--sections");
+      if (!v) return Usage("--sections needs a number");
+      domain.sections = *v;
+    } else if (a == "--lengths") {
+      const std::string* v = value("--lengths");
+      if (!v) return Usage("--lengths needs the sections' lengths");
+      std::string error;
+      domain.lengths.clear();
+      if (!ParseLengths(*v, domain.lengths, error)) return Usage(error);
     } else if (!a.empty() && a[0] == '-') {
       return Usage("unknown option " + a);
     } else if (model.empty() && command == "show") {
@@ -201,7 +296,11 @@ int main(int argc, char** argv) {
   if (command == "list") return List(library);
   if (command == "show") {
     if (model.empty()) return Usage("show needs a model name");
-    return Show(library, model, enclosing, components, sets, connects);
+    if (!domain.sections.empty() && !domain.lengths.empty() &&
+        domain.sections != std::to_string(domain.lengths.size()))
+      return Usage("--sections " + domain.sections + " and " +
+                   std::to_string(domain.lengths.size()) + " --lengths disagree");
+    return Show(library, model, enclosing, components, sets, connects, domain);
   }
   return Usage("unknown command " + command);
 }

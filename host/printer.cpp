@@ -227,16 +227,38 @@ std::string ShowModel(const ModelRecord& r) {
   return out.str();
 }
 
+namespace {
+
+// The models of a block that assigned or pushed anything, each after a line
+// "model <path>", the path taken from `root`.
+void ShowModels(std::ostringstream& out, const std::vector<ModelRecord*>& records,
+                const QZ_Containable* root) {
+  for (ModelRecord* r : records) {
+    if (r->assignments.empty() && r->equations.empty()) continue;
+    out << "model " << PathOf(r->model, root) << "\n";
+    ShowWork(out, *r);
+  }
+}
+
+}  // namespace
+
 std::string ShowBlock(Flowsheet& flowsheet, const std::string& block) {
   ModelRecord* top = flowsheet.Record(block);
   if (!top) return "";
   std::ostringstream out;
   out << ShowModel(*top);
-  for (ModelRecord* sub : flowsheet.SubRecords(block)) {
-    if (sub->assignments.empty() && sub->equations.empty()) continue;
-    out << "model " << PathOf(sub->model, top->model) << "\n";
-    ShowWork(out, *sub);
-  }
+  ShowModels(out, flowsheet.SubRecords(block), top->model);
+  return out.str();
+}
+
+std::string ShowBlockFrom(Flowsheet& flowsheet, const std::string& block,
+                          const QZ_Containable* root) {
+  ModelRecord* top = flowsheet.Record(block);
+  if (!top) return "";
+  std::ostringstream out;
+  std::vector<ModelRecord*> records{top};
+  for (ModelRecord* sub : flowsheet.SubRecords(block)) records.push_back(sub);
+  ShowModels(out, records, root);
   return out.str();
 }
 

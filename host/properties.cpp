@@ -144,7 +144,7 @@ bool KindAccepts(int kind, int given) {
     case QZ_VT_REAL: return given == QZ_VT_INTEGER;
     case QZ_VT_INTEGER: return false;
     case QZ_VT_LOGICAL: return false;
-    case QZ_VT_SET | QZ_VT_STRING:
+    case QZ_VT_SET | QZ_VT_STRING: return (given & QZ_VT_SET) != 0 || given == QZ_VT_STRING;
     case QZ_VT_SET | QZ_VT_INTEGER: return (given & QZ_VT_SET) != 0;
     default: return false;
   }
@@ -173,10 +173,15 @@ bool QZ_VarParamProp::Accepts(const SUValue& value, const char** why) const {
 }
 
 void QZ_VarParamProp::Store(const SUValue& value) {
-  if (ValueKind() == QZ_VT_REAL && value.ValueType() != QZ_VT_REAL)
+  if (ValueKind() == QZ_VT_REAL && value.ValueType() != QZ_VT_REAL) {
     m_value = SUValue(value.Real());
-  else
+  } else if ((ValueKind() & QZ_VT_SET) && value.ValueType() == QZ_VT_STRING) {
+    QZ_StrSetValue one(nullptr);  // a text makes a string set of that one text
+    one.Add(value.String());
+    m_value = one;
+  } else {
     m_value = value;
+  }
 }
 
 QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
@@ -350,6 +355,14 @@ const SUValue& QZ_VarParam::ValidValues() const {
 
 bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
   if (!QZ_VarParamProp::Accepts(value, why)) return false;
+  // A parameter keeps within its type's bounds; a variable's bounds are the
+  // solver's.
+  int type = value.ValueType();
+  if (!IsSolverVariable() && (type == QZ_VT_REAL || type == QZ_VT_INTEGER) &&
+      (value.Real() < m_lower || value.Real() > m_upper)) {
+    if (why) *why = "a value within its bounds";
+    return false;
+  }
   const SUValue& valid = ValidValues();
   if (valid.SetSize() == 0) return true;
   bool member = value.ValueType() == QZ_VT_STRING ? (valid >= value.String()) != 0

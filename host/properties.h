@@ -208,7 +208,8 @@ class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
 // A property that can stand in an equation: variables, parameters, constants.
 //
 // A type takes its attributes (value, bounds, physical quantity, base unit,
-// valid values) from its default operations: each returns the address of a
+// valid values) from its default operations (a parameter takes no value
+// beyond its bounds, a variable's bounds are the solver's): each returns the address of a
 // value the type keeps once for all its objects, or null for the host's own
 // default. A type's constructor with init true builds its base with false
 // and then runs InitializeSystemAttributes, so that the most derived type's
@@ -382,6 +383,7 @@ class QZHOST_API QZ_Set : public QZ_Type {
   QZ_Set& operator*() { return *this; }
 };
 
+// A text given to a string set makes it the set of that one text.
 class QZHOST_API QZ_STRINGSET : public QZ_Set {
  public:
   static constexpr const char* QZ_TypeName = "QZ_STRINGSET";

@@ -243,7 +243,7 @@ struct Flowsheet::Impl {
     for (QZ_ModelType* m : tree) out.push_back(&RecordOf(b, m));
     return out;
   }
-  QZ_VarParamProp* Resolve(QZ_ModelType& model, const std::string& path, std::string& error);
+  QZ_VarParamProp* Resolve(Block& block, const std::string& path, std::string& error);
   QZ_ModelType& Enclosure(const std::string& name) {
     QZ_ModelType*& e = enclosures[name];
     if (!e) {
@@ -342,10 +342,17 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
   }
 }
 
-QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string& path,
+QZ_VarParamProp* Flowsheet::Impl::Resolve(Block& block, const std::string& path,
                                           std::string& error) {
+  // A selector on the path that holds nothing yet gets its default instance now.
+  auto holding = [&](QZ_Containable* c, std::string& why) {
+    std::vector<std::string> problems;
+    if (dynamic_cast<QZ_VirtualBase*>(c)) LinkHolder(block, c, problems);
+    if (!problems.empty()) why = problems[0];
+    return problems.empty();
+  };
   std::vector<std::string> parts = SplitPath(path);
-  QZ_Containable* cur = &model;
+  QZ_Containable* cur = block.model;
   bool derivative = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
@@ -370,7 +377,7 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
     }
     if (i > 0) {
       std::string why;
-      cur = Follow(cur, why);
+      cur = holding(cur, why) ? Follow(cur, why) : nullptr;
       if (!cur) {
         error = "\"" + path + "\": " + why;
         return nullptr;
@@ -390,7 +397,7 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
     cur = next;
     if (indexed) {
       std::string why;
-      auto* array = dynamic_cast<QZ_Matrix*>(Follow(cur, why));
+      auto* array = dynamic_cast<QZ_Matrix*>(holding(cur, why) ? Follow(cur, why) : nullptr);
       QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
       if (!element) {
         error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
@@ -399,8 +406,9 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       cur = element;
     }
   }
-  // A global or a link to the enclosing model stands for what it links to; a
-  // selector or a structure reference holds a text of its own.
+  // A global or a link to the enclosing model stands for what it links to,
+  // and so does a selector that holds a variable or parameter; any other
+  // selector, and a structure reference, holds a text of its own.
   if (dynamic_cast<QZ_GlobalBase*>(cur) || dynamic_cast<QZ_ExternalBase*>(cur)) {
     std::string why;
     cur = Follow(cur, why);
@@ -408,6 +416,14 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(QZ_ModelType& model, const std::string
       error = "\"" + path + "\": " + why;
       return nullptr;
     }
+  } else if (dynamic_cast<QZ_VirtualBase*>(cur)) {
+    std::string why;
+    if (!holding(cur, why)) {
+      error = "\"" + path + "\": " + why;
+      return nullptr;
+    }
+    auto* held = dynamic_cast<QZ_VarParamProp*>(Through(cur));
+    if (held && held->ValueKind() != QZ_VT_NONE) cur = held;
   }
   if (derivative) {
     auto* var = dynamic_cast<QZ_REALVARIABLE*>(cur);
@@ -565,7 +581,7 @@ bool Flowsheet::Set(const std::string& block, const std::string& path, const std
     error = "no block " + block;
     return false;
   }
-  QZ_VarParamProp* target = m_p->Resolve(*b->model, path, error);
+  QZ_VarParamProp* target = m_p->Resolve(*b, path, error);
   if (!target) return false;
   SUValue value;
   if (!ParseValueFor(*target, text, value, error)) {
@@ -584,7 +600,7 @@ QZ_VarParamProp* Flowsheet::Find(const std::string& block, const std::string& pa
   Block* b = m_p->FindBlock(block);
   if (!b || !b->model) return nullptr;
   std::string error;
-  return m_p->Resolve(*b->model, path, error);
+  return m_p->Resolve(*b, path, error);
 }
 
 bool Flowsheet::Run() {
@@ -603,22 +619,23 @@ bool Flowsheet::Run() {
   }
   if (!m_p->errors.empty()) return false;
 
-  // Dimensions and assignments, until the index sets settle.
-  for (auto& b : m_p->blocks) {
-    ModelRecord& top = *b.record;
-    top.rounds = 0;
-    for (;;) {
-      if (++top.rounds > kMaxRounds) {
-        top.errors.push_back("index sets still change after " + std::to_string(kMaxRounds) +
-                             " rounds of assignments");
-        break;
-      }
-      std::string before = SetSignature(*b.model);
+  // Dimensions and assignments of every block, round after round, until a
+  // round's assignments change no index set of any block: a block's
+  // assignments may read what another block assigns (through a link to the
+  // enclosing model), so every block is driven in every round.
+  for (auto& b : m_p->blocks) b.record->rounds = 0;
+  for (int round = 1;; ++round) {
+    std::vector<Block*> changed;
+    for (auto& b : m_p->blocks) {
+      if (!b.model || b.stopped) continue;
+      ModelRecord& top = *b.record;
+      top.rounds = round;
       if (!m_p->Dimension(b, *b.model)) {
         b.stopped = true;
-        break;
+        continue;
       }
       m_p->KeepRecords(b);
+      std::string before = SetSignature(*b.model);  // elements made just now included
       for (QZ_PortType* port : b.connected) port->SetConnected(true);
       for (ModelRecord* r : m_p->TreeRecords(b)) {
         r->warnings.clear();  // a later round may resolve what an earlier one warned of
@@ -626,7 +643,14 @@ bool Flowsheet::Run() {
         r->assignments.clear();
         Guarded(*r, "ExecuteAssignments", [&] { r->model->ExecuteAssignments(1, 1); });
       }
-      if (SetSignature(*b.model) == before) break;
+      if (SetSignature(*b.model) != before) changed.push_back(&b);
+    }
+    if (changed.empty()) break;
+    if (round == kMaxRounds) {
+      for (Block* b : changed)
+        b->record->errors.push_back("index sets still change after " +
+                                    std::to_string(kMaxRounds) + " rounds of assignments");
+      break;
     }
   }
 

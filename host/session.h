@@ -24,9 +24,10 @@
 //   flowsheet specification, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
 //   overridden.
-// - The drive loop: SetDims, element creation, ExecuteAssignments, repeated
-//   while the assignments change an index set, at most kMaxRounds rounds,
-//   then an error.
+// - The drive loop: SetDims, element creation, ExecuteAssignments of every
+//   block in turn, repeated while the assignments change an index set of any
+//   block, at most kMaxRounds rounds, then an error. Every block is driven in
+//   every round: its assignments may read what another block assigns.
 // - Missing array elements: an assignment to an element that does not exist
 //   is skipped with a warning (a later round may create it); an equation that
 //   reaches one is an error that rejects the model's equations.
@@ -244,6 +245,11 @@ QZHOST_API std::string ShowModel(const ModelRecord& record);
 // The block and, after it, each model below it that assigned or pushed
 // anything, introduced by "model <path>".
 QZHOST_API std::string ShowBlock(Flowsheet& flowsheet, const std::string& block);
+// Another block that the shown model reaches through its links (a domain):
+// each of its models that assigned or pushed anything, after "model <path>"
+// with the path as `root` names it.
+QZHOST_API std::string ShowBlockFrom(Flowsheet& flowsheet, const std::string& block,
+                                     const QZ_Containable* root);
 
 // Parses `text` into a value for `target` ("2.5", "3", "true", "Off",
 // "A,B"), or explains why it cannot.

@@ -19,6 +19,27 @@ TEST(Glue, RoundHalvesAwayFromZeroAndTruncateTowardZero) {
   }
 }
 
+// A real that is not a number or lies beyond the int range gives the lowest
+// int, never an undefined conversion.
+TEST(Glue, RoundAndTruncateOutsideTheIntRangeGiveTheLowestInt) {
+  const int lowest = std::numeric_limits<int>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double x;
+    int round, truncate;
+  };
+  for (const Case& c : {Case{std::numeric_limits<double>::quiet_NaN(), lowest, lowest},
+                        Case{inf, lowest, lowest}, Case{-inf, lowest, lowest},
+                        Case{3.0e9, lowest, lowest}, Case{-3.0e9, lowest, lowest},
+                        Case{2147483647.4, 2147483647, 2147483647},
+                        Case{2147483647.6, lowest, 2147483647},
+                        Case{-2147483648.4, lowest, -2147483647 - 1},
+                        Case{-2147483648.6, lowest, -2147483647 - 1}}) {
+    EXPECT_EQ(Round(c.x), c.round) << c.x;
+    EXPECT_EQ(Truncate(c.x), c.truncate) << c.x;
+  }
+}
+
 TEST(Glue, MinAndMaxKeepTheFirstOnTiesAndTheSecondAgainstNaN) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double one = 1.0, alsoOne = 1.0;
