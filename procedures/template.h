@@ -64,7 +64,9 @@ class QZ_ProcedureTemplate : public HostBase, public QZ_DynamicProcExtensions {
   static constexpr int TotalArgs() { return NIn + NOut; }
   static constexpr int InputArgs() { return NIn; }
   static constexpr int OutputArgs() { return NOut; }
-  bool ByReference(int position) const { return m_bByRef[position]; }
+  bool ByReference(int position) const {
+    return position >= 0 && position < kPositions && m_bByRef[position];
+  }
 
   // Arguments, in the routine's position order.
   void Argument() override;
