@@ -2,7 +2,8 @@
 //
 //   qzhost list [--library PATH]
 //   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
-//               [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]
+//               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
+//               [--library PATH]
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
@@ -14,7 +15,8 @@
 // --enclosing the model runs inside an enclosing model that declares every
 // property its external links name, of the type each link is declared with
 // and with that type's default value; --set gives such a property a value
-// through the link ("--set FITCONNECT=Screwed").
+// through the link ("--set FITCONNECT=Screwed"). --list-option gives the
+// model's component list an option ("--list-option KBASE=1").
 
 #include <cstdio>
 #include <iostream>
@@ -32,7 +34,9 @@ int Usage(const std::string& why) {
             << "usage: qzhost list [--library PATH]\n"
             << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
                "[--set NAME=VALUE]...\n"
-            << "                   [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]\n";
+            << "                   [--connect PORT[=NAME[:A+B...],...]]... "
+               "[--list-option NAME=VALUE]...\n"
+            << "                   [--library PATH]\n";
   return 2;
 }
 
@@ -100,7 +104,8 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
 int Show(const std::string& library, const std::string& model, bool enclosing,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets,
-         const std::vector<PortConnections>& connects) {
+         const std::vector<PortConnections>& connects,
+         const std::vector<std::pair<std::string, std::string>>& options) {
   qzhost::ModelLibrary lib(library);
   if (!lib.Ok()) {
     std::cerr << "qzhost: " << lib.Error() << "\n";
@@ -122,6 +127,12 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
       return 1;
     }
     if (!components.empty()) fs.SetComponents(model, components);
+    for (const auto& [name, value] : options) {
+      if (!fs.SetComponentOption(model, name, value, error)) {
+        std::cerr << "qzhost: --list-option " << name << "=" << value << ": " << error << "\n";
+        return 1;
+      }
+    }
     for (const auto& c : connects) {
       if (!fs.Connect(model, c.port, c.connections, error)) {
         std::cerr << "qzhost: --connect " << c.port << ": " << error << "\n";
@@ -160,6 +171,7 @@ int main(int argc, char** argv) {
   bool enclosing = false;
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<PortConnections> connects;
+  std::vector<std::pair<std::string, std::string>> options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -183,6 +195,13 @@ int main(int argc, char** argv) {
       auto eq = v->find('=');
       if (eq == std::string::npos || eq == 0) return Usage("--set needs NAME=VALUE, not " + *v);
       sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (a == "--list-option") {
+      const std::string* v = value("--list-option");
+      if (!v) return Usage("--list-option needs NAME=VALUE");
+      auto eq = v->find('=');
+      if (eq == std::string::npos || eq == 0)
+        return Usage("--list-option needs NAME=VALUE, not " + *v);
+      options.emplace_back(v->substr(0, eq), v->substr(eq + 1));
     } else if (a == "--connect") {
       const std::string* v = value("--connect");
       if (!v) return Usage("--connect needs PORT or PORT=NAME,...");
@@ -201,7 +220,7 @@ int main(int argc, char** argv) {
   if (command == "list") return List(library);
   if (command == "show") {
     if (model.empty()) return Usage("show needs a model name");
-    return Show(library, model, enclosing, components, sets, connects);
+    return Show(library, model, enclosing, components, sets, connects, options);
   }
   return Usage("unknown command " + command);
 }

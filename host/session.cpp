@@ -558,6 +558,25 @@ bool Flowsheet::SetComponents(const std::string& block, const std::vector<std::s
   return true;
 }
 
+bool Flowsheet::SetComponentOption(const std::string& block, const std::string& name,
+                                   const std::string& text, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  if (name.empty()) {
+    error = "a component list option needs a name";
+    return false;
+  }
+  int number = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), number);
+  bool whole = !text.empty() && res.ec == std::errc() && res.ptr == text.data() + text.size();
+  b->model->ComponentList().Options().Set(name.c_str(),
+                                          whole ? SUValue(number) : SUValue(text.c_str()));
+  return true;
+}
+
 bool Flowsheet::Set(const std::string& block, const std::string& path, const std::string& text,
                     std::string& error) {
   Block* b = m_p->FindBlock(block);
