@@ -79,8 +79,10 @@ bool IsWater(const char* component) {
 double LiquidDensity(const char* component, double t, double p) {
   double rho = 0.0;
   if (IsWater(component)) {
-    rho = 1000.0 * (1.0 - (t - 3.9863) * (t - 3.9863) * (t + 288.9414) /
-                              (508929.2 * (t + 68.12963)));
+    rho = (999.83952 + t * (16.945176 + t * (-7.9870401e-3 +
+                                              t * (-46.170461e-6 +
+                                                   t * (105.56302e-9 + t * -280.54253e-12))))) /
+          (1.0 + 16.879850e-3 * t);
   } else {
     double at25 = 600.0 + 2.0 * MolarWeight(component);
     if (at25 > 1500.0) at25 = 1500.0;

@@ -56,7 +56,7 @@ class QZHOST_API QZProc_PMOLWEIGHTS
 // The liquid mass density (kg/m3) of a mixture: inputs T (C), P (bar) and the
 // mole fractions Z over a component list, output the density; mode 0. Its
 // routine mixes the pure liquids by volume: water (a component named WATER
-// or H2O, without regard to case) by Thiesen's formula, every other
+// or H2O, without regard to case) by Kell's formula, every other
 // component at 600 + 2 MW kg/m3 at 25 C (at most 1500), falling by 0.1 % per
 // kelvin above 25 C; every density at least 50 kg/m3, raised by 4.5e-5 per
 // bar above 1.01325 bar. Pure water at 25 C and 1.01325 bar gives 997.05.
