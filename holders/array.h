@@ -51,34 +51,67 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
    public:                                                                                   \
     static constexpr bool QZ_LibraryClass = true;                                            \
     static constexpr const char* QZ_TypeName = ::qz::ArrayName<#SIG, Elem, Value>::text.data(); \
-    QZ_ARRAY_##SIG() {}                                                                      \
-    QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other) : QZ_BASE_##SIG(other) {}                     \
-    QZ_ARRAY_##SIG(QZ_ARRAY_##SIG&& other) : QZ_BASE_##SIG(std::move(other)) {}               \
-    ~QZ_ARRAY_##SIG() override {}                                                            \
-    QZ_ARRAY_##SIG& operator=(const QZ_ARRAY_##SIG& other) {                                 \
-      QZ_BASE_##SIG::operator=(other);                                                       \
-      return *this;                                                                          \
-    }                                                                                        \
-    QZ_ARRAY_##SIG& operator=(QZ_ARRAY_##SIG&& other) {                                      \
-      QZ_BASE_##SIG::operator=(std::move(other));                                            \
-      return *this;                                                                          \
-    }                                                                                        \
-    QZ_ARRAY_##SIG& operator*() { return *this; }                                            \
-    QZ_ARRAY_##SIG& v() { return *this; }                                                    \
+    QZ_ARRAY_##SIG();                                                                        \
+    QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other);                                             \
+    QZ_ARRAY_##SIG(QZ_ARRAY_##SIG&& other);                                                  \
+    ~QZ_ARRAY_##SIG() override;                                                              \
+    QZ_ARRAY_##SIG& operator=(const QZ_ARRAY_##SIG& other);                                  \
+    QZ_ARRAY_##SIG& operator=(QZ_ARRAY_##SIG&& other);                                       \
+    QZ_ARRAY_##SIG& operator*();                                                             \
+    QZ_ARRAY_##SIG& v();                                                                     \
     /* The element of the index tuple; the base reports a missing one and */                \
     /* gives its stand-in. */                                                                \
-    Value& operator() PARAMS { return static_cast<Value&>(Get NAMES); }                      \
+    Value& operator() PARAMS;                                                                \
     template <class... A>                                                                    \
       requires(sizeof...(A) == sizeof(#SIG) - 1)                                             \
     Value& operator()(A&&... a) {                                                            \
       return (*this)(::qz::Index(a)...);                                                     \
     }                                                                                        \
     QZ_Type* NewElement() override;                                                          \
-    const char* TypeName() const override { return QZ_TypeName; }                            \
+    const char* TypeName() const override;                                                   \
   };                                                                                         \
+  /* Every member is defined outside the class, so that an instance made */                 \
+  /* with `template class` exports each of them. */                                          \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>::QZ_ARRAY_##SIG() {}                                           \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>::QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other)                   \
+      : QZ_BASE_##SIG(other) {}                                                              \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>::QZ_ARRAY_##SIG(QZ_ARRAY_##SIG&& other)                        \
+      : QZ_BASE_##SIG(std::move(other)) {}                                                   \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>::~QZ_ARRAY_##SIG() {}                                          \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator=(                       \
+      const QZ_ARRAY_##SIG& other) {                                                         \
+    QZ_BASE_##SIG::operator=(other);                                                         \
+    return *this;                                                                            \
+  }                                                                                          \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator=(QZ_ARRAY_##SIG&& other) { \
+    QZ_BASE_##SIG::operator=(std::move(other));                                              \
+    return *this;                                                                            \
+  }                                                                                          \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator*() {                    \
+    return *this;                                                                            \
+  }                                                                                          \
+  template <class Elem, class Value>                                                         \
+  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::v() {                            \
+    return *this;                                                                            \
+  }                                                                                          \
+  template <class Elem, class Value>                                                         \
+  Value& QZ_ARRAY_##SIG<Elem, Value>::operator() PARAMS {                                    \
+    return static_cast<Value&>(Get NAMES);                                                   \
+  }                                                                                          \
   template <class Elem, class Value>                                                         \
   QZ_Type* QZ_ARRAY_##SIG<Elem, Value>::NewElement() {                                        \
     return ::qz::NewDefault<Elem>();                                                         \
+  }                                                                                          \
+  template <class Elem, class Value>                                                         \
+  const char* QZ_ARRAY_##SIG<Elem, Value>::TypeName() const {                                \
+    return QZ_TypeName;                                                                      \
   }
 #include "host/arraysigs.def"
 #undef QZ_ARRAY_BASE

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "host/flowroutines.h"
+#include "host/kinroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
 
@@ -69,6 +71,8 @@ Registry& TheRegistry() {
     Put(*r, "qzhost", "PDENS_MASS_LIQ", PdensMassLiqRoutine, 0);
     Put(*r, "qzhost", "PACT_COEFF_LIQ", PactCoeffLiqRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
+    for (auto routines : {FlowRoutines(), FluxionRoutines()})
+      for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
     return r;
   }();
   return *registry;

@@ -18,7 +18,8 @@
 //   m_pRoutine; a missing routine (or one registered for another interface
 //   level) is a negative status and the routine is not called. The host
 //   registers its own routines (PLIMIT and PMOLWEIGHTS of library "qzhost",
-//   host/stdprocedures.h) itself.
+//   host/stdprocedures.h) itself, and the stand-ins of the routine library
+//   "Fluxion" (host/kinroutines.h).
 // - Status word and result. The status word is preset to 1; a routine
 //   reports failure by leaving it negative. CheckIFailAndOutputs turns a
 //   negative word into kRoutineFailed and anything else into 0; it checks the
@@ -311,6 +312,15 @@ QZHOST_API ProcedureDefaults& ProcedureSettings();
 QZHOST_API void RegisterRoutine(const char* dll, const char* name, QZ_ProcedureRoutine routine,
                                 int level = 0);
 QZHOST_API bool UnregisterRoutine(const char* dll, const char* name);
+
+// A routine of a stand-in library, with the names and the interface level it
+// is registered under; each stand-in library lists its routines so.
+struct LibraryRoutine {
+  const char* dll;
+  const char* name;
+  QZ_ProcedureRoutine routine;
+  int level;  // the interface level it is built for
+};
 
 // The call log: one entry per routine run, in order.
 struct ProcedureCall {

@@ -126,6 +126,25 @@ TEST(ReferenceExports, EveryTypeHasItsLinkAndSelector) {
   EXPECT_GT(arrays, 150);
   EXPECT_EQ(count("_ZN11QZ_ExternalI", "E16ExternalTypeNameEv"), arrays);
   EXPECT_EQ(count("_ZN10QZ_VirtualI", "E17NewDefaultVirtualEv"), arrays);
+
+  // Every member of every array instance, not only the virtual ones.
+  const std::string factory = "10NewElementEv";
+  auto any = [&](const std::string& prefix) {
+    auto it = exports.lower_bound(prefix);
+    return it != exports.end() && it->rfind(prefix, 0) == 0;
+  };
+  for (const auto& e : exports) {
+    if (e.rfind("_ZN9QZ_ARRAY_", 0) != 0 && e.rfind("_ZN10QZ_ARRAY_", 0) != 0) continue;
+    if (e.size() <= factory.size() || e.compare(e.size() - factory.size(), factory.size(), factory))
+      continue;
+    const std::string cls = e.substr(0, e.size() - factory.size());  // "_ZN<class>"
+    for (const char* member : {"C1Ev", "D0Ev", "D1Ev", "deEv", "1vEv"})
+      EXPECT_TRUE(exports.count(cls + member)) << cls << " " << member;
+    for (const char* member : {"C1ERK", "C1EO", "aSERK", "aSEO", "clE"})
+      EXPECT_TRUE(any(cls + member)) << cls << " " << member;
+    EXPECT_TRUE(exports.count("_ZNK" + cls.substr(3) + "8TypeNameEv")) << cls;
+    EXPECT_TRUE(exports.count("_ZTV" + cls.substr(3))) << cls;
+  }
 }
 
 // The same pointer as the identity of the nearest type that declares one.
