@@ -64,6 +64,29 @@ inline std::vector<std::pair<std::string, double>> Residuals(const qzhost::Model
   return out;
 }
 
+// What JacPattern did, one text per step: an equation's name, "close" after
+// a branch, "if <label> <depth> <condition>" between the branches of a
+// conditional block, "call +<group>" after a procedure's equations.
+inline std::vector<std::string> LayoutLines(const qzhost::ModelRecord& r) {
+  std::vector<std::string> out;
+  for (const auto& item : r.layout) {
+    switch (item.kind) {
+      case qzhost::LayoutItem::Equation:
+        out.push_back(r.equations[static_cast<std::size_t>(item.equation)].name);
+        break;
+      case qzhost::LayoutItem::CloseBranch: out.push_back("close"); break;
+      case qzhost::LayoutItem::Condition:
+        out.push_back("if " + item.label + " " + std::to_string(item.depth) + " " +
+                      Text(r, item.condition));
+        break;
+      case qzhost::LayoutItem::ProcCall:
+        out.push_back("call +" + std::to_string(item.group - r.firstGroup));
+        break;
+    }
+  }
+  return out;
+}
+
 // The number of "equation" lines of a qzhost show output.
 inline int ShownEquations(const std::string& out) {
   int n = 0;
