@@ -1,7 +1,7 @@
 // qzhost: the stand-in host on the command line.
 //
 //   qzhost list [--library PATH]
-//   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
+//   qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] [--set NAME=VALUE]...
 //               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
 //               [--library PATH]
 //
@@ -16,7 +16,10 @@
 // property its external links name, of the type each link is declared with
 // and with that type's default value; --set gives such a property a value
 // through the link ("--set FITCONNECT=Screwed"). --list-option gives the
-// model's component list an option ("--list-option KBASE=1").
+// model's component list an option ("--list-option KBASE=1"). With
+// --unlinked a model runs although its links to an enclosing model cannot be
+// made: they stay unlinked (a warning each), and an operation of the model
+// that uses one fails.
 
 #include <cstdio>
 #include <iostream>
@@ -32,7 +35,7 @@ namespace {
 int Usage(const std::string& why) {
   std::cerr << "qzhost: " << why << "\n"
             << "usage: qzhost list [--library PATH]\n"
-            << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
+            << "       qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] "
                "[--set NAME=VALUE]...\n"
             << "                   [--connect PORT[=NAME[:A+B...],...]]... "
                "[--list-option NAME=VALUE]...\n"
@@ -101,7 +104,7 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
   return true;
 }
 
-int Show(const std::string& library, const std::string& model, bool enclosing,
+int Show(const std::string& library, const std::string& model, bool enclosing, bool unlinked,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets,
          const std::vector<PortConnections>& connects,
@@ -126,6 +129,7 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
       std::cerr << "qzhost: --enclosing: " << error << "\n";
       return 1;
     }
+    if (unlinked) fs.LeaveUnlinked(model, error);
     if (!components.empty()) fs.SetComponents(model, components);
     for (const auto& [name, value] : options) {
       if (!fs.SetComponentOption(model, name, value, error)) {
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
   std::string model;
   std::vector<std::string> components;
   bool enclosing = false;
+  bool unlinked = false;
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<PortConnections> connects;
   std::vector<std::pair<std::string, std::string>> options;
@@ -189,6 +194,8 @@ int main(int argc, char** argv) {
       components = SplitList(*v);
     } else if (a == "--enclosing") {
       enclosing = true;
+    } else if (a == "--unlinked") {
+      unlinked = true;
     } else if (a == "--set") {
       const std::string* v = value("--set");
       if (!v) return Usage("--set needs NAME=VALUE");
@@ -220,7 +227,7 @@ int main(int argc, char** argv) {
   if (command == "list") return List(library);
   if (command == "show") {
     if (model.empty()) return Usage("show needs a model name");
-    return Show(library, model, enclosing, components, sets, connects, options);
+    return Show(library, model, enclosing, unlinked, components, sets, connects, options);
   }
   return Usage("unknown command " + command);
 }
