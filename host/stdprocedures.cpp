@@ -205,38 +205,21 @@ bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }
 // QZProc_PDENS_MASS_LIQ and QZProc_PACT_COEFF_LIQ: T, P, then the mole
 // fractions (a vector); the output a scalar or a vector.
 
-QZProc_PDENS_MASS_LIQ::QZProc_PDENS_MASS_LIQ(bool construct, int mode, QZ_COMPONENTLISTNAME* list)
-    : m_pComponentList(list) {
-  SetMode(construct, mode);
-}
-QZProc_PDENS_MASS_LIQ::QZProc_PDENS_MASS_LIQ(const QZProc_PDENS_MASS_LIQ& other) = default;
-QZProc_PDENS_MASS_LIQ& QZProc_PDENS_MASS_LIQ::operator=(const QZProc_PDENS_MASS_LIQ& other) =
-    default;
-QZProc_PDENS_MASS_LIQ::~QZProc_PDENS_MASS_LIQ() = default;
+#define QZ_DEFINE_MIXTURE_PROCEDURE(NAME, ROUTINE, OUTPUTDIMS)                            \
+  NAME::NAME(bool construct, int mode, QZ_COMPONENTLISTNAME* list) : m_pComponentList(list) { \
+    SetMode(construct, mode);                                                              \
+  }                                                                                        \
+  NAME::NAME(const NAME& other) = default;                                                 \
+  NAME& NAME::operator=(const NAME& other) = default;                                      \
+  NAME::~NAME() = default;                                                                 \
+  const char* NAME::ProcedureName() const { return ROUTINE; }                              \
+  const char* NAME::DLLName() const { return "qzhost"; }                                   \
+  QZ_COMPONENTLISTNAME* NAME::ComponentListName() const { return m_pComponentList; }       \
+  int NAME::Type(int) { return 4; }                                                        \
+  int NAME::Dimensions(int position) {                                                     \
+    return position == 2 ? 1 : position == 3 ? OUTPUTDIMS : 0;                             \
+  }                                                                                        \
+  bool NAME::IsVariableInput(int) { return false; }
 
-const char* QZProc_PDENS_MASS_LIQ::ProcedureName() const { return "PDENS_MASS_LIQ"; }
-const char* QZProc_PDENS_MASS_LIQ::DLLName() const { return "qzhost"; }
-QZ_COMPONENTLISTNAME* QZProc_PDENS_MASS_LIQ::ComponentListName() const {
-  return m_pComponentList;
-}
-int QZProc_PDENS_MASS_LIQ::Type(int) { return 4; }
-int QZProc_PDENS_MASS_LIQ::Dimensions(int position) { return position == 2 ? 1 : 0; }
-bool QZProc_PDENS_MASS_LIQ::IsVariableInput(int) { return false; }
-
-QZProc_PACT_COEFF_LIQ::QZProc_PACT_COEFF_LIQ(bool construct, int mode, QZ_COMPONENTLISTNAME* list)
-    : m_pComponentList(list) {
-  SetMode(construct, mode);
-}
-QZProc_PACT_COEFF_LIQ::QZProc_PACT_COEFF_LIQ(const QZProc_PACT_COEFF_LIQ& other) = default;
-QZProc_PACT_COEFF_LIQ& QZProc_PACT_COEFF_LIQ::operator=(const QZProc_PACT_COEFF_LIQ& other) =
-    default;
-QZProc_PACT_COEFF_LIQ::~QZProc_PACT_COEFF_LIQ() = default;
-
-const char* QZProc_PACT_COEFF_LIQ::ProcedureName() const { return "PACT_COEFF_LIQ"; }
-const char* QZProc_PACT_COEFF_LIQ::DLLName() const { return "qzhost"; }
-QZ_COMPONENTLISTNAME* QZProc_PACT_COEFF_LIQ::ComponentListName() const {
-  return m_pComponentList;
-}
-int QZProc_PACT_COEFF_LIQ::Type(int) { return 4; }
-int QZProc_PACT_COEFF_LIQ::Dimensions(int position) { return position >= 2 ? 1 : 0; }
-bool QZProc_PACT_COEFF_LIQ::IsVariableInput(int) { return false; }
+QZ_DEFINE_MIXTURE_PROCEDURE(QZProc_PDENS_MASS_LIQ, "PDENS_MASS_LIQ", 0)
+QZ_DEFINE_MIXTURE_PROCEDURE(QZProc_PACT_COEFF_LIQ, "PACT_COEFF_LIQ", 1)

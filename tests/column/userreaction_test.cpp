@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "column/packflood.h"
+#include "column/powerlaw.h"
+#include "column/trayflood.h"
 #include "column/userreaction.h"
+#include "host/kinroutines.h"
 #include "tests/column/column_support.h"
 
 namespace {
@@ -359,6 +364,44 @@ TEST(UserReaction, TheValueVectorsFollowTheirSizes) {
   }
 }
 
+// The modes the procedures are made with reach their routines: 50 for the
+// rate routines, 0 for the enthalpies.
+std::vector<std::int64_t>& Modes() {
+  static std::vector<std::int64_t> modes;
+  return modes;
+}
+QZ_ProcedureRoutine Original(const char* name) {
+  for (const auto& f : qzhost::FluxionRoutines())
+    if (std::string(f.name) == name) return f.routine;
+  return nullptr;
+}
+template <const char* Name>
+void Spy(double* in, std::int64_t* inDims, double* out, std::int64_t* outDims,
+         std::int64_t* inOffsets, std::int64_t* outOffsets, std::int64_t* status,
+         std::int64_t* hostWord, double* hostReals, std::int64_t* hostCount, double* derivatives,
+         std::int64_t* outputCount, std::int64_t* inputCount, std::int64_t* callType) {
+  Modes().push_back(*hostWord);
+  Original(Name)(in, inDims, out, outDims, inOffsets, outOffsets, status, hostWord, hostReals,
+                 hostCount, derivatives, outputCount, inputCount, callType);
+}
+constexpr char kStageRoutine[] = "QL81IF_spkdxkuser";
+constexpr char kEnthalpyRoutine[] = "QL81IF_spenth_molar";
+
+TEST(UserReaction, TheRoutinesGetTheirModes) {
+  User u({{"MODTYPE", "KOLDEX"}, {"NR", "1"}}, {"A"}, "1");
+  ASSERT_TRUE(u.Run()) << u.s.Errors();
+  qzhost::RegisterRoutine("Fluxion", kStageRoutine, &Spy<kStageRoutine>, 1);
+  qzhost::RegisterRoutine("Fluxion", kEnthalpyRoutine, &Spy<kEnthalpyRoutine>, 1);
+  Modes().clear();
+  EXPECT_TRUE(std::isfinite(
+      qzhost::EvaluateEquation(*qztest::Equations(u.r(), "Koldex_UserReac[1_1]")[0], {})));
+  EXPECT_TRUE(std::isfinite(
+      qzhost::EvaluateEquation(*qztest::Equations(u.r(), "QZ_Eqn20[1_1]")[0], {})));
+  qzhost::RegisterRoutine("Fluxion", kStageRoutine, Original(kStageRoutine), 1);
+  qzhost::RegisterRoutine("Fluxion", kEnthalpyRoutine, Original(kEnthalpyRoutine), 1);
+  EXPECT_EQ(Modes(), (std::vector<std::int64_t>{50, 0}));
+}
+
 TEST(UserReaction, TheBlockTypesOwnEquations) {
   struct Case {
     std::map<std::string, std::string> options;
@@ -544,6 +587,27 @@ TEST(UserReaction, ResidualsVanishAtAConsistentState) {
   // The vapour holdup on a mass basis no longer balances.
   set("DISTR_HLDLIQ", 12.0);
   EXPECT_NE(qztest::Residuals(r)[2].second, 0.0);
+}
+
+// The arrays through which a stage (and a batch reactor) holds the column's
+// sub-models make each element registered on itself.
+TEST(UserReaction, TheHoldersArraysMakeTheSubModels) {
+  auto check = [](auto array, int properties, const char* identity) {
+    QZ_Type* element = array.NewElement();
+    ASSERT_NE(element, nullptr);
+    auto* model = element->AsModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->PropertyCount(), properties);
+    EXPECT_EQ(model->Property(0)->Parent(), model);
+    EXPECT_TRUE(model->ContainerDerivesFrom(identity));
+    element->AddRef();
+    element->Release();
+  };
+  check(QZ_ARRAY_I<QZ_TRAY_FLOOD, QZ_TRAY_FLOOD>(), 46, "Model TRAY_FLOOD\tV11");
+  check(QZ_ARRAY_I<QZ_PACK_FLOOD, QZ_PACK_FLOOD>(), 57, "Model PACK_FLOOD\tV11");
+  check(QZ_ARRAY_I<QZ_POWERLAW, QZ_POWERLAW>(), 42, "Model POWERLAW\tV11");
+  check(QZ_ARRAY_I<QZ_USERREACTION, QZ_USERREACTION>(), 87, "Model USERREACTION\tV11");
+  check(QZ_ARRAY_II<QZ_USERREACTION, QZ_USERREACTION>(), 87, "Model USERREACTION\tV11");
 }
 
 TEST(UserReaction, QzhostShowsItInsideAnEnclosingModelOrWithItsLinksLeftUnlinked) {
