@@ -7,6 +7,7 @@
 
 #include "host/flowroutines.h"
 #include "host/kinroutines.h"
+#include "host/mathroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
 
@@ -71,7 +72,7 @@ Registry& TheRegistry() {
     Put(*r, "qzhost", "PDENS_MASS_LIQ", PdensMassLiqRoutine, 0);
     Put(*r, "qzhost", "PACT_COEFF_LIQ", PactCoeffLiqRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
-    for (auto routines : {FlowRoutines(), FluxionRoutines()})
+    for (auto routines : {FlowRoutines(), FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
     return r;
   }();

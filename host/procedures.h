@@ -18,8 +18,9 @@
 //   m_pRoutine; a missing routine (or one registered for another interface
 //   level) is a negative status and the routine is not called. The host
 //   registers its own routines (PLIMIT and PMOLWEIGHTS of library "qzhost",
-//   host/stdprocedures.h) itself, and the stand-ins of the routine library
-//   "Fluxion" (host/kinroutines.h).
+//   host/stdprocedures.h) itself, and the stand-ins of the outside libraries
+//   "Fluxion" and "Stocklib" (host/flowroutines.h, host/kinroutines.h,
+//   host/mathroutines.h) from the start too.
 // - Status word and result. The status word is preset to 1; a routine
 //   reports failure by leaving it negative. CheckIFailAndOutputs turns a
 //   negative word into kRoutineFailed and anything else into 0; it checks the

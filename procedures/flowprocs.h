@@ -15,23 +15,7 @@
 #pragma once
 
 #include "frame/export.h"
-#include "procedures/template.h"
-
-// The members every flow procedure class declares besides its constructor:
-// copies and moves (a move is a copy), the destructor, its names and its
-// argument tables.
-#define QZ_FLOW_PROCEDURE_MEMBERS(CLASS)         \
- public:                                         \
-  CLASS(const CLASS& other);                     \
-  CLASS(CLASS&& other);                          \
-  CLASS& operator=(const CLASS& other);          \
-  CLASS& operator=(CLASS&& other);               \
-  ~CLASS() override;                             \
-  const char* ProcedureName() const override;    \
-  const char* DLLName() const override;          \
-  static int Type(int position);                 \
-  static int Dimensions(int position);           \
-  static bool IsVariableInput(int position);
+#include "procedures/declare.h"
 
 // ---------------------------------------------------------------------------
 // Valve characteristic from user points.
@@ -43,7 +27,7 @@ class QZ_EXPORT QZProc_PUSRVAL
     : public QZ_ProcedureTemplate<QZProc_PUSRVAL, 7, 1, 2, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PUSRVAL(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PUSRVAL)
+  QZ_PROCEDURE_MEMBERS(QZProc_PUSRVAL)
 };
 
 // ---------------------------------------------------------------------------
@@ -54,7 +38,7 @@ class QZ_EXPORT QZProc_PDPCONST
     : public QZ_ProcedureTemplate<QZProc_PDPCONST, 20, 1, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PDPCONST(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PDPCONST)
+  QZ_PROCEDURE_MEMBERS(QZProc_PDPCONST)
 };
 
 // Seventeen reals and two texts; one result.
@@ -62,7 +46,7 @@ class QZ_EXPORT QZProc_PDPDZFR
     : public QZ_ProcedureTemplate<QZProc_PDPDZFR, 19, 1, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PDPDZFR(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PDPDZFR)
+  QZ_PROCEDURE_MEMBERS(QZProc_PDPDZFR)
 };
 
 // Twelve reals and a text; one result.
@@ -70,7 +54,7 @@ class QZ_EXPORT QZProc_PHLD
     : public QZ_ProcedureTemplate<QZProc_PHLD, 13, 1, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PHLD(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PHLD)
+  QZ_PROCEDURE_MEMBERS(QZProc_PHLD)
 };
 
 // Fourteen reals; eleven results.
@@ -78,7 +62,7 @@ class QZ_EXPORT QZProc_PCONV
     : public QZ_ProcedureTemplate<QZProc_PCONV, 14, 11, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PCONV(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PCONV)
+  QZ_PROCEDURE_MEMBERS(QZProc_PCONV)
 };
 
 // ---------------------------------------------------------------------------
@@ -91,7 +75,7 @@ class QZ_EXPORT QZProc_PHYDRA
     : public QZ_ProcedureTemplate<QZProc_PHYDRA, 15, 10, 0, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PHYDRA(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PHYDRA)
+  QZ_PROCEDURE_MEMBERS(QZProc_PHYDRA)
 };
 
 // As QZProc_PHYDRA with the column number ICOL as second input.
@@ -99,7 +83,7 @@ class QZ_EXPORT QZProc_PHYDRAP
     : public QZ_ProcedureTemplate<QZProc_PHYDRAP, 16, 10, 0, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PHYDRAP(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PHYDRAP)
+  QZ_PROCEDURE_MEMBERS(QZProc_PHYDRAP)
 };
 
 // ---------------------------------------------------------------------------
@@ -110,7 +94,7 @@ class QZ_EXPORT QZProc_PPIPCBR
     : public QZ_ProcedureTemplate<QZProc_PPIPCBR, 2, 1, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PPIPCBR(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPIPCBR)
+  QZ_PROCEDURE_MEMBERS(QZProc_PPIPCBR)
 };
 
 // DIAM, DX, EFF, ANGLE, RELRUF, VEL, P_OUT, LFVOL, RHOML, RHOMV, SIGMA1,
@@ -119,7 +103,7 @@ class QZ_EXPORT QZProc_PPIPINT
     : public QZ_ProcedureTemplate<QZProc_PPIPINT, 15, 3, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PPIPINT(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPIPINT)
+  QZ_PROCEDURE_MEMBERS(QZProc_PPIPINT)
 };
 
 // As QZProc_PPIPINT with VOIDAGE, DIA_PART and SPHERICITY of a packed bed
@@ -128,7 +112,7 @@ class QZ_EXPORT QZProc_PPIPINT3
     : public QZ_ProcedureTemplate<QZProc_PPIPINT3, 18, 3, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PPIPINT3(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPIPINT3)
+  QZ_PROCEDURE_MEMBERS(QZProc_PPIPINT3)
 };
 
 // ---------------------------------------------------------------------------
@@ -141,7 +125,7 @@ class QZ_EXPORT QZProc_PPIPMOM
     : public QZ_ProcedureTemplate<QZProc_PPIPMOM, 17, 2, 0, QZ_ProcedureType_F, 2> {
  public:
   QZProc_PPIPMOM(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPIPMOM)
+  QZ_PROCEDURE_MEMBERS(QZProc_PPIPMOM)
   int Precall(bool flag) override;
 };
 
@@ -152,38 +136,23 @@ class QZ_EXPORT QZProc_PPIPMOM
 // T, P, the mole fractions over the component list, MW, UOM; the sonic velocity.
 class QZ_EXPORT QZProc_PPSONIC
     : public QZ_ProcedureTemplate<QZProc_PPSONIC, 5, 1, 1, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PPSONIC(bool construct, int mode, QZ_COMPONENTLISTNAME* list);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPSONIC)
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
+  QZ_PROCEDURE_MEMBERS(QZProc_PPSONIC)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONIC)
 };
 
 // As QZProc_PPSONIC with the molar enthalpy in place of the temperature.
 class QZ_EXPORT QZProc_PPSONICH
     : public QZ_ProcedureTemplate<QZProc_PPSONICH, 5, 1, 1, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PPSONICH(bool construct, int mode, QZ_COMPONENTLISTNAME* list);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPSONICH)
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
+  QZ_PROCEDURE_MEMBERS(QZProc_PPSONICH)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONICH)
 };
 
 // As QZProc_PPSONICH with the polymer attributes ZMOMC, SFLOWC (over the
 // segment names) and SMOMC after UOM.
 class QZ_EXPORT QZProc_PPSONICHP
     : public QZ_ProcedureTemplate<QZProc_PPSONICHP, 8, 1, 2, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PPSONICHP(bool construct, int mode, QZ_COMPONENTLISTNAME* list);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPSONICHP)
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
+  QZ_PROCEDURE_MEMBERS(QZProc_PPSONICHP)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONICHP)
 };
 
 // ---------------------------------------------------------------------------
@@ -196,7 +165,7 @@ class QZ_EXPORT QZProc_PSIMPSON_INTEGRATION
     : public QZ_ProcedureTemplate<QZProc_PSIMPSON_INTEGRATION, 7, 3, 0, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PSIMPSON_INTEGRATION(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PSIMPSON_INTEGRATION)
+  QZ_PROCEDURE_MEMBERS(QZProc_PSIMPSON_INTEGRATION)
 };
 
 // Inlet pressure, saturation pressure, outlet or throat pressure, specific
@@ -207,7 +176,7 @@ class QZ_EXPORT QZProc_PDIENER_INTEGRATION
     : public QZ_ProcedureTemplate<QZProc_PDIENER_INTEGRATION, 11, 3, 0, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PDIENER_INTEGRATION(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PDIENER_INTEGRATION)
+  QZ_PROCEDURE_MEMBERS(QZProc_PDIENER_INTEGRATION)
 };
 
 // Reynolds number; viscosity correction factor.
@@ -215,7 +184,7 @@ class QZ_EXPORT QZProc_PVISCCORR
     : public QZ_ProcedureTemplate<QZProc_PVISCCORR, 1, 1, 0, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PVISCCORR(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PVISCCORR)
+  QZ_PROCEDURE_MEMBERS(QZProc_PVISCCORR)
 };
 
 // ---------------------------------------------------------------------------
@@ -231,10 +200,8 @@ class QZ_EXPORT QZProc_PPCURVE
     : public QZ_ProcedureTemplate<QZProc_PPCURVE, 14, 3, 10, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PPCURVE(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPCURVE)
-  static bool ReturnsDerivatives();
-  void CreateDerivatives();
-  void NegateDerivatives();
+  QZ_PROCEDURE_MEMBERS(QZProc_PPCURVE)
+  QZ_PROCEDURE_DERIVATIVES
   int Precall(bool flag) override;
   int Postcall(bool flag) override;
 };
@@ -246,9 +213,7 @@ class QZ_EXPORT QZProc_PPUMPCURVE
     : public QZ_ProcedureTemplate<QZProc_PPUMPCURVE, 11, 1, 8, QZ_ProcedureType_F, 1> {
  public:
   QZProc_PPUMPCURVE(bool construct, int mode);
-  QZ_FLOW_PROCEDURE_MEMBERS(QZProc_PPUMPCURVE)
-  static bool ReturnsDerivatives();
-  void CreateDerivatives();
-  void NegateDerivatives();
+  QZ_PROCEDURE_MEMBERS(QZProc_PPUMPCURVE)
+  QZ_PROCEDURE_DERIVATIVES
   int Precall(bool flag) override;
 };

@@ -5,77 +5,12 @@
 
 #include "procedures/kinprocs.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-
-template <std::size_t N>
-constexpr int Sum(const std::uint8_t (&table)[N]) {
-  int sum = 0;
-  for (std::uint8_t entry : table) sum += entry;
-  return sum;
-}
-
-// `value` at every input position.
-template <int N>
-constexpr std::array<bool, N> Filled(bool value) {
-  std::array<bool, N> table{};
-  for (bool& entry : table) entry = value;
-  return table;
-}
-
-// The entry at `position`, or 0 outside the table.
-template <class Table>
-int Entry(const Table& table, int position) {
-  return position >= 0 && static_cast<std::size_t>(position) < std::size(table)
-             ? static_cast<int>(table[position])
-             : 0;
-}
-
-}  // namespace
-
-#define QZ_TABLE(...) __VA_ARGS__
-
 // ROUTINE in LIBRARY; WRITES: whether the inputs may be written back after a
 // call; TYPES and DIMS: one entry per position, outputs last.
-#define QZ_DEFINE_LIST_PROCEDURE(NAME, ROUTINE, LIBRARY, WRITES, TYPES, DIMS)                  \
-  NAME::NAME(bool construct, int mode, QZ_COMPONENTLISTNAME* list) : m_pComponentList(list) { \
-    SetMode(construct, mode);                                                                 \
-  }                                                                                           \
-  NAME::NAME(const NAME& other) : Template(other), m_pComponentList(other.m_pComponentList) {} \
-  NAME::NAME(NAME&& other) : Template(other), m_pComponentList(other.m_pComponentList) {}      \
-  NAME& NAME::operator=(const NAME& other) {                                                  \
-    Template::operator=(other);                                                               \
-    m_pComponentList = other.m_pComponentList;                                                \
-    return *this;                                                                             \
-  }                                                                                           \
-  NAME& NAME::operator=(NAME&& other) { return *this = static_cast<const NAME&>(other); }      \
-  NAME::~NAME() = default;                                                                    \
-  const char* NAME::ProcedureName() const { return ROUTINE; }                                 \
-  const char* NAME::DLLName() const { return LIBRARY; }                                       \
-  QZ_COMPONENTLISTNAME* NAME::ComponentListName() const { return m_pComponentList; }          \
-  int NAME::Type(int position) {                                                              \
-    static constexpr std::uint8_t iTypes[] = {QZ_TABLE TYPES};                                \
-    static_assert(std::ssize(iTypes) == TotalArgs(), "one type per position");                \
-    return Entry(iTypes, position);                                                           \
-  }                                                                                           \
-  int NAME::Dimensions(int position) {                                                        \
-    static constexpr std::uint8_t nDims[] = {QZ_TABLE DIMS};                                  \
-    static_assert(std::ssize(nDims) == TotalArgs(), "one dimension count per position");      \
-    static_assert(Sum(nDims) + 1 == std::ssize(decltype(m_nDimSizes){}),                      \
-                  "the dimension counts add up to the class's dimension sizes");              \
-    return Entry(nDims, position);                                                            \
-  }                                                                                           \
-  bool NAME::IsVariableInput(int position) {                                                  \
-    static constexpr std::array<bool, InputArgs()> bIsVar = Filled<InputArgs()>(WRITES);     \
-    return Entry(bIsVar, position) != 0;                                                      \
-  }
-
-// The post-call runs the routine as a call of its own kind.
-#define QZ_DEFINE_OWN_POSTCALL(NAME) \
-  int NAME::Postcall(bool flag) { return CallFn(QZ_ProcedureType::CallPost, flag); }
+#define QZ_DEFINE_LIST_PROCEDURE(NAME, ROUTINE, LIBRARY, WRITES, TYPES, DIMS) \
+  QZ_PROCEDURE_DEFINE_LIST(NAME)                                              \
+  QZ_PROCEDURE_DEFINE(NAME, LIBRARY, ROUTINE)                                 \
+  QZ_PROCEDURE_TABLES(NAME, TYPES, DIMS, (WRITES))
 
 // ---------------------------------------------------------------------------
 // Stirred-tank user kinetics.
@@ -87,7 +22,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR, "QL81IF_spvkusr", "Fluxion", true,
                           2, 4),
                          (0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
                           0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PVKUSR)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PVKUSR)
 
 // BLOCKID RXID IVALIDPHASES PROPCALC | the rest as QZProc_PVKUSR from V on
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR1, "QL81IF_spvkusr1", "Fluxion", true,
@@ -95,7 +30,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR1, "QL81IF_spvkusr1", "Fluxion", true,
                           4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
                           0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PVKUSR1)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PVKUSR1)
 
 // As QZProc_PVKUSR1 with two phase compositions after Z (Y X, or X1 X2)
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR2, "QL81IF_spvkusr2", "Fluxion", true,
@@ -103,7 +38,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR2, "QL81IF_spvkusr2", "Fluxion", true,
                           4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0,
                           0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PVKUSR2)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PVKUSR2)
 
 // As QZProc_PVKUSR1 with Y X1 X2 after Z
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR3, "QL81IF_spvkusr3", "Fluxion", true,
@@ -111,7 +46,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PVKUSR3, "QL81IF_spvkusr3", "Fluxion", true,
                           4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0,
                           0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PVKUSR3)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PVKUSR3)
 
 // ---------------------------------------------------------------------------
 // Plug-flow user kinetics.
@@ -124,7 +59,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR, "QL81IF_sptbusr", "Fluxion", true,
                           2, 2, 4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0,
                           0, 0, 0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBUSR)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBUSR)
 
 // BLOCKID RXID IVALIDPHASES PROPCALC | the rest as QZProc_PTBUSR from NCTYPE on
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR1, "QL81IF_sptbusr1", "Fluxion", true,
@@ -132,7 +67,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR1, "QL81IF_sptbusr1", "Fluxion", true,
                           4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1,
                           1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBUSR1)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBUSR1)
 
 // As QZProc_PTBUSR1 with two phase compositions after Z (X1 X2, or Y X)
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR2, "QL81IF_sptbusr2", "Fluxion", true,
@@ -140,7 +75,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR2, "QL81IF_sptbusr2", "Fluxion", true,
                           2, 4, 4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 2, 1, 1, 0, 0,
                           0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBUSR2)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBUSR2)
 
 // As QZProc_PTBUSR1 with Y X1 X2 after Z
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR3, "QL81IF_sptbusr3", "Fluxion", true,
@@ -148,7 +83,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBUSR3, "QL81IF_sptbusr3", "Fluxion", true,
                           2, 2, 4, 4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 2, 1, 1, 0,
                           0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBUSR3)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBUSR3)
 
 // ---------------------------------------------------------------------------
 // Column user kinetics.
@@ -167,7 +102,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PKDXKUSER, "QL81IF_spkdxkuser", "Fluxion", true,
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PKDKUSR, "QL81IF_spkdkusr", "Fluxion", true,
                          (5, 2, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4, 2, 4, 4, 4, 4, 4, 4, 2, 2, 4),
                          (0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PKDKUSR)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PKDKUSR)
 
 // RCTID STAGENUMBER T P VF LF1 LF2 F_OUT X1 X2 Y COEF(c,r) | the rest as QZProc_PKDKUSR
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PKDKUS3, "QL81IF_SPKDKUS3", "Fluxion", true,
@@ -175,7 +110,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PKDKUS3, "QL81IF_SPKDKUS3", "Fluxion", true,
                           4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0,
                           1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PKDKUS3)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PKDKUS3)
 
 // ---------------------------------------------------------------------------
 // Batch reactor user kinetics and heat flux.
@@ -184,14 +119,14 @@ QZ_DEFINE_OWN_POSTCALL(QZProc_PKDKUS3)
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PKLUSR, "QL81IF_spklusr", "Fluxion", true,
                          (5, 5, 4, 4, 4, 4, 4, 4, 4, 2, 2, 2, 4, 4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4),
                          (0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PKLUSR)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PKLUSR)
 
 // BLOCKID T P Z(c) M VF BETA RHOM HM MW VV VL VS T_HRS QINTPARM QRELPARM NIQWK NRQWK
 // | out Q, PROFVAL
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PKLQFLUX_USER, "QL81IF_spklqflux_user", "Fluxion", true,
                          (5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 4, 4),
                          (0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PKLQFLUX_USER)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PKLQFLUX_USER)
 
 // ---------------------------------------------------------------------------
 // Plug-flow heat flux and pressure gradient.
@@ -205,7 +140,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBQFLUX_USER, "QL81IF_sptbqflux_user", "Fluxion
                           4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 4, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1,
                           0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBQFLUX_USER)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBQFLUX_USER)
 
 // As QZProc_PTBQFLUX_USER with an integer third, a real before the two user
 // vectors and a second scalar output
@@ -216,7 +151,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBDPDZ_USER, "QL81IF_sptbdpdz_user", "Fluxion",
                          (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1,
                           0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0,
                           0, 1))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBDPDZ_USER)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBDPDZ_USER)
 
 // ---------------------------------------------------------------------------
 // Plug-flow holdup and profile.
@@ -228,7 +163,7 @@ QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBHLD_USER, "QL81IF_sptbhld_user", "Fluxion", t
                           2, 4),
                          (0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
                           0, 0))
-QZ_DEFINE_OWN_POSTCALL(QZProc_PTBHLD_USER)
+QZ_PROCEDURE_DEFINE_POSTCALL(QZProc_PTBHLD_USER)
 
 // A real and two vectors | out one real
 QZ_DEFINE_LIST_PROCEDURE(QZProc_PTBPROFILE, "QL81IF_spTBProfile", "fluxion", true, (4, 4, 4, 4),

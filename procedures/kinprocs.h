@@ -24,7 +24,7 @@
 #pragma once
 
 #include "frame/export.h"
-#include "procedures/template.h"
+#include "procedures/declare.h"
 
 // The class of one routine: NIN inputs, NOUT outputs, NDIMS dimension sizes
 // in one argument pass, interface LEVEL; POSTCALL is QZ_OWN_POSTCALL for a
@@ -32,28 +32,12 @@
 // one that leaves it to the host.
 #define QZ_OWN_POSTCALL int Postcall(bool flag) override;
 #define QZ_HOST_POSTCALL
-#define QZ_LIST_PROCEDURE(NAME, NIN, NOUT, NDIMS, LEVEL, POSTCALL)                         \
-  class QZ_EXPORT NAME                                                                     \
-      : public QZ_ProcedureTemplate<NAME, NIN, NOUT, NDIMS, QZ_ProcedureType_F, LEVEL> {   \
-    using Template = QZ_ProcedureTemplate<NAME, NIN, NOUT, NDIMS, QZ_ProcedureType_F, LEVEL>; \
-                                                                                           \
-   public:                                                                                 \
-    NAME(bool construct, int mode, QZ_COMPONENTLISTNAME* list);                            \
-    NAME(const NAME& other);                                                               \
-    NAME(NAME&& other);                                                                    \
-    NAME& operator=(const NAME& other);                                                    \
-    NAME& operator=(NAME&& other);                                                         \
-    ~NAME() override;                                                                      \
-    const char* ProcedureName() const override;                                            \
-    const char* DLLName() const override;                                                  \
-    QZ_COMPONENTLISTNAME* ComponentListName() const override;                              \
-    POSTCALL                                                                               \
-    static int Type(int position);                                                         \
-    static int Dimensions(int position);                                                   \
-    static bool IsVariableInput(int position);                                             \
-                                                                                           \
-   private:                                                                                \
-    QZ_COMPONENTLISTNAME* m_pComponentList;                                                \
+#define QZ_LIST_PROCEDURE(NAME, NIN, NOUT, NDIMS, LEVEL, POSTCALL)                       \
+  class QZ_EXPORT NAME                                                                   \
+      : public QZ_ProcedureTemplate<NAME, NIN, NOUT, NDIMS, QZ_ProcedureType_F, LEVEL> { \
+    QZ_PROCEDURE_MEMBERS(NAME)                                                           \
+    QZ_PROCEDURE_LIST_MEMBERS(NAME)                                                      \
+    POSTCALL                                                                             \
   }
 
 // Stirred-tank user kinetics, built by the user-reaction sub-model of a

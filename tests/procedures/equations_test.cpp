@@ -6,51 +6,12 @@
 #include <deque>
 
 #include "host/memory.h"
-#include "tests/procedures/fakes.h"
-#include "tests/support/support.h"
+#include "tests/procedures/statement.h"
 
 namespace {
 
 using namespace qztest;
 using V = std::vector<std::string>;
-
-struct Summary {
-  bool ok = false;
-  std::string errors;
-  V names;
-  std::vector<int> ordinals;
-  V streams;
-  int declared = 0;
-  int equations = 0;
-  bool nullCall = false;
-  int calls = 0;
-};
-
-template <class P, class Owner = QZ_GENERICMODEL, class F>
-Summary RunStatement(F&& build) {
-  qzhost::Flowsheet fs;
-  auto* m = new CallModel<P, Owner>;
-  m->AddRef();
-  build(*m);
-  fs.Add("B", m);
-  Summary s;
-  s.ok = fs.Run();
-  for (const auto& e : fs.Errors()) s.errors += e + "\n";
-  const qzhost::ModelRecord& r = *fs.Record("B");
-  for (const auto& e : r.equations) {
-    s.names.push_back(e.name);
-    s.ordinals.push_back(e.procOrdinal);
-    s.streams.push_back(qztest::Text(r, e.stream));
-  }
-  s.declared = r.declaredNonZeros;
-  s.equations = r.jacResult;
-  for (const auto& item : r.layout)
-    if (item.kind == qzhost::LayoutItem::ProcCall) {
-      ++s.calls;
-      s.nullCall = item.proc == nullptr;
-    }
-  return s;
-}
 
 // Two real inputs and an integer, one scalar output.
 struct One {
@@ -113,11 +74,7 @@ TEST(ProcedureEquations, ArrayOutputsNumberTheirElementsInPackingOrder) {
     std::deque<QZ_REALVARIABLE> outs(c.first + c.rows * c.columns);
     auto s = RunStatement<TestProc<Arrays>>([&](auto& m) {
       Own(m, x, "X");
-      for (std::size_t i = 0; i < outs.size(); ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "O%zu", i);
-        Own(m, outs[i], name);
-      }
+      OwnEach(m, outs, "O");
       m.name = "P";
       m.args = [&](QZ_DynamicProcExtensions& a) {
         a.Argument(x);

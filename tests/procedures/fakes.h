@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/procedures.h"
@@ -254,10 +256,12 @@ template <class P>
 using Owned = std::unique_ptr<P, Releaser>;
 
 // A heap object after its sizing and binding passes, as JacPattern leaves it
-// (without equations).
+// (without equations); a class constructed with a component list gets `list`.
 template <class P>
-Owned<P> Bind(const Args& args, int mode = 0) {
-  Owned<P> p(new P(false, mode));
+Owned<P> Bind(const Args& args, int mode = 0, QZ_COMPONENTLISTNAME* list = nullptr) {
+  Owned<P> p;
+  if constexpr (std::is_constructible_v<P, bool, int>) p.reset(new P(false, mode));
+  else p.reset(new P(false, mode, list));
   args(*p);
   p->LastArgument();
   args(*p);
@@ -302,6 +306,16 @@ struct CallModel : Owner {
 // Registers `v` as property `name` of `model`.
 inline void Own(QZ_Container& model, QZ_Type& v, const char* name) {
   v.AddProperty(&model, name, nullptr, 0, false);
+}
+
+// Registers each of `vars` as a property of `model`: `prefix`0, `prefix`1, ...
+template <class Vars>
+void OwnEach(QZ_Container& model, Vars& vars, const char* prefix) {
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%.40s%zu", prefix, i);
+    Own(model, vars[i], name);
+  }
 }
 
 }  // namespace qztest
