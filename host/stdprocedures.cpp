@@ -205,21 +205,10 @@ bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }
 // QZProc_PDENS_MASS_LIQ and QZProc_PACT_COEFF_LIQ: T, P, then the mole
 // fractions (a vector); the output a scalar or a vector.
 
-#define QZ_DEFINE_MIXTURE_PROCEDURE(NAME, ROUTINE, OUTPUTDIMS)                            \
-  NAME::NAME(bool construct, int mode, QZ_COMPONENTLISTNAME* list) : m_pComponentList(list) { \
-    SetMode(construct, mode);                                                              \
-  }                                                                                        \
-  NAME::NAME(const NAME& other) = default;                                                 \
-  NAME& NAME::operator=(const NAME& other) = default;                                      \
-  NAME::~NAME() = default;                                                                 \
-  const char* NAME::ProcedureName() const { return ROUTINE; }                              \
-  const char* NAME::DLLName() const { return "qzhost"; }                                   \
-  QZ_COMPONENTLISTNAME* NAME::ComponentListName() const { return m_pComponentList; }       \
-  int NAME::Type(int) { return 4; }                                                        \
-  int NAME::Dimensions(int position) {                                                     \
-    return position == 2 ? 1 : position == 3 ? OUTPUTDIMS : 0;                             \
-  }                                                                                        \
-  bool NAME::IsVariableInput(int) { return false; }
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PDENS_MASS_LIQ)
+QZ_PROCEDURE_DEFINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ")
+QZ_PROCEDURE_TABLES(QZProc_PDENS_MASS_LIQ, (4, 4, 4, 4), (0, 0, 1, 0), (false))
 
-QZ_DEFINE_MIXTURE_PROCEDURE(QZProc_PDENS_MASS_LIQ, "PDENS_MASS_LIQ", 0)
-QZ_DEFINE_MIXTURE_PROCEDURE(QZProc_PACT_COEFF_LIQ, "PACT_COEFF_LIQ", 1)
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PACT_COEFF_LIQ)
+QZ_PROCEDURE_DEFINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ")
+QZ_PROCEDURE_TABLES(QZProc_PACT_COEFF_LIQ, (4, 4, 4, 4), (0, 0, 1, 1), (false))
