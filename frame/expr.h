@@ -273,3 +273,6 @@ template <class S, class F> auto minOf(const S& set, F f) { return qz::ex::MakeL
 #define PRODUCT(i, set, ...) ::product(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
 #define MAXOF(i, set, ...) ::maxOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
 #define MINOF(i, set, ...) ::minOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+// A procedure's array argument as the source writes it: VECTOR(c, C, Z(c, j))
+// passes Z(c, j) for each c in C (frame/model.h).
+#define VECTOR(i, set, ...) ::qz::vectorOver(set, QZ_LIST_MEMBER(i, __VA_ARGS__))

@@ -321,9 +321,15 @@ struct Call {
   int modeValue = 0;
   int flagValue = 0;
   QZ_STRINGSET* components = nullptr;  // for procedures made with a component list
+  QZ_COMPONENTLISTNAME* componentList = nullptr;
   Call list(QZ_STRINGSET& set) const {
     Call c = *this;
     c.components = &set;
+    return c;
+  }
+  Call list(QZ_COMPONENTLISTNAME& set) const {
+    Call c = list(static_cast<QZ_STRINGSET&>(set));
+    c.componentList = &set;
     return c;
   }
   Call mode(int m) const {
@@ -338,9 +344,31 @@ struct Call {
   }
 };
 
+// An array argument built element by element: one dimension over a set, the
+// member of each element given by f (VECTOR(i, set, X(i, j))).
+template <class S, class F>
+struct VectorArgument {
+  using Set = S;
+  SUValue set;
+  F f;
+};
+template <class T>
+struct IsVectorArgument : std::false_type {};
+template <class S, class F>
+struct IsVectorArgument<VectorArgument<S, F>> : std::true_type {};
+
 template <class P, class A>
 void PassArgument(P& proc, A&& arg) {
-  if constexpr (ex::VarLike<A>) {
+  if constexpr (IsVectorArgument<std::remove_cvref_t<A>>::value) {
+    using Iter = ex::IterFor<typename std::remove_cvref_t<A>::Set>;
+    proc.Argument();
+    proc.SetDimensionSize(arg.set.SetSize());
+    Iter it(arg.set);
+    while (it.Next()) {
+      QZ_VarParam& v = *arg.f(it);
+      proc.Element(v);
+    }
+  } else if constexpr (ex::VarLike<A>) {
     QZ_VarParam& v = *arg;
     proc.Argument(v);
   } else if constexpr (ex::IntIndexLike<A>) {
@@ -446,6 +474,9 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
     if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>) {
       P proc(true, c.modeValue, c.components);
       count(proc);
+    } else if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>) {
+      P proc(true, c.modeValue, c.componentList);
+      count(proc);
     } else {
       P proc(true, c.modeValue);
       count(proc);
@@ -501,6 +532,8 @@ struct PatternWalker : Statements<PatternWalker<M>> {
     P* proc = nullptr;
     if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>)
       proc = New<QZ_Owned<P>>(false, c.modeValue, c.components);
+    else if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>)
+      proc = New<QZ_Owned<P>>(false, c.modeValue, c.componentList);
     else
       proc = New<QZ_Owned<P>>(false, c.modeValue);
     if (!proc) return;  // no storage: the host sees the statement's equations missing
@@ -611,6 +644,13 @@ frame::EachRange<ex::IterFor<S>> each(const S& set) {
   return frame::EachRange<ex::IterFor<S>>{ex::IterFor<S>(ex::SetOf(set))};
 }
 
+// An array argument of a procedure call over one set, element by element:
+// vectorOver(ComponentList(), [&](auto& i) -> auto& { return Z(i, j); }).
+template <class S, class F>
+frame::VectorArgument<S, F> vectorOver(const S& set, F f) {
+  return {SUValue(ex::SetOf(set)), std::move(f)};
+}
+
 // A procedure-call statement: w.call(procedure<QZProc_PLIMIT>("DP_Limited",
 // 0x241DC760), args...), with .mode(n) and .flag(1) where the source gives them.
 template <class P>
@@ -626,6 +666,7 @@ using qz::over;
 using qz::sized;
 using qz::output;
 using qz::procedure;
+using qz::vectorOver;
 using qz::unit;
 using qz::hostPort;
 

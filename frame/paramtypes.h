@@ -11,6 +11,9 @@
 //   QZ_DECLARE_VALID_TYPE(NAME)       QZ_DEFINE_VALID_TYPE(NAME, "Valid\"List\"")   (host's value)
 //   QZ_DECLARE_INTEGER_OPTION(NAME)   QZ_DEFINE_INTEGER_OPTION(NAME, value, "1\":3\"")
 //   QZ_DECLARE_INTEGER_TYPE(NAME)     QZ_DEFINE_INTEGER_TYPE(NAME, value, lower)  (host's upper)
+//   QZ_DECLARE_INTEGER_VALID_OPTION(NAME)
+//                                     QZ_DEFINE_INTEGER_VALID_OPTION(NAME, "1\":3\"")
+//                                     (the integer parameter's own default value)
 // A model's own option types (QZ_<OPTION>_<MODEL>) are made the same way.
 // Each type comes with its external link and its selector.
 #pragma once
@@ -60,16 +63,25 @@
 
 // An integer option with a valid list adds the property "VALID", which the
 // integer base lacks.
+#define QZ_INTEGER_OPTION_COMMON(NAME)                                      \
+  QZ_PARAM_TYPE_COMMON(NAME, QZ_INTEGERPARAMETER)                           \
+  const QZ_Value* QZ_DefaultVALID() const override;                         \
+  QZ_SetVarParamProp& VALID();                                              \
+  const SUValue& QZ_VALIDValue();                                           \
+  QZ_Containable* FindProperty(const char* name) override;                  \
+  QZ_Containable* FindPropertyById(int id) override;                        \
+  int PropertyNameToId(const char* name, int& id) override;
+
 #define QZ_DECLARE_INTEGER_OPTION(NAME)                                     \
   class QZ_EXPORT NAME : public QZ_INTEGERPARAMETER {                       \
-    QZ_PARAM_TYPE_COMMON(NAME, QZ_INTEGERPARAMETER)                         \
+    QZ_INTEGER_OPTION_COMMON(NAME)                                          \
     const QZ_Value* QZ_DefaultVALUE() const override;                       \
-    const QZ_Value* QZ_DefaultVALID() const override;                       \
-    QZ_SetVarParamProp& VALID();                                            \
-    const SUValue& QZ_VALIDValue();                                         \
-    QZ_Containable* FindProperty(const char* name) override;                \
-    QZ_Containable* FindPropertyById(int id) override;                      \
-    int PropertyNameToId(const char* name, int& id) override;               \
+  };                                                                        \
+  QZ_REFERENCES_INSTANCE(NAME)
+
+#define QZ_DECLARE_INTEGER_VALID_OPTION(NAME)                               \
+  class QZ_EXPORT NAME : public QZ_INTEGERPARAMETER {                       \
+    QZ_INTEGER_OPTION_COMMON(NAME)                                          \
   };                                                                        \
   QZ_REFERENCES_INSTANCE(NAME)
 
@@ -132,9 +144,12 @@
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_STRINGPARAMETER)   \
   QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALIDTEXT)
 
-#define QZ_DEFINE_INTEGER_OPTION(NAME, VALUE, VALIDTEXT)                           \
+#define QZ_DEFINE_INTEGER_OPTION(NAME, VALUE, VALIDTEXT) \
+  QZ_DEFAULT(NAME, QZ_DefaultVALUE, SUValue(int{VALUE})) \
+  QZ_DEFINE_INTEGER_VALID_OPTION(NAME, VALIDTEXT)
+
+#define QZ_DEFINE_INTEGER_VALID_OPTION(NAME, VALIDTEXT)                           \
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_INTEGERPARAMETER)                            \
-  QZ_DEFAULT(NAME, QZ_DefaultVALUE, VALUE)                                        \
   QZ_DEFAULT_VALID(NAME, QZ_IntSetValue, VALIDTEXT)                               \
   QZ_SetVarParamProp& NAME::VALID() { return GetProperty("VALID", QZ_DefaultVALID(), 0); } \
   const SUValue& NAME::QZ_VALIDValue() { return VALID().CurrentValue(); }         \

@@ -1,9 +1,9 @@
 // qzhost: the stand-in host on the command line.
 //
 //   qzhost list [--library PATH]
-//   qzhost show MODEL [--components A,B,...] [--enclosing] [--set NAME=VALUE]...
-//               [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]
-//               [--method NAME] [--sections N] [--lengths L1,L2,...]
+//   qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] [--set NAME=VALUE]...
+//               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
+//               [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
@@ -15,7 +15,11 @@
 // --enclosing the model runs inside an enclosing model that declares every
 // property its external links name, of the type each link is declared with
 // and with that type's default value; --set gives such a property a value
-// through the link ("--set FITCONNECT=Screwed").
+// through the link ("--set FITCONNECT=Screwed"). --list-option gives the
+// model's component list an option ("--list-option KBASE=1"). With
+// --unlinked a model runs although its links to an enclosing model cannot be
+// made: they stay unlinked (a warning each), and an operation of the model
+// that uses one fails.
 //
 // A model that links to a domain (its property XDOMAIN, a distributed
 // variable) runs beside a domain of the library (DOMAINREV) that is the
@@ -45,10 +49,12 @@ namespace {
 int Usage(const std::string& why) {
   std::cerr << "qzhost: " << why << "\n"
             << "usage: qzhost list [--library PATH]\n"
-            << "       qzhost show MODEL [--components A,B,...] [--enclosing] "
+            << "       qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] "
                "[--set NAME=VALUE]...\n"
-            << "                   [--connect PORT[=NAME[:A+B...],...]]... [--library PATH]\n"
-            << "                   [--method NAME] [--sections N] [--lengths L1,L2,...]\n";
+            << "                   [--connect PORT[=NAME[:A+B...],...]]... "
+               "[--list-option NAME=VALUE]...\n"
+            << "                   [--library PATH] [--method NAME] [--sections N] "
+               "[--lengths L1,L2,...]\n";
   return 2;
 }
 
@@ -136,10 +142,12 @@ bool ParseLengths(const std::string& text, std::vector<double>& out, std::string
   return !out.empty();
 }
 
-int Show(const std::string& library, const std::string& model, bool enclosing,
+int Show(const std::string& library, const std::string& model, bool enclosing, bool unlinked,
          const std::vector<std::string>& components,
          const std::vector<std::pair<std::string, std::string>>& sets,
-         const std::vector<PortConnections>& connects, const DomainFlags& domain) {
+         const std::vector<PortConnections>& connects,
+         const std::vector<std::pair<std::string, std::string>>& options,
+         const DomainFlags& domain) {
   qzhost::ModelLibrary lib(library);
   if (!lib.Ok()) {
     std::cerr << "qzhost: " << lib.Error() << "\n";
@@ -190,7 +198,14 @@ int Show(const std::string& library, const std::string& model, bool enclosing,
         return 1;
       }
     }
+    if (unlinked) fs.LeaveUnlinked(model, error);
     if (!components.empty()) fs.SetComponents(model, components);
+    for (const auto& [name, value] : options) {
+      if (!fs.SetComponentOption(model, name, value, error)) {
+        std::cerr << "qzhost: --list-option " << name << "=" << value << ": " << error << "\n";
+        return 1;
+      }
+    }
     for (const auto& c : connects) {
       if (!fs.Connect(model, c.port, c.connections, error)) {
         std::cerr << "qzhost: --connect " << c.port << ": " << error << "\n";
@@ -238,9 +253,11 @@ int main(int argc, char** argv) {
   std::string model;
   std::vector<std::string> components;
   bool enclosing = false;
+  bool unlinked = false;
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<PortConnections> connects;
   DomainFlags domain;
+  std::vector<std::pair<std::string, std::string>> options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -258,12 +275,21 @@ int main(int argc, char** argv) {
       components = SplitList(*v);
     } else if (a == "--enclosing") {
       enclosing = true;
+    } else if (a == "--unlinked") {
+      unlinked = true;
     } else if (a == "--set") {
       const std::string* v = value("--set");
       if (!v) return Usage("--set needs NAME=VALUE");
       auto eq = v->find('=');
       if (eq == std::string::npos || eq == 0) return Usage("--set needs NAME=VALUE, not " + *v);
       sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (a == "--list-option") {
+      const std::string* v = value("--list-option");
+      if (!v) return Usage("--list-option needs NAME=VALUE");
+      auto eq = v->find('=');
+      if (eq == std::string::npos || eq == 0)
+        return Usage("--list-option needs NAME=VALUE, not " + *v);
+      options.emplace_back(v->substr(0, eq), v->substr(eq + 1));
     } else if (a == "--connect") {
       const std::string* v = value("--connect");
       if (!v) return Usage("--connect needs PORT or PORT=NAME,...");
@@ -300,7 +326,7 @@ int main(int argc, char** argv) {
         domain.sections != std::to_string(domain.lengths.size()))
       return Usage("--sections " + domain.sections + " and " +
                    std::to_string(domain.lengths.size()) + " --lengths disagree");
-    return Show(library, model, enclosing, components, sets, connects, domain);
+    return Show(library, model, enclosing, unlinked, components, sets, connects, options, domain);
   }
   return Usage("unknown command " + command);
 }

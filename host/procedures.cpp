@@ -30,6 +30,12 @@ void PlimitRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*
 void PmolweightsRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
                         std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
                         double*, std::int64_t*, std::int64_t*, std::int64_t*);
+void PdensMassLiqRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
+                         std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
+                         double*, std::int64_t*, std::int64_t*, std::int64_t*);
+void PactCoeffLiqRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
+                         std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
+                         double*, std::int64_t*, std::int64_t*, std::int64_t*);
 
 namespace {
 
@@ -63,6 +69,8 @@ Registry& TheRegistry() {
   static Registry* registry = [] {
     auto* r = new Registry;  // outlives every static destructor
     Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
+    Put(*r, "qzhost", "PDENS_MASS_LIQ", PdensMassLiqRoutine, 0);
+    Put(*r, "qzhost", "PACT_COEFF_LIQ", PactCoeffLiqRoutine, 0);
     Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
     for (auto routines : {FlowRoutines(), FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/models.h"
@@ -547,6 +548,36 @@ QZ_INTEGERSET::~QZ_INTEGERSET() = default;
 const char* QZ_INTEGERSET::TypeName() const { return QZ_TypeName; }
 const char* QZ_INTEGERSET::QZ_ContainerId() { return QZ_TypeName; }
 int QZ_INTEGERSET::ValueKind() const { return QZ_VT_SET | QZ_VT_INTEGER; }
+
+struct QZ_ComponentListOptionArray::Impl {
+  std::vector<std::pair<std::string, SUValue>> options;
+};
+
+QZ_ComponentListOptionArray::QZ_ComponentListOptionArray() : m_p(new Impl) {}
+QZ_ComponentListOptionArray::QZ_ComponentListOptionArray(const QZ_ComponentListOptionArray& other)
+    : m_p(new Impl(*other.m_p)) {}
+QZ_ComponentListOptionArray& QZ_ComponentListOptionArray::operator=(
+    const QZ_ComponentListOptionArray& other) {
+  if (this != &other) *m_p = *other.m_p;
+  return *this;
+}
+QZ_ComponentListOptionArray::~QZ_ComponentListOptionArray() { delete m_p; }
+
+const SUValue& QZ_ComponentListOptionArray::operator()(const char* name) const {
+  static const SUValue none;
+  for (const auto& [key, value] : m_p->options)
+    if (SUValue::CompareCI(key.c_str(), name) == 0) return value;
+  return none;
+}
+
+void QZ_ComponentListOptionArray::Set(const char* name, const SUValue& value) {
+  for (auto& [key, stored] : m_p->options)
+    if (SUValue::CompareCI(key.c_str(), name) == 0) {
+      stored = value;
+      return;
+    }
+  m_p->options.emplace_back(name ? name : "", value);
+}
 
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
 QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;

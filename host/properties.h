@@ -406,6 +406,25 @@ class QZHOST_API QZ_INTEGERSET : public QZ_Set {
   QZ_INTEGERSET& operator*() { return *this; }
 };
 
+// The options of a component list ("KBASE", "CHEMISTRY", "TRUE-COMP"): one
+// value per name, names without regard to case. An option the list was not
+// given reads as no value (ValueType 0). A copy has options of its own.
+class QZHOST_API QZ_ComponentListOptionArray {
+ public:
+  QZ_ComponentListOptionArray();
+  QZ_ComponentListOptionArray(const QZ_ComponentListOptionArray& other);
+  QZ_ComponentListOptionArray& operator=(const QZ_ComponentListOptionArray& other);
+  ~QZ_ComponentListOptionArray();
+
+  const SUValue& operator()(const char* name) const;
+  void Set(const char* name, const SUValue& value);
+
+  struct Impl;
+
+ private:
+  Impl* m_p;
+};
+
 // The component list of a model. A procedure that works over a component
 // list brackets every run of its routine with BeginPropertiesCall and
 // EndPropertiesCall; the list counts how deep it is inside such brackets, and
@@ -419,9 +438,11 @@ class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
   void BeginPropertiesCall();
   void EndPropertiesCall();
   int PropertiesCallDepth() const { return m_propertiesCalls; }
+  QZ_ComponentListOptionArray& Options() { return m_options; }
 
  private:
   int m_propertiesCalls = 0;
+  QZ_ComponentListOptionArray m_options;
 };
 
 namespace qzhost {

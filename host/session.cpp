@@ -32,6 +32,8 @@ struct Block {
   std::vector<QZ_PortType*> listed;     // ports the host gave a component list
   std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
   bool stopped = false;            // not driven further
+  bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
+  std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
 };
 
 // The object a selector holds as a member (host/holders.h); the test for a
@@ -306,7 +308,12 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
   if (!c->AsLinkHolder()) return;
   if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
     std::string error;
-    if (!LinkExternal(*link, error)) problems.push_back(error);
+    if (LinkExternal(*link, error)) return;
+    if (!block.leaveUnlinked)
+      problems.push_back(error);
+    else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
+             block.unlinkedLinks.end())
+      block.unlinkedLinks.push_back(error);
   } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
     if (selector->VirtualLink()) return;
     std::string what = std::string("selector ") + selector->Name();
@@ -574,6 +581,35 @@ bool Flowsheet::SetComponents(const std::string& block, const std::vector<std::s
   return true;
 }
 
+bool Flowsheet::LeaveUnlinked(const std::string& block, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  b->leaveUnlinked = true;
+  return true;
+}
+
+bool Flowsheet::SetComponentOption(const std::string& block, const std::string& name,
+                                   const std::string& text, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
+    return false;
+  }
+  if (name.empty()) {
+    error = "a component list option needs a name";
+    return false;
+  }
+  int number = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), number);
+  bool whole = !text.empty() && res.ec == std::errc() && res.ptr == text.data() + text.size();
+  b->model->ComponentList().Options().Set(name.c_str(),
+                                          whole ? SUValue(number) : SUValue(text.c_str()));
+  return true;
+}
+
 bool Flowsheet::Set(const std::string& block, const std::string& path, const std::string& text,
                     std::string& error) {
   Block* b = m_p->FindBlock(block);
@@ -607,6 +643,7 @@ bool Flowsheet::Run() {
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   for (auto& b : m_p->blocks) {
     b.stopped = false;
+    b.unlinkedLinks.clear();
     if (!b.model) continue;
     std::vector<std::string> problems;
     m_p->LinkHolders(b, problems);
@@ -689,9 +726,11 @@ bool Flowsheet::Run() {
                            std::to_string(r.declaredNonZeros));
     }
 
-  for (auto& b : m_p->blocks)
+  for (auto& b : m_p->blocks) {
     for (ModelRecord* r : m_p->TreeRecords(b))
       for (auto& e : CheckStreams(*r)) r->errors.push_back(e);
+    for (auto& u : b.unlinkedLinks) b.record->warnings.push_back("left unlinked: " + u);
+  }
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   return Errors().empty();
 }

@@ -174,6 +174,15 @@ class QZHOST_API Flowsheet {
   bool AddStructure(const std::string& name, QZ_ModelType* structure, std::string& error);
 
   bool SetComponents(const std::string& block, const std::vector<std::string>& components);
+  // Lets the block run with the links to an enclosing model that cannot be
+  // made (a model alone, a property the enclosing model lacks) left
+  // unlinked: each is a warning of the run, and an operation of a model that
+  // uses one fails with an error.
+  bool LeaveUnlinked(const std::string& block, std::string& error);
+  // An option of the block's component list ("KBASE"): a whole number is
+  // given as an integer, anything else as a text.
+  bool SetComponentOption(const std::string& block, const std::string& name,
+                          const std::string& text, std::string& error);
   // A value given from outside the model to the property at `path` of the
   // block ("FLUX", "EPS", "X.SPEC"; a link to the enclosing model gives its
   // property, linked now if need be). Applied at once when the path resolves

@@ -5,6 +5,7 @@
 
 #include "host/api.h"
 #include "host/procedures.h"
+#include "procedures/declare.h"
 #include "procedures/template.h"
 
 // The limiter: inputs X, LO and HI, output Y; its equation makes Y equal to
@@ -52,3 +53,37 @@ class QZHOST_API QZProc_PMOLWEIGHTS
  private:
   QZ_COMPONENTLISTNAME* m_pComponentList;
 };
+
+// The properties of a liquid mixture: inputs T (C), P (bar) and the mole
+// fractions Z over a component list, one output; mode 0.
+//
+// QZProc_PDENS_MASS_LIQ: the liquid mass density (kg/m3). Its routine mixes
+// the pure liquids by volume: water (a component named WATER or H2O, without
+// regard to case) by Kell's formula, every other component at 600 + 2 MW
+// kg/m3 at 25 C (at most 1500), falling by 0.1 % per kelvin above 25 C;
+// every density at least 50 kg/m3, raised by 4.5e-5 per bar above 1.01325
+// bar. Pure water at 25 C and 1.01325 bar gives 997.05. Mole fractions that
+// sum to no mass fail the call.
+class QZHOST_API QZProc_PDENS_MASS_LIQ
+    : public QZ_ProcedureTemplate<QZProc_PDENS_MASS_LIQ, 3, 1, 1, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PDENS_MASS_LIQ)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PDENS_MASS_LIQ)
+};
+
+// QZProc_PACT_COEFF_LIQ: the liquid activity coefficients, one per
+// component. Its routine takes a symmetric Margules mixture whose interaction
+// of components i and j is |ln(MW_i/MW_j)| * 298.15/(T + 273.15):
+// ln gamma_i = sum_j a_ij x_j - 1/2 sum_j sum_k a_jk x_j x_k, so that a pure
+// component, and a mixture of equal molar weights, has gamma 1. A
+// temperature at or below absolute zero fails the call.
+class QZHOST_API QZProc_PACT_COEFF_LIQ
+    : public QZ_ProcedureTemplate<QZProc_PACT_COEFF_LIQ, 3, 1, 2, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PACT_COEFF_LIQ)
+  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PACT_COEFF_LIQ)
+};
+
+namespace qzhost {
+// The pure-liquid density (kg/m3) that the density routine takes for a
+// component at T (C) and P (bar).
+QZHOST_API double LiquidDensity(const char* component, double t, double p);
+}  // namespace qzhost

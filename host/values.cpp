@@ -237,6 +237,24 @@ SUValue& SUValue::operator*=(const SUValue& other) {
   return *this;
 }
 
+SUValue& SUValue::operator-=(const SUValue& other) {
+  if (!IsSet() || !other.IsSet()) return *this;
+  SUValue keep(other);  // `other` may share this value's storage
+  Unshare();
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
+    std::vector<std::string> kept;
+    for (const auto& s : m_p->strings)
+      if (!(keep >= s.c_str())) kept.push_back(s);
+    m_p->strings = std::move(kept);
+  } else {
+    std::vector<int> kept;
+    for (int i : m_p->integers)
+      if (!(keep >= i)) kept.push_back(i);
+    m_p->integers = std::move(kept);
+  }
+  return *this;
+}
+
 int SUValue::PositionOf(const char* text) const {
   if (!m_p || !text || (m_type & QZ_VT_STRING) != QZ_VT_STRING) return -1;
   const auto& v = m_p->strings;

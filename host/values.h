@@ -67,6 +67,7 @@ class QZHOST_API SUValue {
   int Integer(int index) const;         // element integer; 0 out of range
   SUValue& operator+=(const SUValue& other);  // union (other's new elements appended)
   SUValue& operator*=(const SUValue& other);  // intersection, in this set's order
+  SUValue& operator-=(const SUValue& other);  // difference, in this set's order
   SUValue& Add(const char* element);          // one more element (a set of texts if none)
   int operator>=(const char* element) const;  // non-zero when the set holds it
   // The position of `text` when it is the very text of an element of this

@@ -88,14 +88,16 @@ TEST(ReferenceExports, EveryTypeHasItsLinkAndSelector) {
   std::set<std::string> exports(list.begin(), list.end());
   std::set<std::string> types;
   for (const auto& m : qzhost::ModelTypes(list)) types.insert("QZ_" + m);
-  auto declared = TypesInSources(
-      std::regex(R"(QZ_DECLARE_(?:REAL_TYPE|STRING_TYPE|VALID_TYPE|INTEGER_OPTION)\((\w+)\).*)"));
+  auto declared = TypesInSources(std::regex(
+      R"(QZ_DECLARE_(?:REAL_TYPE|STRING_TYPE|VALID_TYPE|INTEGER_OPTION|INTEGER_VALID_OPTION))"
+      R"(\((\w+)\).*)"));
   auto host = TypesInSources(std::regex(R"(QZ_REFERENCES\((\w+)\).*)"));
   auto ports = TypesInSources(std::regex(R"(\s*QZ_GENERATED_PORT\((\w+),.*)"));
   auto multiports = TypesInSources(std::regex(R"(QZ_MULTIPORT_DIRECTION\((\w+)\).*)"));
   EXPECT_TRUE(ports.count("QZ_MATERIALPORTTB_SI"));
   EXPECT_EQ(multiports.size(), 3u);
   EXPECT_TRUE(declared.count("QZ_GELCORRELATION"));
+  EXPECT_TRUE(declared.count("QZ_RPHASETYP_USERREACTION"));
   EXPECT_TRUE(host.count("QZ_CONSTANT"));
   types.insert(declared.begin(), declared.end());
   types.insert(host.begin(), host.end());

@@ -1,0 +1,4 @@
+#include "column/trayflood.h"
+
+QZ_DEFINE_MODEL(TRAY_FLOOD, "Model TRAY_FLOOD\tV11")
+QZ_ARRAY_DEFINE(I, QZ_TRAY_FLOOD)
