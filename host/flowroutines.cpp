@@ -1,9 +1,10 @@
 // The stand-ins of the flow and equipment routines of "Fluxion".
 //
-// Each stand-in is an argument list (how it reads its inputs) and a value
-// function; one driver decodes the call, checks it, evaluates and writes the
-// outputs, and on a derivative call (type 4) the derivatives, output j's
-// derivative with respect to input element e at j * (input elements) + e.
+// Each stand-in is an argument list (how it reads its inputs; its outputs
+// are real scalars) and a value function; one driver decodes the call
+// (host/routinecall.h), checks it, evaluates and writes the outputs, and on
+// a derivative call (type 4) the derivatives, output j's derivative with
+// respect to input element e at j * (input elements) + e.
 // Pre- and post-calls (types 1 and 2) compute the values as a values call
 // does; they leave the derivatives alone.
 //
@@ -19,11 +20,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/routinecall.h"
 
 namespace qzhost {
 namespace {
@@ -32,18 +34,6 @@ using i64 = std::int64_t;
 
 // ---------------------------------------------------------------------------
 // The inputs of a call.
-
-// How a routine reads one input: its type code (2 integer, 4 real, 5 text of
-// 40 characters) and its number of dimensions.
-struct Arg {
-  int type;
-  int dims;
-};
-
-constexpr Arg I{2, 0}, R{4, 0}, S{5, 0}, IV{2, 1}, RV{4, 1}, RM{4, 2};
-
-// More elements than any argument can have.
-constexpr i64 kMaxElements = i64{1} << 40;
 
 // A number in [0, 1) fixed by a text, standing for the text in a blend.
 double TextCode(const std::string& text) {
@@ -57,75 +47,10 @@ bool Same(const std::string& text, const char* word) {
 }
 
 // Every input element, in argument order, has a number: an integer or a
-// real its value, a text its code.
-struct Inputs {
-  struct Position {
-    int type = 0;
-    i64 first = 0;  // its first element
-    i64 count = 0;  // its number of elements
-    std::vector<i64> sizes;
-    std::vector<i64> ints;  // an integer argument's elements
-    std::string text;       // a text argument (trailing blanks and nulls dropped)
-  };
-  std::vector<Position> at;
-  std::vector<double> x;
-
-  double Real(int p, i64 k = 0) const { return x[at[p].first + k]; }
-  i64 Int(int p, i64 k = 0) const { return at[p].ints[k]; }
-  const std::string& Text(int p) const { return at[p].text; }
-  i64 Count(int p) const { return at[p].count; }
-  i64 Size(int p, int d) const { return at[p].sizes[d]; }
-};
-
-// The inputs as the routine finds them in the buffer; false when they do not
-// add up to `elements` or a real is not a finite number.
-bool Decode(std::span<const Arg> args, const double* buffer, const i64* dims,
-            const i64* offsets, i64 elements, Inputs& in) {
-  const i64 base = offsets[0];
-  for (std::size_t p = 0; p < args.size(); ++p) {
-    Inputs::Position pos;
-    pos.type = args[p].type;
-    pos.first = static_cast<i64>(in.x.size());
-    i64 n = 1;
-    for (int d = 0; d < args[p].dims; ++d) {
-      const i64 size = *dims++;
-      if (size < 0 || (size > 0 && n > kMaxElements / size)) return false;
-      pos.sizes.push_back(size);
-      n *= size;
-    }
-    const i64 slot = offsets[p] - base;
-    if (n > elements - pos.first || slot < 0) return false;
-    pos.count = n;
-    const double* first = buffer + slot;
-    switch (pos.type) {
-      case 2:
-        for (i64 k = 0; k < n; ++k) {
-          i64 v;
-          std::memcpy(&v, first + k, sizeof v);
-          pos.ints.push_back(v);
-          in.x.push_back(static_cast<double>(v));
-        }
-        break;
-      case 4:
-        for (i64 k = 0; k < n; ++k) {
-          if (!std::isfinite(first[k])) return false;
-          in.x.push_back(first[k]);
-        }
-        break;
-      case 5: {
-        if (args[p].dims != 0) return false;
-        std::string text(reinterpret_cast<const char*>(first), 40);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-        in.x.push_back(TextCode(text));
-        pos.text = std::move(text);
-        break;
-      }
-      default: return false;
-    }
-    in.at.push_back(std::move(pos));
-  }
-  return static_cast<i64>(in.x.size()) == elements;
-}
+// real its value, a text its code. A real that is not a finite number, or an
+// argument before the first input, cannot be served.
+constexpr ReadRules kReadRules{
+    .textNumber = TextCode, .finiteReals = true, .offsetsFromFirst = true};
 
 bool Finite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -134,24 +59,25 @@ bool Finite(const std::vector<double>& values) {
 // ---------------------------------------------------------------------------
 // The driver.
 
-using ValuesFn = bool (*)(const Inputs& in, double* y);
+using ValuesFn = bool (*)(const RoutineInputs& in, double* y);
 // The values and their derivatives, dy[j * elements + e] (zeroed before).
-using DerivativesFn = bool (*)(const Inputs& in, double* y, double* dy);
+using DerivativesFn = bool (*)(const RoutineInputs& in, double* y, double* dy);
 
 struct StandIn {
-  std::span<const Arg> inputs;
-  int outputs;  // real scalars
+  const char* arguments;  // its outputs real scalars
   ValuesFn values;
-  DerivativesFn derivatives;  // null: central differences of the values
+  DerivativesFn derivatives = nullptr;  // null: central differences of the values
 };
 
 // dy by central differences over every real input element (a one-sided
 // difference where one side cannot be computed); integers and texts have
 // none.
-void Differences(const StandIn& s, const Inputs& in, const double* y, double* dy) {
-  const i64 n = static_cast<i64>(in.x.size());
-  Inputs moved = in;
-  std::vector<double> up(s.outputs), down(s.outputs);
+void Differences(const StandIn& s, const RoutineInputs& in, const std::vector<double>& y,
+                 double* dy) {
+  const i64 n = in.Elements();
+  const int outputs = static_cast<int>(y.size());
+  RoutineInputs moved = in;
+  std::vector<double> up(outputs), down(outputs);
   for (const auto& pos : in.at) {
     if (pos.type != 4) continue;
     for (i64 e = pos.first; e < pos.first + pos.count; ++e) {
@@ -163,7 +89,7 @@ void Differences(const StandIn& s, const Inputs& in, const double* y, double* dy
       moved.x[e] = xd;
       const bool d = s.values(moved, down.data()) && Finite(down);
       moved.x[e] = x;
-      for (int j = 0; j < s.outputs; ++j)
+      for (int j = 0; j < outputs; ++j)
         dy[j * n + e] = u && d ? (up[j] - down[j]) / (xu - xd)
                         : u    ? (up[j] - y[j]) / (xu - x)
                         : d    ? (y[j] - down[j]) / (x - xd)
@@ -172,47 +98,41 @@ void Differences(const StandIn& s, const Inputs& in, const double* y, double* dy
   }
 }
 
-void Run(const StandIn& s, double* in, const i64* inDims, double* out, const i64* inOffsets,
-         const i64* outOffsets, i64* status, double* derivatives, i64 outputCount,
-         i64 inputCount, i64 callType) {
-  *status = -1;
-  Inputs x;
-  if (outputCount != s.outputs || !Decode(s.inputs, in, inDims, inOffsets, inputCount, x)) return;
-  const i64 base = inOffsets[0];
-  for (int j = 0; j < s.outputs; ++j)
-    if (outOffsets[j] < base) return;
-  std::vector<double> y(s.outputs);
-  switch (callType) {
+void Run(const StandIn& s, RoutineCall& c) {
+  c.Fail();
+  CallArguments a;
+  if (!ReadCall(c, s.arguments, kReadRules, a)) return;
+  const RoutineInputs& x = a.in;
+  const std::vector<OutputRun>& out = a.out;
+  std::vector<double> y(out.size());
+  switch (*c.callType) {
     case QZ_ProcedureType::CallValues:
     case QZ_ProcedureType::CallPre:
     case QZ_ProcedureType::CallPost:
       if (!s.values(x, y.data()) || !Finite(y)) return;
       break;
     case QZ_ProcedureType::CallDerivatives: {
-      if (!derivatives) return;
+      if (!c.derivatives) return;
       std::vector<double> dy(y.size() * x.x.size(), 0.0);
       if (s.derivatives) {
         if (!s.derivatives(x, y.data(), dy.data()) || !Finite(y)) return;
       } else {
         if (!s.values(x, y.data()) || !Finite(y)) return;
-        Differences(s, x, y.data(), dy.data());
+        Differences(s, x, y, dy.data());
       }
       if (!Finite(dy)) return;
-      std::copy(dy.begin(), dy.end(), derivatives);
+      std::copy(dy.begin(), dy.end(), c.derivatives);
       break;
     }
     default: return;
   }
-  for (int j = 0; j < s.outputs; ++j) out[outOffsets[j] - base] = y[j];
-  *status = 0;
+  for (std::size_t j = 0; j < out.size(); ++j) *out[j].first = y[j];
+  c.Succeed();
 }
 
 template <const StandIn& S>
-void Entry(double* in, i64* inDims, double* out, i64*, i64* inOffsets, i64* outOffsets,
-           i64* status, i64*, double*, i64*, double* derivatives, i64* outputCount,
-           i64* inputCount, i64* callType) {
-  Run(S, in, inDims, out, inOffsets, outOffsets, status, derivatives, *outputCount, *inputCount,
-      *callType);
+void Serve(RoutineCall& c) {
+  Run(S, c);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,7 +143,7 @@ void Entry(double* in, i64* inDims, double* out, i64*, i64* inOffsets, i64* outO
 // strictly increasing everywhere and grows only like a logarithm, so inputs
 // of every size (pressures and viscosities alike) show in every output.
 template <int N>
-bool Blend(const Inputs& in, double* y) {
+bool Blend(const RoutineInputs& in, double* y) {
   for (int j = 0; j < N; ++j) {
     double sum = j + 1.0;
     for (std::size_t e = 0; e < in.x.size(); ++e)
@@ -236,7 +156,7 @@ bool Blend(const Inputs& in, double* y) {
 // The sonic-velocity routines take the component data from the list in whose
 // properties call they run: the list, when there is one, must have as many
 // components as the mole fractions (argument 2) have elements.
-bool Sonic(const Inputs& in, double* y) {
+bool Sonic(const RoutineInputs& in, double* y) {
   if (const QZ_COMPONENTLISTNAME* list = PropertiesCallList())
     if (list->CurrentValue().SetSize() != in.Count(2)) return false;
   return Blend<1>(in, y);
@@ -251,7 +171,7 @@ bool Sonic(const Inputs& in, double* y) {
 // holds. An option other than 0 holds the result within [lower, upper], the
 // upper bound applied last. Fewer than one point, or more than the arrays
 // hold, or openings that do not ascend, cannot be served.
-bool Valve(const Inputs& in, double* y) {
+bool Valve(const RoutineInputs& in, double* y) {
   const i64 n = in.Int(0);
   if (n < 1 || n > in.Count(1) || n > in.Count(2)) return false;
   for (i64 k = 1; k < n; ++k)
@@ -279,7 +199,7 @@ bool Valve(const Inputs& in, double* y) {
 // transitional and turbulent flow: f = 8 [(8/Re)^12 + (A + B)^-1.5]^(1/12),
 // A = [2.457 ln(1 / ((7/Re)^0.9 + 0.27 e))]^16, B = (37530/Re)^16, e the
 // magnitude of the relative roughness.
-bool FrictionFactor(const Inputs& in, double* y) {
+bool FrictionFactor(const RoutineInputs& in, double* y) {
   const double re = std::hypot(in.Real(0), 1.0);
   const double e = std::fabs(in.Real(1));
   const double a = std::pow(2.457 * std::log(1.0 / (std::pow(7.0 / re, 0.9) + 0.27 * e)), 16);
@@ -290,7 +210,7 @@ bool FrictionFactor(const Inputs& in, double* y) {
 
 // The viscosity correction factor of a relief valve in liquid service:
 // Kv = 1 / (0.9935 + 2.878 / Re^0.5 + 342.75 / Re^1.5).
-bool ViscosityCorrection(const Inputs& in, double* y) {
+bool ViscosityCorrection(const RoutineInputs& in, double* y) {
   const double re = std::hypot(in.Real(0), 1.0);
   y[0] = 1.0 / (0.9935 + 2.878 / std::sqrt(re) + 342.75 / (re * std::sqrt(re)));
   return true;
@@ -377,7 +297,7 @@ struct Nozzle {
 
 // P, P1, POUT, V_A, alpha, beta, points; flux, vena contracta pressure, the
 // critical-flow flag (1 critical).
-bool EquilibriumFlow(const Inputs& in, double* y) {
+bool EquilibriumFlow(const RoutineInputs& in, double* y) {
   Nozzle n{in.Real(0), in.Real(1), in.Real(3), in.Real(4), in.Real(5), 1.0};
   if (!n.Set(in.Real(6))) return false;
   const Nozzle::Throat t = n.Discharge(in.Real(2));
@@ -394,7 +314,7 @@ bool EquilibriumFlow(const Inputs& in, double* y) {
 // throat where the flux is largest above the outlet pressure, or at the
 // outlet), 0 for the flow with the throat at the given pressure. The area A0
 // does not enter a mass flux.
-bool DelayedFlow(const Inputs& in, double* y) {
+bool DelayedFlow(const RoutineInputs& in, double* y) {
   Nozzle n{in.Real(0), in.Real(1), in.Real(3), in.Real(4), in.Real(5),
            std::max(in.Real(7), 0.0)};
   if (!n.Set(in.Real(10))) return false;
@@ -414,51 +334,6 @@ bool DelayedFlow(const Inputs& in, double* y) {
 
 // ---------------------------------------------------------------------------
 // Machine curves, with analytic derivatives.
-
-// A number and its derivatives with respect to the input elements, by
-// element.
-struct Dual {
-  double v = 0.0;
-  std::vector<std::pair<i64, double>> d;
-  Dual(double value = 0.0) : v(value) {}
-};
-
-double Value(double x) { return x; }
-double Value(const Dual& x) { return x.v; }
-
-// value, with derivatives ca a' + cb b'.
-Dual Combine(const Dual& a, double ca, const Dual& b, double cb, double value) {
-  Dual r(value);
-  r.d.reserve(a.d.size() + b.d.size());
-  std::size_t i = 0, j = 0;
-  while (i < a.d.size() || j < b.d.size()) {
-    if (j == b.d.size() || (i < a.d.size() && a.d[i].first < b.d[j].first)) {
-      r.d.emplace_back(a.d[i].first, ca * a.d[i].second);
-      ++i;
-    } else if (i == a.d.size() || b.d[j].first < a.d[i].first) {
-      r.d.emplace_back(b.d[j].first, cb * b.d[j].second);
-      ++j;
-    } else {
-      r.d.emplace_back(a.d[i].first, ca * a.d[i].second + cb * b.d[j].second);
-      ++i, ++j;
-    }
-  }
-  return r;
-}
-
-Dual operator+(const Dual& a, const Dual& b) { return Combine(a, 1.0, b, 1.0, a.v + b.v); }
-Dual operator-(const Dual& a, const Dual& b) { return Combine(a, 1.0, b, -1.0, a.v - b.v); }
-Dual operator*(const Dual& a, const Dual& b) { return Combine(a, b.v, b, a.v, a.v * b.v); }
-Dual operator/(const Dual& a, const Dual& b) {
-  const double q = a.v / b.v;
-  return Combine(a, 1.0 / b.v, b, -q / b.v, q);
-}
-
-template <class T>
-T Clamp(const T& x, const T& lo, const T& hi) {
-  const T& low = Value(x) < Value(lo) ? lo : x;
-  return Value(low) > Value(hi) ? hi : low;
-}
 
 // x, or +-1e-12 where its magnitude is smaller: a divisor.
 template <class T>
@@ -518,7 +393,7 @@ constexpr CurveArgs kPumpCurves{0, 1, 2, 3, -1, 4, 5, 6, 7, 8, -1, -1, 9, 10};
 // 100 (stonewall - flow) / stonewall, surge and stonewall taken between the
 // curves alike.
 template <class T>
-bool Curves(const CurveArgs& c, const Inputs& in, const std::vector<T>& x, T* y) {
+bool Curves(const CurveArgs& c, const RoutineInputs& in, const std::vector<T>& x, T* y) {
   auto at = [&](int p, i64 k) -> const T& { return x[in.at[p].first + k]; };
   bool tabular, cubic, extrapolate = true;
   const std::string& format = in.Text(c.format);
@@ -601,24 +476,24 @@ bool Curves(const CurveArgs& c, const Inputs& in, const std::vector<T>& x, T* y)
 }
 
 template <const CurveArgs& C>
-bool CurveValues(const Inputs& in, double* y) {
+bool CurveValues(const RoutineInputs& in, double* y) {
   return Curves<double>(C, in, in.x, y);
 }
 
 // Every real input element is an independent variable of the evaluation.
 template <const CurveArgs& C>
-bool CurveDerivatives(const Inputs& in, double* y, double* dy) {
-  std::vector<Dual> x(in.x.begin(), in.x.end());
+bool CurveDerivatives(const RoutineInputs& in, double* y, double* dy) {
+  std::vector<Dual<>> x(in.x.begin(), in.x.end());
   for (const auto& pos : in.at)
     if (pos.type == 4)
-      for (i64 e = pos.first; e < pos.first + pos.count; ++e) x[e].d.emplace_back(e, 1.0);
+      for (i64 e = pos.first; e < pos.first + pos.count; ++e) x[e] = Dual<>::Input(in.x[e], e);
   const int m = C.surges >= 0 ? 3 : 1;
-  std::vector<Dual> r(m);
-  if (!Curves<Dual>(C, in, x, r.data())) return false;
-  const i64 n = static_cast<i64>(in.x.size());
+  std::vector<Dual<>> r(m);
+  if (!Curves<Dual<>>(C, in, x, r.data())) return false;
+  const i64 n = in.Elements();
   for (int j = 0; j < m; ++j) {
     y[j] = r[j].v;
-    for (const auto& [e, v] : r[j].d) dy[j * n + e] = v;
+    r[j].StoreDerivatives(dy + j * n);
   }
   return true;
 }
@@ -626,65 +501,47 @@ bool CurveDerivatives(const Inputs& in, double* y, double* dy) {
 // ---------------------------------------------------------------------------
 // The routines.
 
-constexpr Arg kUsrvalArgs[] = {I, RV, RV, R, R, R, I};
-constexpr Arg kDpconstArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, S, S};
-constexpr Arg kDpdzfrArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, S, S};
-constexpr Arg kHldArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, S};
-constexpr Arg kConvArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, R};
-constexpr Arg kHydraArgs[] = {S, I, I, I, R, R, R, R, R, R, R, R, R, R, R};
-constexpr Arg kHydrapArgs[] = {S, I, I, I, I, R, R, R, R, R, R, R, R, R, R, R};
-constexpr Arg kCbrArgs[] = {R, R};
-constexpr Arg kPintArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, S, S};
-constexpr Arg kPint3Args[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, S, S};
-constexpr Arg kPmomArgs[] = {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R, S, S};
-constexpr Arg kSonicArgs[] = {R, R, RV, R, I};
-constexpr Arg kSonicHpArgs[] = {R, R, RV, R, I, R, RV, R};
-constexpr Arg kSimpsonArgs[] = {R, R, R, R, R, R, R};
-constexpr Arg kDienerArgs[] = {R, R, R, R, R, R, R, R, R, R, R};
-constexpr Arg kViscArgs[] = {R};
-constexpr Arg kCurveArgs[] = {S, I, I, IV, S, R, RV, RM, RM, RM, RV, RV, R, S};
-constexpr Arg kPumpArgs[] = {S, I, I, IV, R, RV, RM, RM, RM, R, S};
-
-const StandIn kUsrval{kUsrvalArgs, 1, Valve, nullptr};
-const StandIn kDpconst{kDpconstArgs, 1, Blend<1>, nullptr};
-const StandIn kDpdzfr{kDpdzfrArgs, 1, Blend<1>, nullptr};
-const StandIn kHld{kHldArgs, 1, Blend<1>, nullptr};
-const StandIn kConv{kConvArgs, 11, Blend<11>, nullptr};
-const StandIn kHydra{kHydraArgs, 10, Blend<10>, nullptr};
-const StandIn kHydrap{kHydrapArgs, 10, Blend<10>, nullptr};
-const StandIn kCbr{kCbrArgs, 1, FrictionFactor, nullptr};
-const StandIn kPint{kPintArgs, 3, Blend<3>, nullptr};
-const StandIn kPint3{kPint3Args, 3, Blend<3>, nullptr};
-const StandIn kPmom{kPmomArgs, 2, Blend<2>, nullptr};
-const StandIn kSonic{kSonicArgs, 1, Sonic, nullptr};
-const StandIn kSonicHp{kSonicHpArgs, 1, Sonic, nullptr};
-const StandIn kSimpson{kSimpsonArgs, 3, EquilibriumFlow, nullptr};
-const StandIn kDiener{kDienerArgs, 3, DelayedFlow, nullptr};
-const StandIn kVisc{kViscArgs, 1, ViscosityCorrection, nullptr};
-const StandIn kCurve{kCurveArgs, 3, CurveValues<kCompressorCurves>,
+constexpr StandIn kUsrval{"I R1 R1 R*3 I : R", Valve};
+constexpr StandIn kDpconst{"R*18 S S : R", Blend<1>};
+constexpr StandIn kDpdzfr{"R*17 S S : R", Blend<1>};
+constexpr StandIn kHld{"R*12 S : R", Blend<1>};
+constexpr StandIn kConv{"R*14 : R*11", Blend<11>};
+constexpr StandIn kHydra{"S I*3 R*11 : R*10", Blend<10>};
+constexpr StandIn kHydrap{"S I*4 R*11 : R*10", Blend<10>};
+constexpr StandIn kCbr{"R R : R", FrictionFactor};
+constexpr StandIn kPint{"R*13 S S : R*3", Blend<3>};
+constexpr StandIn kPint3{"R*16 S S : R*3", Blend<3>};
+constexpr StandIn kPmom{"R*15 S S : R R", Blend<2>};
+constexpr StandIn kSonic{"R R R1 R I : R", Sonic};
+constexpr StandIn kSonicHp{"R R R1 R I R R1 R : R", Sonic};
+constexpr StandIn kSimpson{"R*7 : R*3", EquilibriumFlow};
+constexpr StandIn kDiener{"R*11 : R*3", DelayedFlow};
+constexpr StandIn kVisc{"R : R", ViscosityCorrection};
+constexpr StandIn kCurve{"S I I I1 S R R1 R2*3 R1 R1 R S : R*3", CurveValues<kCompressorCurves>,
                      CurveDerivatives<kCompressorCurves>};
-const StandIn kPump{kPumpArgs, 1, CurveValues<kPumpCurves>, CurveDerivatives<kPumpCurves>};
+constexpr StandIn kPump{"S I I I1 R R1 R2*3 R S : R", CurveValues<kPumpCurves>,
+                    CurveDerivatives<kPumpCurves>};
 
 constexpr LibraryRoutine kRoutines[] = {
-    {"Fluxion", "QL81IF_spvalve", Entry<kUsrval>, 2},
-    {"Fluxion", "QL81IF_SPDPCONST", Entry<kDpconst>, 2},
-    {"Fluxion", "QL81IF_SPDPDZFR", Entry<kDpdzfr>, 2},
-    {"Fluxion", "QL81IF_SPHLD", Entry<kHld>, 2},
-    {"Fluxion", "QL81IF_SPPCONV", Entry<kConv>, 2},
-    {"Fluxion", "QL81IF_sphydr", Entry<kHydra>, 1},
-    {"Fluxion", "QL81IF_sphydrp", Entry<kHydrap>, 1},
-    {"Fluxion", "QL81IF_SPPCBR", Entry<kCbr>, 2},
-    {"Fluxion", "QL81IF_SPPINT", Entry<kPint>, 2},
-    {"Fluxion", "QL81IF_SPPINT3", Entry<kPint3>, 2},
-    {"Fluxion", "QL81IF_SPPMOM", Entry<kPmom>, 2},
-    {"Fluxion", "QL81IF_SPPSON", Entry<kSonic>, 1},
-    {"Fluxion", "QL81IF_SPPSONH", Entry<kSonic>, 1},
-    {"Fluxion", "QL81IF_SPPSONHP", Entry<kSonicHp>, 1},
-    {"Fluxion", "QL81IF_psimpint", Entry<kSimpson>, 1},
-    {"Fluxion", "QL81IF_pdienerint", Entry<kDiener>, 1},
-    {"Fluxion", "QL81IF_spvisccorr", Entry<kVisc>, 1},
-    {"Fluxion", "QL81IF_sppcurve", Entry<kCurve>, 1},
-    {"Fluxion", "QL81IF_sppumpcurve", Entry<kPump>, 1},
+    {"Fluxion", "QL81IF_spvalve", RoutineEntry<Serve<kUsrval>>, 2},
+    {"Fluxion", "QL81IF_SPDPCONST", RoutineEntry<Serve<kDpconst>>, 2},
+    {"Fluxion", "QL81IF_SPDPDZFR", RoutineEntry<Serve<kDpdzfr>>, 2},
+    {"Fluxion", "QL81IF_SPHLD", RoutineEntry<Serve<kHld>>, 2},
+    {"Fluxion", "QL81IF_SPPCONV", RoutineEntry<Serve<kConv>>, 2},
+    {"Fluxion", "QL81IF_sphydr", RoutineEntry<Serve<kHydra>>, 1},
+    {"Fluxion", "QL81IF_sphydrp", RoutineEntry<Serve<kHydrap>>, 1},
+    {"Fluxion", "QL81IF_SPPCBR", RoutineEntry<Serve<kCbr>>, 2},
+    {"Fluxion", "QL81IF_SPPINT", RoutineEntry<Serve<kPint>>, 2},
+    {"Fluxion", "QL81IF_SPPINT3", RoutineEntry<Serve<kPint3>>, 2},
+    {"Fluxion", "QL81IF_SPPMOM", RoutineEntry<Serve<kPmom>>, 2},
+    {"Fluxion", "QL81IF_SPPSON", RoutineEntry<Serve<kSonic>>, 1},
+    {"Fluxion", "QL81IF_SPPSONH", RoutineEntry<Serve<kSonic>>, 1},
+    {"Fluxion", "QL81IF_SPPSONHP", RoutineEntry<Serve<kSonicHp>>, 1},
+    {"Fluxion", "QL81IF_psimpint", RoutineEntry<Serve<kSimpson>>, 1},
+    {"Fluxion", "QL81IF_pdienerint", RoutineEntry<Serve<kDiener>>, 1},
+    {"Fluxion", "QL81IF_spvisccorr", RoutineEntry<Serve<kVisc>>, 1},
+    {"Fluxion", "QL81IF_sppcurve", RoutineEntry<Serve<kCurve>>, 1},
+    {"Fluxion", "QL81IF_sppumpcurve", RoutineEntry<Serve<kPump>>, 1},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The stand-ins of the routines of "Stocklib" and "Fluxion" (what each
 // computes: host/mathroutines.h). Derivatives come from forward-mode
-// differentiation of the same expressions that give the values.
+// differentiation of the same expressions that give the values, with respect
+// to every input of the routine (host/routinecall.h).
 
 #include "host/mathroutines.h"
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/routinecall.h"
 
 namespace qzhost {
 namespace {
@@ -28,134 +31,25 @@ constexpr double kBandShareFloor = 1e-3;  // outlet bands, as fractions of the r
 constexpr double kArcGuard = 1e-15;       // a horizontal level stays this share of D inside
 
 // ---------------------------------------------------------------------------
-// The call as the routine sees it.
+// The call.
 
-struct Call {
-  double* in;
-  i64* inDims;
-  double* out;
-  i64* outDims;
-  i64* inOffsets;
-  i64* outOffsets;
-  i64* status;
-  double* derivatives;
-  i64* outputCount;
-  i64* inputCount;
-  i64* callType;
-
-  // The first input lies at the buffer's first slot.
-  i64 Base() const { return inOffsets[0]; }
-  double* InCell(int position) const { return in + (inOffsets[position] - Base()); }
-  double* OutCell(int output) const { return out + (outOffsets[output] - Base()); }
-  i64 Integer(int position) const {
-    i64 value;
-    std::memcpy(&value, InCell(position), sizeof value);
-    return value;
-  }
-  // A text field without its trailing blanks and nulls.
-  std::string Text(int position) const {
-    std::string text(reinterpret_cast<const char*>(InCell(position)), 40);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-    return text;
-  }
-  bool WantsDerivatives() const {
-    return *callType == QZ_ProcedureType::CallDerivatives && derivatives;
-  }
-  bool Fits(i64 inputs, i64 outputs) {
-    if (*inputCount == inputs && *outputCount == outputs) return true;
-    Fail();
-    return false;
-  }
-  void Fail() { *status = -1; }
-};
-
-template <void (*Body)(Call&)>
-void Entry(double* in, i64* inDims, double* out, i64* outDims, i64* inOffsets, i64* outOffsets,
-           i64* status, i64*, double*, i64*, double* derivatives, i64* outputCount, i64* inputCount,
-           i64* callType) {
-  Call call{in,     inDims,      out,         outDims,    inOffsets, outOffsets,
-            status, derivatives, outputCount, inputCount, callType};
-  *status = 0;
-  Body(call);
+// A computed routine serves the call unless it fails it.
+template <void (*Body)(RoutineCall&)>
+void Serve(RoutineCall& c) {
+  c.Succeed();
+  Body(c);
 }
 
-// ---------------------------------------------------------------------------
-// Values with their derivatives with respect to the N inputs.
-
-template <int N>
-struct Dual {
-  double v = 0.0;
-  std::array<double, N> d{};
-
-  Dual() = default;
-  Dual(double value) : v(value) {}  // a constant
-
-  static Dual Input(const Call& c, int position) {
-    Dual x(*c.InCell(position));
-    x.d[position] = 1.0;
-    return x;
-  }
-
-  // f(x) from f and its slope at x (a zero slope passes on no derivative,
-  // however large x's).
-  static Dual Chain(const Dual& x, double value, double slope) {
-    Dual r(value);
-    if (slope != 0.0)
-      for (int i = 0; i < N; ++i) r.d[i] = slope * x.d[i];
-    return r;
-  }
-  // f(x, y) from f and its two partial derivatives.
-  static Dual Chain(const Dual& x, const Dual& y, double value, double dx, double dy) {
-    Dual r(value);
-    for (int i = 0; i < N; ++i) r.d[i] = dx * x.d[i] + dy * y.d[i];
-    return r;
-  }
-
-  friend Dual operator+(const Dual& a, const Dual& b) {
-    Dual r(a.v + b.v);
-    for (int i = 0; i < N; ++i) r.d[i] = a.d[i] + b.d[i];
-    return r;
-  }
-  friend Dual operator-(const Dual& a, const Dual& b) {
-    Dual r(a.v - b.v);
-    for (int i = 0; i < N; ++i) r.d[i] = a.d[i] - b.d[i];
-    return r;
-  }
-  friend Dual operator-(const Dual& a) { return Dual() - a; }
-  friend Dual operator*(const Dual& a, const Dual& b) { return Chain(a, b, a.v * b.v, b.v, a.v); }
-  friend Dual operator/(const Dual& a, const Dual& b) {
-    double q = a.v / b.v;
-    return Chain(a, b, q, 1.0 / b.v, -q / b.v);
-  }
-
-  bool Finite() const {
-    return std::isfinite(v) &&
-           std::all_of(d.begin(), d.end(), [](double x) { return std::isfinite(x); });
-  }
-};
-
-template <int N>
-Dual<N> Sqrt(const Dual<N>& x) {
-  double s = std::sqrt(x.v);
-  return Dual<N>::Chain(x, s, 0.5 / s);
-}
-
-template <int N>
-Dual<N> Asinh(const Dual<N>& x) {
-  return Dual<N>::Chain(x, std::asinh(x.v), 1.0 / std::sqrt(1.0 + x.v * x.v));
+// Input `position` of the call, as the derivatives' variable `position`.
+template <class D>
+D Input(const RoutineCall& c, int position) {
+  return D::Input(*c.InCell(position), position);
 }
 
 // sqrt(x^2 + g^2), g > 0: never zero.
 template <int N>
 Dual<N> Guarded(const Dual<N>& x, double g) {
   return Sqrt(x * x + g * g);
-}
-
-template <int N>
-Dual<N> Clamp(const Dual<N>& x, const Dual<N>& lo, const Dual<N>& hi) {
-  if (x.v < lo.v) return lo;
-  if (x.v > hi.v) return hi;
-  return x;
 }
 
 // The C2 step: 0 up to t = 0, 1 from t = 1 on.
@@ -200,43 +94,42 @@ Dual<N> MinimumRamp(const Dual<N>& x, const Dual<N>& s, const Dual<N>& m) {
 }
 
 template <int N>
-void Put(Call& c, int output, const Dual<N>& y) {
+void Put(RoutineCall& c, int output, const Dual<N>& y) {
   if (!y.Finite()) {
     c.Fail();
     return;
   }
   *c.OutCell(output) = y.v;
-  if (c.WantsDerivatives())
-    for (int i = 0; i < N; ++i) c.derivatives[output * N + i] = y.d[i];
+  if (c.WantsDerivatives()) y.StoreDerivatives(c.derivatives + output * N);
 }
 
 // ---------------------------------------------------------------------------
 // Quotient and limits.
 
-void Divide(Call& c) {
+void Divide(RoutineCall& c) {
   if (!c.Fits(2, 1)) return;
   using D = Dual<2>;
-  Put(c, 0, Quotient(D::Input(c, 0), D::Input(c, 1)));
+  Put(c, 0, Quotient(Input<D>(c, 0), Input<D>(c, 1)));
 }
 
-void MinRamp(Call& c) {
+void MinRamp(RoutineCall& c) {
   if (!c.Fits(3, 1)) return;
   using D = Dual<3>;
-  Put(c, 0, MinimumRamp(D::Input(c, 0), D::Input(c, 1), D::Input(c, 2)));
+  Put(c, 0, MinimumRamp(Input<D>(c, 0), Input<D>(c, 1), Input<D>(c, 2)));
 }
 
-void MinRampDuty(Call& c) {
+void MinRampDuty(RoutineCall& c) {
   if (!c.Fits(4, 1)) return;
   using D = Dual<4>;
-  D duty = D::Input(c, 0), volume = D::Input(c, 1), band = D::Input(c, 2), total = D::Input(c, 3);
+  D duty = Input<D>(c, 0), volume = Input<D>(c, 1), band = Input<D>(c, 2), total = Input<D>(c, 3);
   Put(c, 0, MinimumRamp(duty, volume, band * total));
 }
 
-void DutyWithinTemperatures(Call& c) {
+void DutyWithinTemperatures(RoutineCall& c) {
   if (!c.Fits(5, 1)) return;
   using D = Dual<5>;
-  D q = D::Input(c, 0), t = D::Input(c, 1), tmin = D::Input(c, 2), tmax = D::Input(c, 3);
-  D band = Guarded(D::Input(c, 4), kBandFloor);
+  D q = Input<D>(c, 0), t = Input<D>(c, 1), tmin = Input<D>(c, 2), tmax = Input<D>(c, 3);
+  D band = Guarded(Input<D>(c, 4), kBandFloor);
   D heating = PositivePart(q, kDutySwitch), cooling = -PositivePart(-q, kDutySwitch);
   Put(c, 0, heating * Share((tmax - t) / band) + cooling * Share((t - tmin) / band));
 }
@@ -250,27 +143,27 @@ Dual<N> Band(const Dual<N>& range, const Dual<N>& fraction) {
   return range * Guarded(fraction, kBandShareFloor);
 }
 
-void Outlet(Call& c) {
+void Outlet(RoutineCall& c) {
   if (!c.Fits(8, 2)) return;
   i64 form = c.Integer(7);
   if (form != 0 && form != 1) return c.Fail();
   using D = Dual<8>;
-  D demand = D::Input(c, 0), state = D::Input(c, 1), limit = D::Input(c, 2), lower = D::Input(c, 3),
-    upper = D::Input(c, 4);
+  D demand = Input<D>(c, 0), state = Input<D>(c, 1), limit = Input<D>(c, 2), lower = Input<D>(c, 3),
+    upper = Input<D>(c, 4);
   D range = Guarded(upper - lower, kRangeGuard);
-  Put(c, 0, demand * Step((state - lower) / Band(range, D::Input(c, 5))));
-  Put(c, 1, limit * Step((state - upper) / Band(range, D::Input(c, 6)) + 1.0));
+  Put(c, 0, demand * Step((state - lower) / Band(range, Input<D>(c, 5))));
+  Put(c, 1, limit * Step((state - upper) / Band(range, Input<D>(c, 6)) + 1.0));
 }
 
-void LiquidOutlet(Call& c) {
+void LiquidOutlet(RoutineCall& c) {
   if (!c.Fits(7, 2)) return;
   using D = Dual<7>;
-  D demand = D::Input(c, 0), drawn = D::Input(c, 1), other = D::Input(c, 2), limit = D::Input(c, 3),
-    vessel = D::Input(c, 4);
+  D demand = Input<D>(c, 0), drawn = Input<D>(c, 1), other = Input<D>(c, 2), limit = Input<D>(c, 3),
+    vessel = Input<D>(c, 4);
   D range = Guarded(vessel, kRangeGuard), liquid = drawn + other;
-  Put(c, 0, demand * Step(drawn / Band(range, D::Input(c, 5))));
+  Put(c, 0, demand * Step(drawn / Band(range, Input<D>(c, 5))));
   Put(c, 1,
-      limit * Step((liquid - vessel) / Band(range, D::Input(c, 6)) + 1.0) *
+      limit * Step((liquid - vessel) / Band(range, Input<D>(c, 6)) + 1.0) *
           Quotient(drawn, liquid));
 }
 
@@ -298,9 +191,9 @@ struct Vessel {
 // and, when `orientation` is not negative, the orientation there; false
 // (and the call failed) for a text it does not know or impossible sizes.
 template <int N>
-bool ReadVessel(Call& c, int at, int orientation, int head, Vessel<N>& v) {
-  v.length = Dual<N>::Input(c, at);
-  v.diameter = Dual<N>::Input(c, at + 1);
+bool ReadVessel(RoutineCall& c, int at, int orientation, int head, Vessel<N>& v) {
+  v.length = Input<Dual<N>>(c, at);
+  v.diameter = Input<Dual<N>>(c, at + 1);
   if (orientation >= 0) {
     std::string text = c.Text(orientation);
     if (!SameText(text, "Vertical") && !SameText(text, "Horizontal")) return c.Fail(), false;
@@ -410,32 +303,32 @@ Dual<N> WettedArea(const Dual<N>& level, const Vessel<N>& v) {
          2.0 * kPi * (EllipticalZone(z - a, r) + EllipticalZone(a, r) + EllipticalZone(u, r));
 }
 
-void LevelVolume(Call& c) {
+void LevelVolume(RoutineCall& c) {
   if (!c.Fits(5, 1)) return;
   Vessel<5> v;
-  if (ReadVessel(c, 1, 3, 4, v)) Put(c, 0, FilledVolume(Dual<5>::Input(c, 0), v));
+  if (ReadVessel(c, 1, 3, 4, v)) Put(c, 0, FilledVolume(Input<Dual<5>>(c, 0), v));
 }
 
-void VesselVolume(Call& c) {
+void VesselVolume(RoutineCall& c) {
   if (!c.Fits(3, 1)) return;
   Vessel<3> v;
   if (ReadVessel(c, 0, -1, 2, v)) Put(c, 0, TotalVolume(v));
 }
 
-void WettedWall(Call& c) {
+void WettedWall(RoutineCall& c) {
   if (!c.Fits(5, 1)) return;
   Vessel<5> v;
-  if (ReadVessel(c, 1, 3, 4, v)) Put(c, 0, WettedArea(Dual<5>::Input(c, 0), v));
+  if (ReadVessel(c, 1, 3, 4, v)) Put(c, 0, WettedArea(Input<Dual<5>>(c, 0), v));
 }
 
 // ---------------------------------------------------------------------------
 // Ramp factor.
 
-void RampFactor(Call& c) {
+void RampFactor(RoutineCall& c) {
   if (!c.Fits(5, 1)) return;
   using D = Dual<5>;
-  D x = D::Input(c, 0), x1 = D::Input(c, 1), x2 = D::Input(c, 2), f1 = D::Input(c, 3),
-    f2 = D::Input(c, 4);
+  D x = Input<D>(c, 0), x1 = Input<D>(c, 1), x2 = Input<D>(c, 2), f1 = Input<D>(c, 3),
+    f2 = Input<D>(c, 4);
   if (x2.v != x1.v) {
     D t = (x - x1) / (x2 - x1);
     if (t.Finite()) return Put(c, 0, f1 + (f2 - f1) * Step(t));
@@ -445,66 +338,36 @@ void RampFactor(Call& c) {
 }
 
 // ---------------------------------------------------------------------------
-// The stand-in of the other routines, over each routine's arguments: one
-// letter per argument, r a real, i an integer, v a real vector, m a real
-// matrix.
+// The stand-in of the other routines, over each routine's argument list.
 
-struct Shape {
-  const char* name;
-  int level;
-  const char* inputs;
-  const char* outputs;
+constexpr ListedRoutine kOthers[] = {
+    {"Fluxion", "QL81IF_sppspc", 1, "R*4 : R"},
+    {"Fluxion", "QL81IF_spsqrt", 1, "R : R"},
+    {"Fluxion", "QL81IF_splim_abs", 1, "R*3 : R"},
+    {"Fluxion", "QL81IF_sppmin", 1, "R1 I : R"},
+    {"Fluxion", "QL81IF_spmatr", 1, "R2 R1 : R1"},
+    {"Fluxion", "QL81IF_spprod", 2, "R1 R2 : R1"},
+    {"Fluxion", "QL81IF_spprd1", 2, "R1 R1 : R"},
+    {"Fluxion", "QL81IF_sprecv", 1, "R1 I : R1"},
+    {"Fluxion", "QL81IF_spdisf", 2, "R1 R1 R R1*3 : R1 R1"},
+    {"Fluxion", "QL81IF_spqual", 1, "R*5 : R"},
+    {"Fluxion", "QL81IF_speffp", 1, "R*3 : R"},
+    {"Fluxion", "QL81IF_sprfac", 2, "R1 R1 : R"},
 };
 
-constexpr Shape kShapes[] = {
-    {"QL81IF_sppspc", 1, "rrrr", "r"},    {"QL81IF_spsqrt", 1, "r", "r"},
-    {"QL81IF_splim_abs", 1, "rrr", "r"},  {"QL81IF_sppmin", 1, "vi", "r"},
-    {"QL81IF_spmatr", 1, "mv", "v"},      {"QL81IF_spprod", 2, "vm", "v"},
-    {"QL81IF_spprd1", 2, "vv", "r"},      {"QL81IF_sprecv", 1, "vi", "v"},
-    {"QL81IF_spdisf", 2, "vvrvvv", "vv"}, {"QL81IF_spqual", 1, "rrrrr", "r"},
-    {"QL81IF_speffp", 1, "rrr", "r"},     {"QL81IF_sprfac", 2, "vv", "r"},
-};
-
-// The element count of an argument of kind `kind` from the sizes at `dims`,
-// which moves past them; -1 for a size that cannot be.
-i64 Elements(char kind, const i64*& dims) {
-  int n = kind == 'v' ? 1 : kind == 'm' ? 2 : 0;
-  i64 count = 1;
-  for (int d = 0; d < n; ++d) {
-    i64 size = *dims++;
-    if (size < 0 || (size > 0 && count > (i64{1} << 40) / size)) return -1;
-    count *= size;
-  }
-  return count;
-}
-
-void Generic(const Shape& shape, Call& c) {
-  std::vector<double> e;
-  const i64* dims = c.inDims;
-  for (int p = 0; shape.inputs[p]; ++p) {
-    i64 n = Elements(shape.inputs[p], dims);
-    if (n < 0 || n > *c.inputCount) return c.Fail();
-    const double* at = c.InCell(p);
-    for (i64 i = 0; i < n; ++i)
-      e.push_back(shape.inputs[p] == 'i' ? static_cast<double>(c.Integer(p)) : at[i]);
-  }
-  std::vector<std::pair<double*, i64>> outputs;
-  i64 total = 0;
-  dims = c.outDims;
-  for (int j = 0; shape.outputs[j]; ++j) {
-    i64 n = Elements(shape.outputs[j], dims);
-    if (n < 0) return c.Fail();
-    outputs.emplace_back(c.OutCell(j), n);
-    total += n;
-  }
-  if (!c.Fits(static_cast<i64>(e.size()), total)) return;
-  const i64 m = static_cast<i64>(e.size());
+void Generic(const ListedRoutine& routine, RoutineCall& c) {
+  c.Succeed();
+  CallArguments a;
+  if (!ReadCall(c, routine.arguments, ReadRules{}, a)) return;
+  const std::vector<OutputRun>& outputs = a.out;
+  const std::vector<double>& e = a.in.x;
+  const i64 m = a.in.Elements();
   double sum = 0.0;
   for (i64 i = 0; i < m; ++i) sum += e[i] / static_cast<double>(i + 1);
   std::vector<double> values, slopes;
   i64 k = 0;
-  for (const auto& [cells, n] : outputs)
-    for (i64 l = 0; l < n; ++l, ++k) {
+  for (const OutputRun& o : outputs)
+    for (i64 l = 0; l < o.count; ++l, ++k) {
       const double kk = static_cast<double>(k), square = (kk + 1.0) / 100.0;
       double y = square * sum * sum;
       for (i64 i = 0; i < m; ++i) {
@@ -519,43 +382,25 @@ void Generic(const Shape& shape, Call& c) {
       !std::all_of(slopes.begin(), slopes.end(), finite))
     return c.Fail();
   k = 0;
-  for (const auto& [cells, n] : outputs)
-    for (i64 l = 0; l < n; ++l) cells[l] = values[k++];
+  for (const OutputRun& o : outputs)
+    for (i64 l = 0; l < o.count; ++l) o.first[l] = values[k++];
   if (c.WantsDerivatives()) std::copy(slopes.begin(), slopes.end(), c.derivatives);
 }
 
-template <int K>
-void GenericRoutine(Call& c) {
-  Generic(kShapes[K], c);
-}
-
-template <std::size_t... K>
-constexpr std::array<LibraryRoutine, sizeof...(K)> GenericRoutines(std::index_sequence<K...>) {
-  return {LibraryRoutine{"Fluxion", kShapes[K].name, &Entry<GenericRoutine<K>>, kShapes[K].level}...};
-}
-
-constexpr auto kGenericRoutines = GenericRoutines(std::make_index_sequence<std::size(kShapes)>());
-
 constexpr LibraryRoutine kComputed[] = {
-    {"Stocklib", "QL81IF_spdivi", &Entry<Divide>, 1},
-    {"Stocklib", "QL81IF_spminrmp", &Entry<MinRamp>, 1},
-    {"Stocklib", "QL81IF_spminarm", &Entry<MinRampDuty>, 1},
-    {"Stocklib", "QL81IF_spqspc", &Entry<DutyWithinTemperatures>, 1},
-    {"Stocklib", "QL81IF_spchrx", &Entry<Outlet>, 1},
-    {"Stocklib", "QL81IF_spl12x", &Entry<LiquidOutlet>, 1},
-    {"Stocklib", "QL81IF_splevv", &Entry<LevelVolume>, 1},
-    {"Stocklib", "QL81IF_spvtvol", &Entry<VesselVolume>, 1},
-    {"Stocklib", "QL81IF_spwav", &Entry<WettedWall>, 1},
-    {"Fluxion", "QL81IF_spramp", &Entry<RampFactor>, 1},
+    {"Stocklib", "QL81IF_spdivi", &RoutineEntry<Serve<Divide>>, 1},
+    {"Stocklib", "QL81IF_spminrmp", &RoutineEntry<Serve<MinRamp>>, 1},
+    {"Stocklib", "QL81IF_spminarm", &RoutineEntry<Serve<MinRampDuty>>, 1},
+    {"Stocklib", "QL81IF_spqspc", &RoutineEntry<Serve<DutyWithinTemperatures>>, 1},
+    {"Stocklib", "QL81IF_spchrx", &RoutineEntry<Serve<Outlet>>, 1},
+    {"Stocklib", "QL81IF_spl12x", &RoutineEntry<Serve<LiquidOutlet>>, 1},
+    {"Stocklib", "QL81IF_splevv", &RoutineEntry<Serve<LevelVolume>>, 1},
+    {"Stocklib", "QL81IF_spvtvol", &RoutineEntry<Serve<VesselVolume>>, 1},
+    {"Stocklib", "QL81IF_spwav", &RoutineEntry<Serve<WettedWall>>, 1},
+    {"Fluxion", "QL81IF_spramp", &RoutineEntry<Serve<RampFactor>>, 1},
 };
 
-constexpr auto kAll = [] {
-  std::array<LibraryRoutine, std::size(kComputed) + std::size(kGenericRoutines)> all{};
-  std::size_t i = 0;
-  for (const LibraryRoutine& r : kComputed) all[i++] = r;
-  for (const LibraryRoutine& r : kGenericRoutines) all[i++] = r;
-  return all;
-}();
+constexpr auto kAll = JoinRoutines(std::to_array(kComputed), ListedRoutines<kOthers, Generic>());
 
 }  // namespace
 

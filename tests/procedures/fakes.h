@@ -9,12 +9,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "host/memory.h"
 #include "host/procedures.h"
+#include "host/routinecall.h"
 #include "host/session.h"
 #include "procedures/template.h"
 
@@ -25,22 +32,7 @@ using i64 = std::int64_t;
 // ---------------------------------------------------------------------------
 // The routine's arguments, as it receives them.
 
-struct RoutineArgs {
-  double* in;
-  i64* inDims;
-  double* out;
-  i64* outDims;
-  i64* inOffsets;
-  i64* outOffsets;
-  i64* status;
-  i64* hostWord;
-  double* hostReals;
-  i64* hostCount;
-  double* derivatives;
-  i64* outputCount;
-  i64* inputCount;
-  i64* callType;
-};
+using RoutineArgs = qzhost::RoutineCall;
 
 // One argument as the routine sees it: what a caller of the routine knows is
 // its type code and dimension count.
@@ -63,12 +55,6 @@ struct Decoded {
   i64 callType = 0, inputCount = 0, outputCount = 0, hostWord = 0, hostCount = 0, status = 0;
 };
 
-inline std::string Field(const char* at) {
-  std::string s(at, 40);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-  return s;
-}
-
 inline DecodedArg DecodeOne(const double* buffer, i64 offset, i64 base, const Kind& k,
                             const i64*& dims) {
   DecodedArg a;
@@ -82,12 +68,7 @@ inline DecodedArg DecodeOne(const double* buffer, i64 offset, i64 base, const Ki
   for (i64 i = 0; i < n; ++i) {
     switch (k.type) {
       case 2:
-      case 3: {
-        i64 v;
-        std::memcpy(&v, at + i, sizeof v);
-        a.ints.push_back(v);
-        break;
-      }
+      case 3: a.ints.push_back(qzhost::IntegerCell(at + i)); break;
       case 4: a.reals.push_back(at[i]); break;
       case 5: {
         const char* fields = reinterpret_cast<const char*>(at) + (k.dims ? 8 * n : 0);
@@ -97,7 +78,7 @@ inline DecodedArg DecodeOne(const double* buffer, i64 offset, i64 base, const Ki
           std::memcpy(&pointer, reinterpret_cast<const char*>(at) + 8 * i, sizeof pointer);
           a.pointersLead = (i == 0 || a.pointersLead) && pointer == field;
         }
-        a.texts.push_back(Field(field));
+        a.texts.push_back(qzhost::TextField(field));
         break;
       }
     }
@@ -135,13 +116,22 @@ class FakeRoutine {
 
   FakeRoutine(const char* dll, const char* name, Body body, int level = 0)
       : m_dll(dll), m_name(name), m_body(std::move(body)) {
-    EXPECT_EQ(Active(), nullptr) << "one fake routine at a time";
-    Active() = this;
-    qzhost::RegisterRoutine(dll, name, &Entry, level);
-    qzhost::ClearProcedureCalls();
+    Start(level);
+  }
+  // In the place of one of the host's stand-ins, which is registered again
+  // when the object goes.
+  FakeRoutine(const qzhost::LibraryRoutine& standIn, Body body)
+      : m_dll(standIn.dll ? standIn.dll : ""),
+        m_name(standIn.name ? standIn.name : ""),
+        m_body(std::move(body)),
+        m_standIn(standIn) {
+    Start(standIn.level);
   }
   ~FakeRoutine() {
-    qzhost::UnregisterRoutine(m_dll.c_str(), m_name.c_str());
+    if (m_standIn.routine)
+      qzhost::RegisterRoutine(m_standIn.dll, m_standIn.name, m_standIn.routine, m_standIn.level);
+    else
+      qzhost::UnregisterRoutine(m_dll.c_str(), m_name.c_str());
     Active() = nullptr;
   }
   FakeRoutine(const FakeRoutine&) = delete;
@@ -155,13 +145,13 @@ class FakeRoutine {
     static FakeRoutine* active = nullptr;
     return active;
   }
-  static void Entry(double* in, i64* inDims, double* out, i64* outDims, i64* inOffsets,
-                    i64* outOffsets, i64* status, i64* hostWord, double* hostReals,
-                    i64* hostCount, double* derivatives, i64* outputCount, i64* inputCount,
-                    i64* callType) {
-    RoutineArgs r{in,         inDims,     out,      outDims,   inOffsets,
-                  outOffsets, status,     hostWord, hostReals, hostCount,
-                  derivatives, outputCount, inputCount, callType};
+  void Start(int level) {
+    EXPECT_EQ(Active(), nullptr) << "one fake routine at a time";
+    Active() = this;
+    qzhost::RegisterRoutine(m_dll.c_str(), m_name.c_str(), &qzhost::RoutineEntry<&Run>, level);
+    qzhost::ClearProcedureCalls();
+  }
+  static void Run(RoutineArgs& r) {
     FakeRoutine* f = Active();
     if (!f) return;
     ++f->m_runs;
@@ -170,8 +160,24 @@ class FakeRoutine {
 
   std::string m_dll, m_name;
   Body m_body;
+  qzhost::LibraryRoutine m_standIn{};
   int m_runs = 0;
 };
+
+// The stand-in `name` of one of the host's routine libraries.
+inline qzhost::LibraryRoutine FindStandIn(std::span<const qzhost::LibraryRoutine> library,
+                                          const std::string& name) {
+  for (const qzhost::LibraryRoutine& r : library)
+    if (name == r.name) return r;
+  ADD_FAILURE() << "no stand-in " << name;
+  return {};
+}
+
+// A library's stand-ins back in the registry, in the place of any fake.
+inline void RegisterStandIns(std::span<const qzhost::LibraryRoutine> library) {
+  for (const qzhost::LibraryRoutine& r : library)
+    qzhost::RegisterRoutine(r.dll, r.name, r.routine, r.level);
+}
 
 // The host's procedure defaults, restored when the scope ends.
 class Defaults {
@@ -255,23 +261,55 @@ struct Releaser {
 template <class P>
 using Owned = std::unique_ptr<P, Releaser>;
 
-// A heap object after its sizing and binding passes, as JacPattern leaves it
-// (without equations); a class constructed with a component list gets `list`.
+// Where a heap procedure object's storage comes from. A class compiled with
+// the tests (TestProc, a test's own class over a class of the library) is
+// made with the tests' new, which its deleting destructor matches; a class of
+// the library is made as the library makes one, from the host allocator, to
+// which its deleting destructor, compiled into the library, gives it back.
+enum class Storage { Tests, Host };
+
+// A procedure object of class P; a class constructed with a component list
+// gets `list`.
 template <class P>
-Owned<P> Bind(const Args& args, int mode = 0, QZ_COMPONENTLISTNAME* list = nullptr) {
-  Owned<P> p;
-  if constexpr (std::is_constructible_v<P, bool, int>) p.reset(new P(false, mode));
-  else p.reset(new P(false, mode, list));
-  args(*p);
-  p->LastArgument();
-  args(*p);
-  p->LastArgument();
+P* NewProc(bool construct, int mode, QZ_COMPONENTLISTNAME* list, Storage storage) {
+  auto make = [&](auto&&... args) -> P* {
+    if (storage == Storage::Host) return new (MyAllocate(sizeof(P))) P(args...);
+    return new P(args...);
+  };
+  if constexpr (std::is_constructible_v<P, bool, int>) return make(construct, mode);
+  else return make(construct, mode, list);
+}
+
+// The same on the stack.
+template <class P>
+P StackProc(bool construct, int mode, QZ_COMPONENTLISTNAME* list) {
+  if constexpr (std::is_constructible_v<P, bool, int>) return P(construct, mode);
+  else return P(construct, mode, list);
+}
+
+// The sizing and the binding pass of a heap object, as JacPattern runs them.
+template <class P>
+void SizeAndBind(const Args& args, P& p) {
+  for (int pass = 0; pass < 2; ++pass) {
+    args(p);
+    p.LastArgument();
+  }
+}
+
+// A heap object after its sizing and binding passes, as JacPattern leaves it
+// (without equations).
+template <class P>
+Owned<P> Bind(const Args& args, int mode = 0, QZ_COMPONENTLISTNAME* list = nullptr,
+              Storage storage = Storage::Tests) {
+  Owned<P> p(NewProc<P>(false, mode, list, storage));
+  SizeAndBind(args, *p);
   return p;
 }
 
 // A model with one procedure-call statement of class P, made as the
 // generated models make it: a stack object in SetUpEquations, a heap object
-// in JacPattern. Its variables are the tests' own.
+// in JacPattern, each with the model's component list if the class takes
+// one. Its variables are the tests' own.
 template <class P, class Owner = QZ_GENERICMODEL>
 struct CallModel : Owner {
   Args args;
@@ -280,26 +318,29 @@ struct CallModel : Owner {
   int flag = 0;
   const char* name = "Call";
   int firstGroup = 0;
+  Storage storage = Storage::Tests;  // of the heap object
 
   CallModel() : Owner(false, nullptr) {}
   int SetUpEquations() override {
     firstGroup = QZ_ModelType::m_stLastGroup;
     int count = 0;
-    P proc(true, mode);
+    P proc = StackProc<P>(true, mode, List());
     args(proc);
     this->m_nProcNonZeros += proc.NZAndEqnContribution(this, firstGroup + 1, count);
     return count;
   }
   int JacPattern(long long*& p, long long*& q, QZ_EquationType**) override {
     int count = 0;
-    auto* proc = new P(false, mode);
-    args(*proc);
-    proc->LastArgument();
-    args(*proc);
-    proc->LastArgument();
+    Owned<P> proc(NewProc<P>(false, mode, List(), storage));
+    SizeAndBind(args, *proc);
     proc->CreateEquationsAndSetGroup(firstGroup + 1, id, p, q, count, this, name, flag);
-    proc->Release();
     return count;
+  }
+
+ private:
+  QZ_COMPONENTLISTNAME* List() {
+    if constexpr (std::is_constructible_v<P, bool, int>) return nullptr;
+    else return &this->ComponentList();
   }
 };
 
@@ -317,5 +358,44 @@ void OwnEach(QZ_Container& model, Vars& vars, const char* prefix) {
     Own(model, vars[i], name);
   }
 }
+
+// The variables of a statement's arguments, position by position: a
+// scalar's variable, or an array's sizes and elements.
+struct StatementArgs {
+  struct Position {
+    std::vector<int> sizes;  // empty for a scalar
+    std::vector<QZ_VarParam*> elements;
+  };
+  std::deque<QZ_REALVARIABLE> reals;
+  std::deque<QZ_INTEGERPARAMETER> ints;
+  std::deque<QZ_STRINGPARAMETER> texts;
+  std::vector<Position> at;
+
+  // The arguments of one pass.
+  Args Pass() const {
+    return [this](QZ_DynamicProcExtensions& a) {
+      for (const Position& p : at) {
+        if (p.sizes.empty()) {
+          a.Argument(*p.elements[0]);
+          continue;
+        }
+        a.Argument();
+        for (int s : p.sizes) a.SetDimensionSize(s);
+        for (QZ_VarParam* e : p.elements) a.Element(*e);
+      }
+    };
+  }
+
+  // Registers every variable as a property of `model`: A0, A1, ...
+  void OwnAll(QZ_Container& model) const {
+    int k = 0;
+    char name[16];
+    for (const Position& p : at)
+      for (QZ_VarParam* e : p.elements) {
+        std::snprintf(name, sizeof name, "A%d", k++);
+        Own(model, *e, name);
+      }
+  }
+};
 
 }  // namespace qztest

@@ -65,16 +65,10 @@ Owned<Peek<P>> Make(const Args& args, int mode = 0, QZ_COMPONENTLISTNAME* list =
 
 // The stand-ins back in the registry after a test has put its own routine
 // in one's place.
-void RestoreStandIns() {
-  for (const auto& r : qzhost::FlowRoutines())
-    qzhost::RegisterRoutine(r.dll, r.name, r.routine, r.level);
-}
+void RestoreStandIns() { RegisterStandIns(qzhost::FlowRoutines()); }
 
 qzhost::LibraryRoutine StandIn(const std::string& name) {
-  for (const auto& r : qzhost::FlowRoutines())
-    if (name == r.name) return r;
-  ADD_FAILURE() << "no stand-in " << name;
-  return {};
+  return FindStandIn(qzhost::FlowRoutines(), name);
 }
 
 class FlowProcedures : public ::testing::Test {
@@ -98,15 +92,7 @@ struct Values {
 };
 
 template <class P>
-struct Arguments {
-  struct Position {
-    std::vector<int> sizes;
-    std::vector<QZ_VarParam*> elements;
-  };
-  std::deque<QZ_REALVARIABLE> reals;
-  std::deque<QZ_INTEGERPARAMETER> ints;
-  std::deque<QZ_STRINGPARAMETER> texts;
-  std::vector<Position> at;
+struct Arguments : StatementArgs {
 
   Arguments(const std::vector<std::vector<int>>& sizes, const Values& values = {}) {
     std::size_t array = 0;
@@ -135,19 +121,6 @@ struct Arguments {
       }
       at.push_back(std::move(pos));
     }
-  }
-  Args Pass() {
-    return [this](QZ_DynamicProcExtensions& a) {
-      for (int p = 0; p < P::TotalArgs(); ++p) {
-        if (at[p].sizes.empty()) {
-          a.Argument(*at[p].elements[0]);
-          continue;
-        }
-        a.Argument();
-        for (int s : at[p].sizes) a.SetDimensionSize(s);
-        for (auto* e : at[p].elements) a.Element(*e);
-      }
-    };
   }
   QZ_REALVARIABLE& Real(int position, int element = 0) {
     return *static_cast<QZ_REALVARIABLE*>(at[position].elements[element]);
@@ -438,13 +411,7 @@ struct Statement {
   explicit Statement(const char* name) {
     model->AddRef();
     model->name = name;
-    int k = 0;
-    for (auto& pos : a.at)
-      for (auto* e : pos.elements) {
-        char property[16];
-        std::snprintf(property, sizeof property, "A%d", k++);
-        Own(*model, *e, property);
-      }
+    a.OwnAll(*model);
     model->args = a.Pass();
     fs.Add("B", model);
   }
@@ -523,8 +490,7 @@ void CheckSonicList(const std::vector<std::vector<int>>& sizes, const char* rout
     FakeRoutine spy("Fluxion", routine, [&](RoutineArgs& r) {
       depths.push_back(list.PropertiesCallDepth());
       lists.push_back(qzhost::PropertiesCallList());
-      standIn(r.in, r.inDims, r.out, r.outDims, r.inOffsets, r.outOffsets, r.status, r.hostWord,
-              r.hostReals, r.hostCount, r.derivatives, r.outputCount, r.inputCount, r.callType);
+      r.Pass(standIn);
     });
     Arguments<P> a(sizes);
     QZ_COMPONENTLISTNAME* none = nullptr;

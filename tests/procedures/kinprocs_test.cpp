@@ -11,39 +11,17 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "host/kinroutines.h"
-#include "host/memory.h"
 #include "procedures/kinprocs.h"
-#include "tests/procedures/fakes.h"
-#include "tests/support/support.h"
+#include "tests/procedures/statement.h"
 
 namespace {
 
 using namespace qztest;
 using V = std::vector<std::string>;
-
-// A procedure object as the library makes one: its storage from the host
-// allocator, where its deleting destructor returns it.
-template <class P>
-Owned<P> Make(bool construct, int mode, QZ_COMPONENTLISTNAME* list) {
-  void* storage = MyAllocate(sizeof(P));
-  return Owned<P>(new (storage) P(construct, mode, list));
-}
-
-// After the sizing and the binding pass, as JacPattern leaves it.
-template <class P>
-Owned<P> BindList(const Args& args, QZ_COMPONENTLISTNAME* list, int mode = 0) {
-  Owned<P> p = Make<P>(false, mode, list);
-  args(*p);
-  p->LastArgument();
-  args(*p);
-  p->LastArgument();
-  return p;
-}
 
 void SetList(QZ_COMPONENTLISTNAME& list, const V& components) {
   std::string text;
@@ -52,7 +30,7 @@ void SetList(QZ_COMPONENTLISTNAME& list, const V& components) {
 }
 
 // ---------------------------------------------------------------------------
-// The arguments of one pass, made from a class's tables: per scalar a text
+// The arguments of a statement, made from a class's tables: per scalar a text
 // parameter, an integer parameter or a real variable (the solver's), per
 // array element a real variable; size(position, dimension) sizes each array.
 
@@ -62,15 +40,7 @@ double TextValue(const std::string& text) {
   return sum / 100.0;
 }
 
-struct Pass {
-  struct Position {
-    std::vector<int> sizes;  // empty for a scalar
-    std::vector<QZ_VarParam*> elements;
-  };
-  std::deque<QZ_STRINGPARAMETER> texts;
-  std::deque<QZ_INTEGERPARAMETER> ints;
-  std::deque<QZ_REALVARIABLE> reals;
-  std::vector<Position> positions;
+struct TableArgs : StatementArgs {
   std::vector<double> values;     // every input element as the stand-ins read it
   std::vector<bool> solver;       // whether it is a solver variable
   std::vector<QZ_VarParam*> outputs;
@@ -78,21 +48,21 @@ struct Pass {
   template <class P>
   void Fill(const std::function<int(int, int)>& size) {
     for (int p = 0; p < P::TotalArgs(); ++p) {
-      Position at;
-      for (int d = 0; d < P::Dimensions(p); ++d) at.sizes.push_back(size(p, d));
+      Position pos;
+      for (int d = 0; d < P::Dimensions(p); ++d) pos.sizes.push_back(size(p, d));
       int n = 1;
-      for (int s : at.sizes) n *= s;
+      for (int s : pos.sizes) n *= s;
       const bool input = p < P::InputArgs();
       for (int i = 0; i < n; ++i) {
         QZ_VarParam* v = nullptr;
         int k = static_cast<int>(texts.size() + ints.size() + reals.size());
-        if (input && at.sizes.empty() && P::Type(p) == 5) {
+        if (input && pos.sizes.empty() && P::Type(p) == 5) {
           char text[16];
           std::snprintf(text, sizeof text, "T%d", k);
           v = &texts.emplace_back();
           v->SetCurrentValue(SUValue(static_cast<const char*>(text)));
           values.push_back(TextValue(text));
-        } else if (input && at.sizes.empty() && P::Type(p) == 2) {
+        } else if (input && pos.sizes.empty() && P::Type(p) == 2) {
           v = &ints.emplace_back();
           v->SetCurrentValue(SUValue(k % 2));
           values.push_back(k % 2);
@@ -104,36 +74,10 @@ struct Pass {
         }
         if (input) solver.push_back(v->IsSolverVariable());
         else outputs.push_back(v);
-        at.elements.push_back(v);
+        pos.elements.push_back(v);
       }
-      positions.push_back(at);
+      at.push_back(pos);
     }
-  }
-
-  void operator()(QZ_DynamicProcExtensions& a) const {
-    for (const Position& p : positions) {
-      if (p.sizes.empty()) {
-        a.Argument(*p.elements[0]);
-        continue;
-      }
-      a.Argument();
-      for (int s : p.sizes) a.SetDimensionSize(s);
-      for (QZ_VarParam* e : p.elements) a.Element(*e);
-    }
-  }
-  Args Arguments() const {
-    return [this](QZ_DynamicProcExtensions& a) { (*this)(a); };
-  }
-
-  // Registers every variable as a property of `model`.
-  void OwnAll(QZ_Container& model) {
-    int k = 0;
-    char name[16];
-    for (const Position& p : positions)
-      for (QZ_VarParam* e : p.elements) {
-        std::snprintf(name, sizeof name, "A%d", ++k);
-        Own(model, *e, name);
-      }
   }
 
   int SolverInputs() const {
@@ -171,121 +115,27 @@ double Enthalpy(const char* component, double t, double p, int phase) {
 
 class Watch {
  public:
-  explicit Watch(const std::string& name) {
-    for (const qzhost::LibraryRoutine& r : qzhost::FluxionRoutines())
-      if (name == r.name) m_routine = r;
-    EXPECT_NE(m_routine.routine, nullptr) << "no stand-in " << name;
-    EXPECT_EQ(Active(), nullptr) << "one watch at a time";
-    Active() = this;
-    qzhost::RegisterRoutine(m_routine.dll, m_routine.name, &Entry, m_routine.level);
-    qzhost::ClearProcedureCalls();
-  }
-  ~Watch() {
-    qzhost::RegisterRoutine(m_routine.dll, m_routine.name, m_routine.routine, m_routine.level);
-    Active() = nullptr;
-  }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
+  explicit Watch(const std::string& name)
+      : m_standIn(FindStandIn(qzhost::FluxionRoutines(), name)),
+        m_fake(m_standIn, [this](RoutineArgs& r) { Run(r); }) {}
 
   std::vector<const QZ_COMPONENTLISTNAME*> lists;  // per run
   std::vector<int> depths;                          // of that list, per run
   std::function<void(RoutineArgs&)> before, after;
 
  private:
-  static Watch*& Active() {
-    static Watch* active = nullptr;
-    return active;
-  }
-  static void Entry(double* in, i64* inDims, double* out, i64* outDims, i64* inOffsets,
-                    i64* outOffsets, i64* status, i64* hostWord, double* hostReals, i64* hostCount,
-                    double* derivatives, i64* outputCount, i64* inputCount, i64* callType) {
-    Watch* w = Active();
-    RoutineArgs r{in,         inDims,     out,      outDims,   inOffsets,
-                  outOffsets, status,     hostWord, hostReals, hostCount,
-                  derivatives, outputCount, inputCount, callType};
+  void Run(RoutineArgs& r) {
     QZ_COMPONENTLISTNAME* list = qzhost::PropertiesCallList();
-    w->lists.push_back(list);
-    w->depths.push_back(list ? list->PropertiesCallDepth() : 0);
-    if (w->before) w->before(r);
-    w->m_routine.routine(in, inDims, out, outDims, inOffsets, outOffsets, status, hostWord,
-                         hostReals, hostCount, derivatives, outputCount, inputCount, callType);
-    if (w->after) w->after(r);
+    lists.push_back(list);
+    depths.push_back(list ? list->PropertiesCallDepth() : 0);
+    if (before) before(r);
+    r.Pass(m_standIn.routine);
+    if (after) after(r);
   }
 
-  qzhost::LibraryRoutine m_routine{};
+  qzhost::LibraryRoutine m_standIn;
+  FakeRoutine m_fake;
 };
-
-// ---------------------------------------------------------------------------
-// A model with one procedure-call statement of class P over its own
-// component list, made as the generated models make it.
-
-template <class P>
-struct ListModel : QZ_GENERICMODEL {
-  Args args;
-  int mode = 0;
-  int id = 7;
-  const char* name = "Call";
-  int firstGroup = 0;
-
-  ListModel() : QZ_GENERICMODEL(false, nullptr) {}
-  int SetUpEquations() override {
-    firstGroup = QZ_ModelType::m_stLastGroup;
-    int count = 0;
-    P proc(true, mode, &ComponentList());
-    args(proc);
-    m_nProcNonZeros += proc.NZAndEqnContribution(this, firstGroup + 1, count);
-    return count;
-  }
-  int JacPattern(long long*& p, long long*& q, QZ_EquationType**) override {
-    int count = 0;
-    Owned<P> proc = Make<P>(false, mode, &ComponentList());
-    args(*proc);
-    proc->LastArgument();
-    args(*proc);
-    proc->LastArgument();
-    proc->CreateEquationsAndSetGroup(firstGroup + 1, id, p, q, count, this, name, 0);
-    return count;  // the object goes with the model's reference
-  }
-};
-
-struct Statement {
-  bool ok = false;
-  std::string errors;
-  V names;
-  std::vector<int> groups;  // relative to the first group
-  std::vector<int> ids;
-  int counted = 0;          // equations counted by SetUpEquations
-  int declared = 0;         // non-zeros declared
-  int calls = 0;
-  bool nullCall = false;
-};
-
-template <class P>
-Statement RunStatement(const V& components, const std::function<void(ListModel<P>&)>& build) {
-  qzhost::Flowsheet fs;
-  auto* m = new ListModel<P>;
-  m->AddRef();
-  build(*m);
-  fs.Add("B", m);
-  fs.SetComponents("B", components);
-  Statement s;
-  s.ok = fs.Run();
-  for (const auto& e : fs.Errors()) s.errors += e + "\n";
-  const qzhost::ModelRecord& r = *fs.Record("B");
-  for (const auto& e : r.equations) {
-    s.names.push_back(e.name);
-    s.groups.push_back(e.group - r.firstGroup);
-    s.ids.push_back(e.procStatement);
-  }
-  s.counted = r.setupResult;
-  s.declared = r.declaredNonZeros;
-  for (const auto& item : r.layout)
-    if (item.kind == qzhost::LayoutItem::ProcCall) {
-      ++s.calls;
-      s.nullCall = item.proc == nullptr;
-    }
-  return s;
-}
 
 // ---------------------------------------------------------------------------
 // The twenty classes.
@@ -351,10 +201,10 @@ void CheckClass(const ClassRow& row) {
 
   // Values, forward differences and the post-call, each run in the list's
   // properties call.
-  Pass pass;
+  TableArgs pass;
   pass.Fill<P>(Sizes);
   Watch watch(row.routine);
-  auto bound = BindList<P>(pass.Arguments(), &list, row.mode);
+  auto bound = Bind<P>(pass.Pass(), row.mode, &list, Storage::Host);
   const std::size_t m = pass.outputs.size();
   std::vector<double> r(m);
   int at = 0;
@@ -471,12 +321,13 @@ TEST(KineticsProcedures, StirredTankWithThreeComponentsAndTwoReactions) {
       default: return 3;              // Z, DRREAL, RATE
     }
   };
-  Pass pass;
+  TableArgs pass;
   pass.Fill<QZProc_PVKUSR>(sizes);
 
   auto s = RunStatement<QZProc_PVKUSR>({"A", "B", "C"}, [&](auto& m) {
+    m.storage = Storage::Host;
     pass.OwnAll(m);
-    m.args = pass.Arguments();
+    m.args = pass.Pass();
     m.mode = 50;
     m.id = 600328464;
     m.name = "QZ_Eqn1";
@@ -507,7 +358,7 @@ TEST(KineticsProcedures, StirredTankWithThreeComponentsAndTwoReactions) {
     seen = Decode(r, in, out, 0);
     dimGap = r.outDims - r.inDims;
   };
-  auto p = BindList<QZProc_PVKUSR>(pass.Arguments(), &list, 50);
+  auto p = Bind<QZProc_PVKUSR>(pass.Pass(), 50, &list, Storage::Host);
   double res[3];
   int at = 0;
   ASSERT_EQ(p->Residuals(res, at), 0);
@@ -525,7 +376,7 @@ TEST(KineticsProcedures, StirredTankWithThreeComponentsAndTwoReactions) {
   EXPECT_EQ(seen.inputs[0].texts, V{"T0"});
   // COEF in the order given: the first reaction's components, then the second's.
   std::vector<double> coef;
-  for (QZ_VarParam* v : pass.positions[8].elements) coef.push_back(v->Real());
+  for (QZ_VarParam* v : pass.at[8].elements) coef.push_back(v->Real());
   EXPECT_EQ(seen.inputs[8].reals, coef);
   EXPECT_TRUE(seen.inputs[14].reals.empty());
   EXPECT_EQ(seen.inputCount, static_cast<i64>(pass.values.size()));
@@ -554,11 +405,12 @@ TEST(KineticsProcedures, HeatFluxWithAndWithoutProfilePoints) {
         default: return 2;           // Z
       }
     };
-    Pass pass;
+    TableArgs pass;
     pass.Fill<QZProc_PKLQFLUX_USER>(sizes);
     auto s = RunStatement<QZProc_PKLQFLUX_USER>({"A", "B"}, [&](auto& m) {
+      m.storage = Storage::Host;
       pass.OwnAll(m);
-      m.args = pass.Arguments();
+      m.args = pass.Pass();
       m.mode = 50;
       m.name = "QCalc_User";
     });
@@ -571,7 +423,7 @@ TEST(KineticsProcedures, HeatFluxWithAndWithoutProfilePoints) {
 
     QZ_COMPONENTLISTNAME list;
     SetList(list, {"A", "B"});
-    auto p = BindList<QZProc_PKLQFLUX_USER>(pass.Arguments(), &list, 50);
+    auto p = Bind<QZProc_PKLQFLUX_USER>(pass.Pass(), 50, &list, Storage::Host);
     std::vector<double> r(c.names.size());
     int at = 0;
     ASSERT_EQ(p->Residuals(r.data(), at), 0);
@@ -585,6 +437,7 @@ TEST(KineticsProcedures, AnEmptyComponentListGivesNoEquation) {
   QZ_REALPARAMETER tStd, pStd;
   std::deque<QZ_REALVARIABLE> hl;
   auto s = RunStatement<QZProc_PENTH_MOLAR>({}, [&](auto& m) {
+    m.storage = Storage::Host;
     Own(m, tStd, "T_STD");
     Own(m, pStd, "P_STD");
     m.name = "QZ_Eqn19";
@@ -639,7 +492,7 @@ TEST(KineticsProcedures, MolarEnthalpiesPerComponent) {
     EnthalpyVars v(components.size());
     v.phase = phase;
     Watch watch("QL81IF_spenth_molar");
-    auto p = BindList<QZProc_PENTH_MOLAR>(v.Arguments(), &list);
+    auto p = Bind<QZProc_PENTH_MOLAR>(v.Arguments(), 0, &list, Storage::Host);
     double r[3];
     int at = 0;
     ASSERT_EQ(p->Residuals(r, at), 0);
@@ -675,7 +528,7 @@ TEST(KineticsProcedures, MolarEnthalpiesNeedTheListAndAPhase) {
     SetList(list, {"WATER", "METHANE"});
     EnthalpyVars v(c.elements);
     v.phase = c.phase;
-    auto p = BindList<QZProc_PENTH_MOLAR>(v.Arguments(), c.list ? &list : nullptr);
+    auto p = Bind<QZProc_PENTH_MOLAR>(v.Arguments(), 0, c.list ? &list : nullptr, Storage::Host);
     double r[2];
     int at = 0;
     EXPECT_EQ(p->Residuals(r, at), QZ_ProcedureType::kRoutineFailed) << c.what;
@@ -695,7 +548,7 @@ TEST(KineticsProcedures, MolarEnthalpiesWriteNoInputBack) {
     r.in[r.inOffsets[0]] = 999.0;
     r.in[r.inOffsets[1]] = 999.0;
   };
-  auto p = BindList<QZProc_PENTH_MOLAR>(
+  auto p = Bind<QZProc_PENTH_MOLAR>(
       [&](QZ_DynamicProcExtensions& a) {
         a.Argument(t);
         a.Argument(pressure);
@@ -704,7 +557,7 @@ TEST(KineticsProcedures, MolarEnthalpiesWriteNoInputBack) {
         a.SetDimensionSize(1);
         a.Element(h);
       },
-      &list);
+      0, &list, Storage::Host);
   double r[1];
   int at = 0;
   ASSERT_EQ(p->Residuals(r, at), 0);
@@ -714,10 +567,10 @@ TEST(KineticsProcedures, MolarEnthalpiesWriteNoInputBack) {
 
 // Without a list the routine runs outside any properties call.
 TEST(KineticsProcedures, ANullListRunsTheRoutineWithoutTheBracket) {
-  Pass pass;
+  TableArgs pass;
   pass.Fill<QZProc_PFKCALC>(Sizes);
   Watch watch("QL81IF_SPFKCAL");
-  auto p = BindList<QZProc_PFKCALC>(pass.Arguments(), nullptr);
+  auto p = Bind<QZProc_PFKCALC>(pass.Pass(), 0, nullptr, Storage::Host);
   EXPECT_EQ(p->ComponentListName(), nullptr);
   double r[1];
   int at = 0;

@@ -85,10 +85,7 @@ class Twin : public QZ_ProcedureTemplate<Twin<P>, kParams<P>.a, kParams<P>.b, kP
 
 // Puts the host's stand-ins back when a test's fake of one is gone.
 struct RestoreStandIns {
-  ~RestoreStandIns() {
-    for (const auto& r : qzhost::MathRoutines())
-      qzhost::RegisterRoutine(r.dll, r.name, r.routine, r.level);
-  }
+  ~RestoreStandIns() { RegisterStandIns(qzhost::MathRoutines()); }
 };
 
 void Set(QZ_VarParam& v, double x) { v.SetCurrentValue(SUValue(x)); }
