@@ -245,7 +245,7 @@ struct Assigner {
     } else if constexpr (std::is_same_v<Val, QZ_SpecType>) {
       t.Assign(QZ_Value(value, context, level, ordinal));
     } else if constexpr (std::is_integral_v<Val> || std::is_enum_v<Val>) {
-      // A whole number given to a SPEC proxy is a specification code.
+      // A whole number given to a SPEC proxy is a spec code.
       using TT = std::remove_cvref_t<decltype(Target(target))>;
       bool spec = false;
       if constexpr (std::is_base_of_v<QZ_AttributeProxy, TT>)

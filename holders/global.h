@@ -130,7 +130,7 @@ template <FixedString Name>
 inline constexpr GlobalTag<Name> global{};
 
 // Assigns a global the value of its table row, with the next ordinals (a
-// variable global takes a second one for its specification).
+// variable global takes a second one for its spec code).
 QZ_EXPORT void AssignGlobal(QZ_VarParamProp& global, const GlobalDef& def, int context, int level,
                             int& ordinal);
 

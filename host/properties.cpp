@@ -157,7 +157,7 @@ const char* KindName(int kind) {
     case QZ_VT_INTEGER: return "an integer";
     case QZ_VT_LOGICAL: return "a logical value";
     case QZ_VT_STRING: return "a text";
-    case QZ_VT_SPEC: return "a specification code";
+    case QZ_VT_SPEC: return "a spec code";
     case QZ_VT_SET | QZ_VT_STRING:
     case QZ_VT_SET | QZ_VT_INTEGER: return "a set";
     default: return "no value";
@@ -416,7 +416,7 @@ bool QZ_AttributeProxy::Accepts(const SUValue& value, const char** why) const {
   if (m_which == Spec) {
     if (value.ValueType() == QZ_VT_SPEC && QZ_IsSpecCode(value.Integer())) return true;
     if (value.ValueType() == QZ_VT_INTEGER && QZ_IsSpecCode(value.Integer())) return true;
-    if (why) *why = "a specification code (1, 2, 4 or 8)";
+    if (why) *why = "a spec code (1, 2, 4 or 8)";
     return false;
   }
   return QZ_VarParamProp::Accepts(value, why);

@@ -122,7 +122,7 @@ class QZHOST_API QZ_VarParamProp : public QZ_Containable {
   // Whether `value` may be stored here; if not, why.
   virtual bool Accepts(const SUValue& value, const char** why) const;
 
-  // A value given from outside the model (a specification of the user). It
+  // A value given from outside the model (a value the user fixed). It
   // wins over the model's own assignments from then on.
   bool SetExternal(const SUValue& value, const char** why);
   bool IsExternal() const { return m_external; }
@@ -258,7 +258,7 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
   QZ_FlagProxy& ISMATCHED();
   QZ_FlagProxy& ISCONNECTED();
   void SetMatched(bool matched) { m_matched = matched; }
-  // The specification, for the kinds that have one.
+  // The spec code, for the kinds that have one.
   virtual QZ_SpecType SpecCode() const;
   virtual void SetSpecCode(QZ_SpecType spec);
   void SetConnectedFlag(bool connected) { m_connected = connected; }
@@ -299,7 +299,7 @@ class QZHOST_API QZ_DerivativeProxy : public QZ_VarParam {
   QZ_REALVARIABLE* m_owner;
 };
 
-// A real variable: value, bounds, specification and time derivative.
+// A real variable: value, bounds, spec code and time derivative.
 class QZHOST_API QZ_REALVARIABLE : public QZ_VarParam {
  public:
   static constexpr const char* QZ_TypeName = "QZ_REALVARIABLE";

@@ -891,7 +891,7 @@ bool ParseValueFor(const QZ_VarParamProp& target, const std::string& text, SUVal
           value = SUValue(s);
           return true;
         }
-      error = "\"" + text + "\" is not a specification (Free, Initial, Fixed, RateInitial)";
+      error = "\"" + text + "\" is not a spec code (Free, Initial, Fixed, RateInitial)";
       return false;
     }
     case QZ_VT_SET | QZ_VT_STRING:

@@ -21,7 +21,7 @@
 // - Structures. The flowsheet holds named structure instances; a structure
 //   reference's value names one.
 // - Precedence of values. A value given from outside the model (a
-//   flowsheet specification, `qzhost show --set`, a test's Set) wins over the
+//   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
 //   overridden.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every

@@ -1,5 +1,5 @@
 // Values the host passes to and takes from models: plain values and sets
-// (SUValue and its set forms), specification codes, the assignment value
+// (SUValue and its set forms), spec codes, the assignment value
 // QZ_Value and the set iterators.
 //
 // Every class here keeps its storage behind a pointer that only host code
@@ -11,8 +11,8 @@
 
 #include "host/api.h"
 
-// Specification codes. Assignments give 4 to what a model fixes and 1 to what
-// it frees again; 2 and 8 are the two initial-condition specifications of a
+// Spec codes. Assignments give 4 to what a model fixes and 1 to what
+// it frees again; 2 and 8 are the two initial-condition spec codes of a
 // state variable.
 enum QZ_SpecType : int {
   QZ_Free = 1,
@@ -35,7 +35,7 @@ enum : int {
   QZ_VT_SPEC = 64,
 };
 
-// A value: real, integer, logical, text, specification code or a set of
+// A value: real, integer, logical, text, spec code or a set of
 // texts or integers (set algebra, membership and size).
 class QZHOST_API SUValue {
  public:
@@ -90,7 +90,7 @@ class QZHOST_API SUValue {
  protected:
   int m_type = QZ_VT_NONE;
   double m_real = 0.0;  // a real
-  int m_int = 0;        // an integer, logical or specification code
+  int m_int = 0;        // an integer, logical or spec code
   mutable Impl* m_p = nullptr;
   void Unshare();  // before a change: this value's own storage
   void MakeStringSet();

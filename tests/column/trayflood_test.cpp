@@ -99,7 +99,7 @@ TEST(TrayFlood, AssignsTheGlobalsTheFoamingFactorAndItsFixedConstants) {
                "19 KG_PER_CUM_TO_LB_PER_CUFT=0.062427962", "20 FT_TO_M.SPEC=Fixed",
                "21 FT_TO_M=0.3048", "22 M3_PER_S_TO_GPM.SPEC=Fixed",
                "23 M3_PER_S_TO_GPM=15850.32324"}));
-  // Every value a real, every specification the fixed code.
+  // Every value a real, every spec code the fixed one.
   for (const auto& a : t.r().assignments)
     EXPECT_TRUE(a.value.ValueType() == QZ_VT_REAL || a.value.Spec() == QZ_Fixed)
         << a.ordinal;

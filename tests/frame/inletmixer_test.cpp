@@ -83,7 +83,7 @@ TEST(InletMixer, PressureDrivenAndReverseFlowSwitchTheStatements) {
   struct Case {
     bool pdriven, rflow;
     V names;
-    int specs;  // reverse-flow specifications fixed
+    int specs;  // reverse-flow spec codes fixed
   };
   for (const Case& c : std::vector<Case>{
            {false, false, {"QZ_Eqn1", "QZ_Eqn2", "QZ_Eqn2", "QZ_Eqn5", "QZ_Eqn10", "QZ_Eqn11"}, 5},

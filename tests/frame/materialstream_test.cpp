@@ -78,7 +78,7 @@ TEST(MaterialStream, TheMolarWeightsComeFromTheProcedure) {
   EXPECT_EQ(qztest::Text(st.r(), st.r().equations[1].stream), "[proc PMOLWEIGHTS 2] MWC(METHANE)");
 }
 
-TEST(MaterialStream, TheFlowSpecificationChoosesTheBranch) {
+TEST(MaterialStream, TheFlowSpecChoosesTheBranch) {
   struct Case {
     bool frFixed, fmrFixed;
     V names;

@@ -83,7 +83,7 @@ TEST(Qzhost, BadInputGetsAClearErrorAndNoCrash) {
            {"show NO_SUCH_MODEL" + Lib(), 1, "the library has no model type NO_SUCH_MODEL"},
            {"show PSV_SIMPLE --set NOPE=1" + Lib(), 1, "no property NOPE"},
            {"show PSV_SIMPLE --set FLUX=fast" + Lib(), 1, "\"fast\" is not a real number"},
-           {"show PSV_SIMPLE --set FLUX.SPEC=7" + Lib(), 1, "is not a specification"},
+           {"show PSV_SIMPLE --set FLUX.SPEC=7" + Lib(), 1, "is not a spec code"},
            {"show PSV_SIMPLE --set FLUX" + Lib(), 2, "--set needs NAME=VALUE"},
            {"show PSV_SIMPLE --frobnicate" + Lib(), 2, "unknown option --frobnicate"},
            {"show" + Lib(), 2, "show needs a model name"},

@@ -21,7 +21,7 @@ class Sheet {
   QZ_ModelType* Add(qzhost::ModelLibrary& lib, const std::string& model, std::string block = "");
   void Components(const std::string& block, const std::vector<std::string>& list);
   void Set(const std::string& block, const std::string& path, const std::string& value);
-  // Sets a value as the host's own (an evaluation state), not as a specification.
+  // Sets a value as the host's own (an evaluation state), not as a value the user fixed.
   void State(const std::string& block, const std::string& path, double value);
   double Value(const std::string& block, const std::string& path);
   bool Run();
