@@ -119,21 +119,18 @@ struct Registrar {
     g.AddProperty(container, Tag::def.name, Tag::def.description, 0, false);
   }
 
-  // A link to the enclosing model: no description, an ordinary property.
-  template <class T>
-  void operator()(QZ_External<T>& link, const char* name) {
-    link.AddProperty(container, name, nullptr, 0, false);
-  }
-
   template <class T, class... O>
   void operator()(T& member, const char* name, const char* description = nullptr,
                   O&&... options) {
-    // Selectors and structure references register through their own base,
-    // as ordinary properties with no unit.
-    constexpr bool holder = std::is_base_of_v<QZ_VirtualBase, T> ||
+    // Links to the enclosing model (a name only), selectors and structure
+    // references register through their own base, as ordinary properties
+    // with no unit.
+    constexpr bool holder = std::is_base_of_v<QZ_ExternalBase, T> ||
+                            std::is_base_of_v<QZ_VirtualBase, T> ||
                             std::is_base_of_v<QZ_GlobalStructureRefBase, T>;
     static_assert(!holder || (IsOver<std::remove_cvref_t<O>>::value && ...),
-                  "a selector or a structure reference takes a name, a description and its sets");
+                  "a link, a selector or a structure reference takes a name, a description "
+                  "and its sets");
     const char* unitExpression = nullptr;
     int direction = 0;
     int hostPortKind = -1;

@@ -44,7 +44,6 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
 
 }  // namespace qz
 
-#define QZ_EXPAND(...) __VA_ARGS__
 #define QZ_ARRAY_BASE(SIG, PARAMS, ARGS, SETS, SETARGS, NAMES)                                 \
   template <class Elem, class Value = Elem>                                                  \
   class QZ_EXPORT QZ_ARRAY_##SIG : public QZ_BASE_##SIG {                                     \
