@@ -574,13 +574,14 @@ int ExecuteAssignments(M& model, int level, int context) {
   int status = model.M::QZ_Base::ExecuteAssignments(level - 1, context);
   GlobalAssigner g{context, level};
   model.Members(g);
-  for (int pass = 0; pass < 2; ++pass) {
-    InternalSets<M> sets{model, context, level, pass};
-    model.Members(sets);
-    if (pass == 1) return status;
-    Assigner a{context, level};
-    model.Assignments(a);
-  }
+  // The internal sets are sized before the model's assignments, and again
+  // after them from the values those gave.
+  InternalSets<M> before{model, context, level, 0};
+  model.Members(before);
+  Assigner a{context, level};
+  model.Assignments(a);
+  InternalSets<M> after{model, context, level, 1};
+  model.Members(after);
   return status;
 }
 
