@@ -141,9 +141,9 @@ struct QZ_EXPORT QZ_PACK_FLOOD : QZ_GENERICMODEL {
     m(UGFLOOD, "UGFLOOD", "Vapor velocity at flood point");
   }
 
-  bool Eckert() { return SUValue::CompareCI(v(FLOOD_CALC_METH), "Eckert") == 0; }
-  bool KisterGill() { return SUValue::CompareCI(v(FLOOD_CALC_METH), "Kister-Gill") == 0; }
-  bool RigorousWater() { return SUValue::CompareCI(v(CALC_RHOM_H2O), "Yes") == 0; }
+  bool Eckert() { return Is(v(FLOOD_CALC_METH), "Eckert"); }
+  bool KisterGill() { return Is(v(FLOOD_CALC_METH), "Kister-Gill"); }
+  bool RigorousWater() { return Is(v(CALC_RHOM_H2O), "Yes"); }
 
   template <class A>
   void Assignments(A& a) {
@@ -219,9 +219,9 @@ struct QZ_EXPORT QZ_PACK_FLOOD : QZ_GENERICMODEL {
         w.eq(16, P_DROP_FLOOD / HT - (1e-05 * ((P_DROP_FLOOD_IN_H2O_PER_FT * IN_TO_M) *
                                                (UCF7 * RHOM_H2O))) /
                                          FT_TO_M);
-        if (SUValue::CompareCI(v(PRESSFLOW), "FX") == 0) {
+        if (Is(v(PRESSFLOW), "FX")) {
           w.eq(17, P_DROP_FLOOD * RHOV_IN - (FV_IN_FLOOD * (FV_IN_FLOOD + EPS)) * C0);
-        } else if (SUValue::CompareCI(v(PRESSFLOW), "Leva") == 0) {
+        } else if (Is(v(PRESSFLOW), "Leva")) {
           // 1e5/248.84, 1/0.3048 and (1/16.01846)/0.3048^2: bar to inches of
           // water, m to ft and kg/m3 per lb/ft3 over ft2 per m2.
           w.eq(18, (401.86465198521137 * P_DROP_FLOOD) / (3.280839895013123 * HT) -

@@ -144,7 +144,7 @@ struct QZ_EXPORT QZ_POWERLAW : QZ_GENERICMODEL {
       for (auto& i : each(C)) a(32, CONCA(i, r), v(CONC(i, r)));
     if (v(KBASE) == 1)
       for (auto& r : each(REACTIONS)) {
-        if (SUValue::CompareCI(v(USERHOR(r)), "No") == 0)
+        if (Is(v(USERHOR(r)), "No"))
           a(33, QHR(r).SPEC(), QZ_Free);
         else
           a(34, QHR(r).SPEC(), QZ_Fixed);
@@ -152,9 +152,6 @@ struct QZ_EXPORT QZ_POWERLAW : QZ_GENERICMODEL {
     for (auto& r : each(REACTIONS)) a(35, QH(r).SPEC(), QZ_Free);
   }
 
-  static bool Is(const char* value, const char* option) {
-    return SUValue::CompareCI(value, option) == 0;
-  }
   bool Gamma(QZ_IntegerSetIter& r) {
     return Is(v(CBASIS(r)), "Mole gamma") || Is(v(CBASIS(r)), "Molal gamma");
   }

@@ -149,7 +149,7 @@ struct QZ_EXPORT QZ_TRAY_FLOOD : QZ_GENERICMODEL {
     w.statement([&] { w.eq(4, RHOMV_IN - RHOV_IN * MWV_IN); });
     // The capacity parameter at flooding.
     w.statement([&] {
-      if (SUValue::CompareCI(v(FLOOD_CALC_METH), "Fair") == 0) {
+      if (Is(v(FLOOD_CALC_METH), "Fair")) {
         w.eq(5, FLOW_PARAM - FML / max(1e-7, FMV_IN) * pow(RHOMV_IN / RHOML, 0.5));
         w.eq(6, ln(max(1e-30, FLOW_PARAM)) - (AUX1 - C2) / C1);
         w.eq(7, AUX2 - (C3 * FLOW_PARAM + C4));

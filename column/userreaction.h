@@ -207,9 +207,6 @@ struct QZ_EXPORT QZ_USERREACTION : QZ_GENERICMODEL {
     m(HV, "HV", nullptr, over(C));
   }
 
-  static bool Is(const char* value, const char* option) {
-    return SUValue::CompareCI(value, option) == 0;
-  }
   // The phases of a stirred tank that share a routine.
   static bool In(const char* value, const char* options) {
     return InSet(value, QZ_StrSetValue(options)) != 0;

@@ -124,10 +124,8 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
 
   int EndNode() { return v((*XDOMAIN).ENDNODE); }
   QZ_IntSetValue Nodes() { return QZ_IntSetValue(0, EndNode()); }
-  bool Method(const char* name) {
-    return SUValue::CompareCI(name, v((*XDOMAIN).DISCRETIZATIONMETHOD)) == 0;
-  }
-  bool Smoothing() { return SUValue::CompareCI("Yes", v((*XDOMAIN).USESMOOTHING)) == 0; }
+  bool Method(const char* name) { return Is(v((*XDOMAIN).DISCRETIZATIONMETHOD), name); }
+  bool Smoothing() { return Is(v((*XDOMAIN).USESMOOTHING), "Yes"); }
   bool Integrals() { return InSet("idx", v(INTEGRALS)) != 0; }
   bool FirstDerivatives() { return v(HIGHESTORDERXDERIVATIVEUSED) > 0; }
   bool SecondDerivatives() { return v(HIGHESTORDERXDERIVATIVEUSED) > 1; }

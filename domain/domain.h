@@ -196,7 +196,7 @@ struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
     return static_cast<QZ_SECTIONDATAMODEL*>((*SECTION).Find(s));
   }
   // Whether the method is `name`, without regard to case.
-  bool Method(const char* name) { return SUValue::CompareCI(v(DISCRETIZATIONMETHOD), name) == 0; }
+  bool Method(const char* name) { return Is(v(DISCRETIZATIONMETHOD), name); }
   template <class... N>
   bool MethodIn(N... names) {
     return (Method(names) || ...);

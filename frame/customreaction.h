@@ -76,20 +76,19 @@ struct QZ_EXPORT QZ_CUSTOMREACTION : QZ_GENERICMODEL {
     // Concentrations on the chosen basis; none when no basis matches.
     w.statement([&] {
       const char* basis = v(CBASIS);
-      auto is = [&](const char* b) { return SUValue::CompareCI(basis, b) == 0; };
       const char* water = v(WATERID);
       auto C = ComponentList();
-      if (is("Mole fraction")) {
+      if (Is(basis, "Mole fraction")) {
         for (auto& i : each(C)) w.eq(1, CONC(i) - Z(i));
-      } else if (is("Mass fraction")) {
+      } else if (Is(basis, "Mass fraction")) {
         for (auto& i : each(C)) w.eq(2, CONC(i) - Z(i) * MWC(i) / MW);
-      } else if (is("Molarity")) {
+      } else if (Is(basis, "Molarity")) {
         for (auto& i : each(C)) w.eq(3, CONC(i) - Z(i) * RHO);
-      } else if (is("Molality") && InSet(water, v(C))) {
+      } else if (Is(basis, "Molality") && InSet(water, v(C))) {
         for (auto& i : each(C)) w.eq(4, CONC(i) - 1000.0 * Z(i) / (Z(water) * MWC(water)));
-      } else if (is("Partial pressure")) {
+      } else if (Is(basis, "Partial pressure")) {
         for (auto& i : each(C)) w.eq(5, CONC(i) - Z(i) * P * UCF3);
-      } else if (is("Mass concentration")) {
+      } else if (Is(basis, "Mass concentration")) {
         for (auto& i : each(C)) w.eq(6, CONC(i) - Z(i) * RHO * MWC(i));
       }
     });

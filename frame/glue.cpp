@@ -29,6 +29,7 @@ int StringToInt(const char* text) { return text ? std::atoi(text) : 0; }
 int SizeOfSet(const SUValue& set) { return set.SetSize(); }
 int InSet(const char* element, const SUValue& set) { return set >= element; }
 int InSet(int element, const SUValue& set) { return set >= element; }
+bool Is(const char* value, const char* option) { return SUValue::CompareCI(value, option) == 0; }
 
 int IntegerValue(const SUValue& value) {
   int type = value.ValueType();

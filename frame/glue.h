@@ -16,5 +16,8 @@ QZ_EXPORT int Max2(int a, int b);
 QZ_EXPORT int StringToInt(const char* text);
 QZ_EXPORT int SizeOfSet(const SUValue& set);
 QZ_EXPORT int InSet(const char* element, const SUValue& set);
+// Whether the text `value` is `option`, without regard to case; null is the
+// empty text.
+QZ_EXPORT bool Is(const char* value, const char* option);
 QZ_EXPORT int InSet(int element, const SUValue& set);
 QZ_EXPORT int IntegerValue(const SUValue& value);

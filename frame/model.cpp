@@ -2,6 +2,6 @@
 
 namespace qz::frame {
 
-bool SameIdentity(const char* id, const char* name) { return SUValue::CompareCI(id, name) == 0; }
+bool SameIdentity(const char* id, const char* name) { return ::Is(name, id); }
 
 }  // namespace qz::frame

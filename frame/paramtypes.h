@@ -19,6 +19,7 @@
 #pragma once
 
 #include "frame/export.h"
+#include "frame/glue.h"
 #include "holders/references.h"
 #include "host/properties.h"
 
@@ -154,7 +155,7 @@
   QZ_SetVarParamProp& NAME::VALID() { return GetProperty("VALID", QZ_DefaultVALID(), 0); } \
   const SUValue& NAME::QZ_VALIDValue() { return VALID().CurrentValue(); }         \
   QZ_Containable* NAME::FindProperty(const char* name) {                         \
-    if (SUValue::CompareCI(name, "VALID") == 0) return &VALID();                  \
+    if (Is(name, "VALID")) return &VALID();                                       \
     return QZ_INTEGERPARAMETER::FindProperty(name);                               \
   }                                                                               \
   QZ_Containable* NAME::FindPropertyById(int id) {                                \
@@ -163,7 +164,7 @@
   }                                                                               \
   int NAME::PropertyNameToId(const char* name, int& id) {                         \
     id += 1;                                                                      \
-    if (SUValue::CompareCI(name, "VALID") == 0) return 1;                         \
+    if (Is(name, "VALID")) return 1;                                              \
     return QZ_INTEGERPARAMETER::PropertyNameToId(name, id);                       \
   }
 

@@ -72,11 +72,11 @@ struct QZ_EXPORT QZ_PIPEFITTINGS : QZ_GENERICMODEL {
     // Elbows and tees by connection style; another style leaves their
     // lengths to the enclosing model.
     w.statement([&] {
-      if (SUValue::CompareCI(v(FITCONNECT), "Flanged-Welded") == 0) {
+      if (Is(v(FITCONNECT), "Flanged-Welded")) {
         w.eq("elbow_len", XELBO - 0.18 * XELBI);
         w.eq("strtee_len", XSTRTEEO - 0.1 * XSTRTEEI);
         w.eq("brchtee_len", XBRHTEEO - 0.45 * XBRHTEEI);
-      } else if (SUValue::CompareCI(v(FITCONNECT), "Screwed") == 0) {
+      } else if (Is(v(FITCONNECT), "Screwed")) {
         w.eq("elbow_len", XELBO - 0.45 * XELBI);
         w.eq("strtee_len", XSTRTEEO - 0.15 * XSTRTEEI);
         w.eq("brchtee_len", XBRHTEEO - 0.7 * XBRHTEEI);

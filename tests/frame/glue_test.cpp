@@ -73,6 +73,20 @@ TEST(Glue, LogicalsTextsAndSets) {
   EXPECT_EQ(InSet(4, QZ_IntSetValue(1, 3)), 0);
 }
 
+// An option is matched without regard to case, the whole text only; null is
+// the empty text.
+TEST(Glue, IsMatchesAnOptionWithoutRegardToCase) {
+  struct Case {
+    const char* value;
+    const char* option;
+    bool is;
+  };
+  for (const Case& c : {Case{"Kister-Gill", "kister-gill", true}, Case{"YES", "Yes", true},
+                        Case{"Ye", "Yes", false}, Case{"Yes ", "Yes", false},
+                        Case{nullptr, "", true}, Case{nullptr, "No", false}})
+    EXPECT_EQ(Is(c.value, c.option), c.is) << (c.value ? c.value : "null") << " " << c.option;
+}
+
 TEST(Glue, IntegerValueOfHostValues) {
   EXPECT_EQ(IntegerValue(QZ_StrSetValue(nullptr)), 0);
   EXPECT_EQ(IntegerValue(QZ_StrSetValue("12\"7\"")), 12);
