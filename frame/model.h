@@ -114,7 +114,7 @@ struct Registrar {
   template <class T, FixedString N>
   void operator()(QZ_Global<T>& g, GlobalTag<N>) {
     using Tag = GlobalTag<N>;
-    static_assert(SameText(globals::TypeName<T>(), Tag::def.type),
+    static_assert(SameText(T::QZ_TypeName, Tag::def.type),
                   "the global member's type differs from the table of globals");
     g.AddProperty(container, Tag::def.name, Tag::def.description, 0, false);
   }

@@ -38,15 +38,6 @@ QZ_VarParamProp* QZ_Global<T>::NewGlobalInstance() {
   return qz::New<QZ_Owned<T>>(true);
 }
 
-// The eleven kinds of globals.
-template class QZ_Global<QZ_REALPARAMETER>;
-template class QZ_Global<QZ_INTEGERPARAMETER>;
-template class QZ_Global<QZ_LOGICALPARAMETER>;
-template class QZ_Global<QZ_STRINGPARAMETER>;
-template class QZ_Global<QZ_STRINGSET>;
-template class QZ_Global<QZ_TIMESCALERPARAMETER>;
-template class QZ_Global<QZ_ONOFF>;
-template class QZ_Global<QZ_YESNO>;
-template class QZ_Global<QZ_COMPONENTS>;
-template class QZ_Global<QZ_TEMPERATURE>;
-template class QZ_Global<QZ_NOTYPE>;
+#define QZ_GLOBAL_TYPE(T) template class QZ_Global<T>;
+#include "holders/globaltypes.def"
+#undef QZ_GLOBAL_TYPE

@@ -34,18 +34,10 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
 };
 QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_Global, QZ_GlobalBase)
 
-// The eleven kinds of globals, instantiated in the library.
-extern template class QZ_Global<QZ_REALPARAMETER>;
-extern template class QZ_Global<QZ_INTEGERPARAMETER>;
-extern template class QZ_Global<QZ_LOGICALPARAMETER>;
-extern template class QZ_Global<QZ_STRINGPARAMETER>;
-extern template class QZ_Global<QZ_STRINGSET>;
-extern template class QZ_Global<QZ_TIMESCALERPARAMETER>;
-extern template class QZ_Global<QZ_ONOFF>;
-extern template class QZ_Global<QZ_YESNO>;
-extern template class QZ_Global<QZ_COMPONENTS>;
-extern template class QZ_Global<QZ_TEMPERATURE>;
-extern template class QZ_Global<QZ_NOTYPE>;
+// The kinds of globals, instantiated in the library.
+#define QZ_GLOBAL_TYPE(T) extern template class QZ_Global<T>;
+#include "holders/globaltypes.def"
+#undef QZ_GLOBAL_TYPE
 
 // The current value of the linked global.
 template <class T>
@@ -95,21 +87,6 @@ inline constexpr GlobalDef kTable[] = {
 #undef QZ_GLOBAL_DEF
 };
 inline constexpr int kCount = sizeof kTable / sizeof kTable[0];
-
-template <class T> constexpr const char* TypeName() = delete;
-#define QZ_GLOBAL_TYPE(T) template <> constexpr const char* TypeName<T>() { return #T; }
-QZ_GLOBAL_TYPE(QZ_REALPARAMETER)
-QZ_GLOBAL_TYPE(QZ_INTEGERPARAMETER)
-QZ_GLOBAL_TYPE(QZ_LOGICALPARAMETER)
-QZ_GLOBAL_TYPE(QZ_STRINGPARAMETER)
-QZ_GLOBAL_TYPE(QZ_STRINGSET)
-QZ_GLOBAL_TYPE(QZ_TIMESCALERPARAMETER)
-QZ_GLOBAL_TYPE(QZ_ONOFF)
-QZ_GLOBAL_TYPE(QZ_YESNO)
-QZ_GLOBAL_TYPE(QZ_COMPONENTS)
-QZ_GLOBAL_TYPE(QZ_TEMPERATURE)
-QZ_GLOBAL_TYPE(QZ_NOTYPE)
-#undef QZ_GLOBAL_TYPE
 
 consteval int Find(const char* name) {
   for (int i = 0; i < kCount; ++i)
