@@ -6,11 +6,12 @@
 #include "domain/collocation.h"
 #include "domain/differences.h"
 
-void QZ_DISTRIBUTION1DREV::Require(const char* method, int least, int points, bool collocation) {
+void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& method, int points) {
   QZ_DOMAINREV& domain = *XDOMAIN;
+  const int least = method.leastElements;
   auto fail = [&](const std::string& why) {
-    throw std::runtime_error(std::string(method) + " over the domain " + domain.Name() + ": " +
-                             why);
+    throw std::runtime_error(std::string(method.name) + " over the domain " + domain.Name() +
+                             ": " + why);
   };
   auto text = [](int n) { return std::to_string(n); };
   const int p = Stride() - 1;
@@ -46,7 +47,7 @@ void QZ_DISTRIBUTION1DREV::Require(const char* method, int least, int points, bo
   if (!SecondDerivatives()) return;
   for (int s = 1; s <= Sections(); ++s) {
     Section c = Sect(s);
-    if (collocation) {
+    if (method.collocation) {
       for (int e = 1; e <= c.fe; ++e)
         for (int k = 1; k <= p; ++k) holds(D2DX2, "D2DX2", c.n + (e - 1) * (p + 1) + k);
     } else {
@@ -56,20 +57,13 @@ void QZ_DISTRIBUTION1DREV::Require(const char* method, int least, int points, bo
 }
 
 void QZ_DISTRIBUTION1DREV::RequireLayout() {
-  // The fewest elements a section takes, and the inner points of the finite
-  // elements the formulas are laid out over (the difference methods' only
-  // for their integrals).
-  const int integralPoints = Integrals() ? 1 : -1, quarticPoints = Integrals() ? 3 : -1;
-  if (Method("BFD1")) Require("BFD1", 1, -1, false);
-  if (Method("BFD2")) Require("BFD2", 4, integralPoints, false);
-  if (Method("FFD1")) Require("FFD1", 1, -1, false);
-  if (Method("FFD2")) Require("FFD2", 2, integralPoints, false);
-  if (Method("CFD2")) Require("CFD2", 2, integralPoints, false);
-  if (Method("CFD4")) Require("CFD4", 4, quarticPoints, false);
-  if (Method("UBFD4")) Require("UBFD4", 8, quarticPoints, false);
-  if (Method("OCFE2")) Require("OCFE2", 2, 1, true);
-  if (Method("OCFE3")) Require("OCFE3", 3, 2, true);
-  if (Method("OCFE4")) Require("OCFE4", 4, 3, true);
+  const qz::domain::DiscretizationMethod* method = (*XDOMAIN).MethodRow();
+  if (!method) return;
+  // The formulas of a collocation method are laid out over the finite
+  // elements; a difference method's only its integrals, over the inner
+  // points it has.
+  const bool finiteElements = method->collocation || (Integrals() && method->innerPoints > 0);
+  Require(*method, finiteElements ? method->innerPoints : -1);
 }
 
 QZ_DEFINE_MODEL(DISTRIBUTION1DREV, "Model DISTRIBUTION1DREV\tV11")

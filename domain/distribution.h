@@ -124,7 +124,7 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
 
   int EndNode() { return v((*XDOMAIN).ENDNODE); }
   QZ_IntSetValue Nodes() { return QZ_IntSetValue(0, EndNode()); }
-  bool Method(const char* name) { return Is(v((*XDOMAIN).DISCRETIZATIONMETHOD), name); }
+  bool Method(const char* name) { return (*XDOMAIN).Method(name); }
   bool Smoothing() { return Is(v((*XDOMAIN).USESMOOTHING), "Yes"); }
   bool Integrals() { return InSet("idx", v(INTEGRALS)) != 0; }
   bool FirstDerivatives() { return v(HIGHESTORDERXDERIVATIVEUSED) > 0; }
@@ -146,13 +146,14 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
   QZ_REALVARIABLE& V(int n) { return (*VALUE)(n); }
 
   // The layout a method's formulas take: sections numbered one after the
-  // other from node 0 to ENDNODE, each of at least `least` elements; with
-  // `points` >= 0, NUMPOLYPOINTS equal to it and every section made of whole
-  // finite elements; and arrays that hold every node the block names (the
-  // second derivatives at the inner nodes of the finite elements for a
-  // collocation method, at every interior node of a section otherwise).
-  // Throws with the reason when the domain or the arrays are otherwise.
-  void Require(const char* method, int least, int points, bool collocation);
+  // other from node 0 to ENDNODE, each of at least the method's least
+  // elements; with `points` >= 0, NUMPOLYPOINTS equal to it and every
+  // section made of whole finite elements; and arrays that hold every node
+  // the block names (the second derivatives at the inner nodes of the finite
+  // elements for a collocation method, at every interior node of a section
+  // otherwise). Throws with the reason when the domain or the arrays are
+  // otherwise.
+  void Require(const qz::domain::DiscretizationMethod& method, int points);
   // The layout the domain's method takes, before any equation is formed.
   void RequireLayout();
 

@@ -30,6 +30,28 @@ QZ_DECLARE_STRING_TYPE(QZ_DISCRETIZATIONMETHODPARAM_DOMAINREV)
 QZ_DECLARE_INTEGER_TYPE(QZ_NUMSECTIONSPARAM_DOMAINREV)
 QZ_DECLARE_INTEGER_TYPE(QZ_POLYPOINTSPARAM_DOMAINREV)
 
+namespace qz::domain {
+
+// A discretisation method: the fewest elements its formulas take in one
+// section, the inner points of its finite elements (the NUMPOLYPOINTS the
+// domain gives it) and whether it is a collocation method or a difference
+// method.
+struct DiscretizationMethod {
+  const char* name;
+  int leastElements;
+  int innerPoints;
+  bool collocation;
+};
+
+inline constexpr DiscretizationMethod kMethods[] = {
+    {"BFD1", 1, 0, false},  {"BFD2", 4, 1, false},  {"FFD1", 1, 0, false},
+    {"FFD2", 2, 1, false},  {"CFD2", 2, 1, false},  {"CFD4", 4, 3, false},
+    {"UBFD4", 8, 3, false}, {"OCFE2", 2, 1, true},  {"OCFE3", 3, 2, true},
+    {"OCFE4", 4, 3, true},
+};
+
+}  // namespace qz::domain
+
 struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
   QZ_Virtual<QZ_ARRAY_I<QZ_SECTIONDATAMODEL, QZ_SECTIONDATAMODEL>> SECTION;
   QZ_INTEGERSET QZ_SECTION_SET1{true};
@@ -201,15 +223,21 @@ struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
   bool MethodIn(N... names) {
     return (Method(names) || ...);
   }
+  // The domain's method, or null for a method of none of the rows.
+  const qz::domain::DiscretizationMethod* MethodRow() {
+    for (const auto& method : qz::domain::kMethods)
+      if (Method(method.name)) return &method;
+    return nullptr;
+  }
   // The difference methods whose points cut a finite element evenly.
-  bool EvenlySpaced() { return MethodIn("FFD2", "CFD2", "BFD2", "CFD4", "UBFD4"); }
+  bool EvenlySpaced() {
+    const auto* method = MethodRow();
+    return method && !method->collocation && method->innerPoints > 0;
+  }
   // The fewest elements the method's formulas take in one section.
   int LeastElements() {
-    if (Method("UBFD4")) return 8;
-    if (MethodIn("BFD2", "CFD4", "OCFE4")) return 4;
-    if (Method("OCFE3")) return 3;
-    if (MethodIn("FFD2", "CFD2", "OCFE2")) return 2;
-    return 1;
+    const auto* method = MethodRow();
+    return method ? method->leastElements : 1;
   }
 
   // The elements of sections 1 to `last`; a section the host has not made
