@@ -24,7 +24,7 @@ void Collocation(M& x, W& w, int startEq, int continuityEq, Start start, First f
   for (int s = 1; s <= x.Sections(); ++s) {
     typename M::Section c = x.Sect(s);
     auto elements = [&](auto body) {
-      for (int e = 1; e <= c.fe; ++e) body(c.n + (e - 1) * x.Stride(), c.h);
+      for (int e = 1; e <= c.fe; ++e) body(c.FirstNode(e), c.h);
     };
     if (x.FirstDerivatives()) {
       if (s == 1) w.eq(startEq, start(c.n, c.h));

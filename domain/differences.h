@@ -44,28 +44,29 @@ void Trapezoids(M& x, W& w, const typename M::Section& c, int eq) {
   for (int i = c.n; i <= c.e - 1; ++i) w.eq(eq, x.Trapezoid(i, c.h));
 }
 
+// Integrals over the intervals of each finite element of a section: for
+// every element the given formulas in turn, each of the element's first node
+// and taking the next equation number from `eq` on.
+template <class M, class W, class... F>
+void ElementIntegrals(M& x, W& w, const typename M::Section& c, int eq, F... formulas) {
+  for (int k = 1; k <= c.fe; ++k) {
+    int number = eq;
+    (w.eq(number++, (x.*formulas)(c.FirstNode(k), c.h)), ...);
+  }
+}
+
 // Integrals over the two intervals of each finite element of a section, from
 // the quadratic through its three nodes.
 template <class M, class W>
 void Simpsons(M& x, W& w, const typename M::Section& c, int eq) {
-  for (int k = 1; k <= c.fe; ++k) {
-    int m = c.n + x.Stride() * (k - 1);
-    w.eq(eq, x.Simpson1(m, c.h));
-    w.eq(eq + 1, x.Simpson2(m, c.h));
-  }
+  ElementIntegrals(x, w, c, eq, &M::Simpson1, &M::Simpson2);
 }
 
 // Integrals over the four intervals of each finite element of a section,
 // from the quartic through its five nodes.
 template <class M, class W>
 void Quartics(M& x, W& w, const typename M::Section& c, int eq) {
-  for (int k = 1; k <= c.fe; ++k) {
-    int j = c.n + x.Stride() * (k - 1);
-    w.eq(eq, x.Quartic1(j, c.h));
-    w.eq(eq + 1, x.Quartic2(j, c.h));
-    w.eq(eq + 2, x.Quartic3(j, c.h));
-    w.eq(eq + 3, x.Quartic4(j, c.h));
-  }
+  ElementIntegrals(x, w, c, eq, &M::Quartic1, &M::Quartic2, &M::Quartic3, &M::Quartic4);
 }
 
 }  // namespace qz::domain

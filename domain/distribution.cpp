@@ -49,7 +49,7 @@ void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& metho
     Section c = Sect(s);
     if (method.collocation) {
       for (int e = 1; e <= c.fe; ++e)
-        for (int k = 1; k <= p; ++k) holds(D2DX2, "D2DX2", c.n + (e - 1) * (p + 1) + k);
+        for (int k = 1; k <= p; ++k) holds(D2DX2, "D2DX2", c.FirstNode(e) + k);
     } else {
       for (int n = c.n + 1; n <= c.e - 1; ++n) holds(D2DX2, "D2DX2", n);
     }

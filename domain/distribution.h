@@ -133,15 +133,18 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
   int Stride() { return v((*XDOMAIN).NUMPOLYPOINTS) + 1; }
 
   // Section s of the domain as its members stand: first node n, elements
-  // m, last node e, finite elements fe, and the step h of its formulas.
+  // m, last node e, finite elements fe of `stride` elements each, and the
+  // step h of its formulas.
   struct Section {
-    int n, m, e, fe;
+    int n, m, e, fe, stride;
     QZ_REALPARAMETER& h;
+    // The first node of finite element k (1 to fe).
+    int FirstNode(int k) const { return n + stride * (k - 1); }
   };
   Section Sect(int s) {
     QZ_SECTIONDATAMODEL& S = (*(*XDOMAIN).SECTION)(s);
     return {v(S.STARTNODE), v(S.NUMELEMENTS), v(S.STARTNODE) + v(S.NUMELEMENTS),
-            v(S.NUMFINITEELEMENTS), S.ELEMENTLENGTH};
+            v(S.NUMFINITEELEMENTS), Stride(), S.ELEMENTLENGTH};
   }
   QZ_REALVARIABLE& V(int n) { return (*VALUE)(n); }
 
