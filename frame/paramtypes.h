@@ -29,8 +29,7 @@
   static constexpr const char* QZ_TypeName = #NAME;           \
   explicit NAME(bool init = true);                            \
   ~NAME() override;                                           \
-  NAME& operator=(NAME&& other);                              \
-  NAME& operator=(const NAME& other);                         \
+  QZ_ASSIGNMENTS(NAME)                                        \
   NAME& operator*() { return *this; }                         \
   const char* TypeName() const override;
 
@@ -102,14 +101,7 @@
     if (init) InitializeSystemAttributes();                                \
   }                                                                        \
   NAME::~NAME() {}                                                         \
-  NAME& NAME::operator=(NAME&& other) {                                    \
-    BASE::operator=(other);                                                \
-    return *this;                                                          \
-  }                                                                        \
-  NAME& NAME::operator=(const NAME& other) {                               \
-    BASE::operator=(other);                                                \
-    return *this;                                                          \
-  }                                                                        \
+  QZ_ASSIGNMENTS_DEFINE(, BASE, , NAME)                                    \
   const char* NAME::TypeName() const { return QZ_TypeName; }               \
   QZ_REFERENCES_DEFINE(NAME)
 

@@ -44,6 +44,8 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
 
 }  // namespace qz
 
+// The template head of an array's members, as one macro argument.
+#define QZ_ARRAY_TEMPLATE template <class Elem, class Value>
 #define QZ_ARRAY_BASE(SIG, PARAMS, ARGS, SETS, SETARGS, NAMES)                                 \
   template <class Elem, class Value = Elem>                                                  \
   class QZ_EXPORT QZ_ARRAY_##SIG : public QZ_BASE_##SIG {                                     \
@@ -54,8 +56,7 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
     QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other);                                             \
     QZ_ARRAY_##SIG(QZ_ARRAY_##SIG&& other);                                                  \
     ~QZ_ARRAY_##SIG() override;                                                              \
-    QZ_ARRAY_##SIG& operator=(const QZ_ARRAY_##SIG& other);                                  \
-    QZ_ARRAY_##SIG& operator=(QZ_ARRAY_##SIG&& other);                                       \
+    QZ_ASSIGNMENTS(QZ_ARRAY_##SIG)                                                           \
     QZ_ARRAY_##SIG& operator*();                                                             \
     QZ_ARRAY_##SIG& v();                                                                     \
     /* The element of the index tuple; the base reports a missing one and */                \
@@ -81,17 +82,8 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
       : QZ_BASE_##SIG(std::move(other)) {}                                                   \
   template <class Elem, class Value>                                                         \
   QZ_ARRAY_##SIG<Elem, Value>::~QZ_ARRAY_##SIG() {}                                          \
-  template <class Elem, class Value>                                                         \
-  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator=(                       \
-      const QZ_ARRAY_##SIG& other) {                                                         \
-    QZ_BASE_##SIG::operator=(other);                                                         \
-    return *this;                                                                            \
-  }                                                                                          \
-  template <class Elem, class Value>                                                         \
-  QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator=(QZ_ARRAY_##SIG&& other) { \
-    QZ_BASE_##SIG::operator=(std::move(other));                                              \
-    return *this;                                                                            \
-  }                                                                                          \
+  QZ_ASSIGNMENTS_DEFINE(QZ_ARRAY_TEMPLATE, QZ_BASE_##SIG, std::move,                        \
+                        QZ_ARRAY_##SIG<Elem, Value>)                                         \
   template <class Elem, class Value>                                                         \
   QZ_ARRAY_##SIG<Elem, Value>& QZ_ARRAY_##SIG<Elem, Value>::operator*() {                    \
     return *this;                                                                            \
@@ -114,6 +106,7 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
   }
 #include "host/arraysigs.def"
 #undef QZ_ARRAY_BASE
+#undef QZ_ARRAY_TEMPLATE
 
 // Declares the library's instance of an array over a type (in a header), and
 // makes it (in the library's source beside the type); every array of the

@@ -23,7 +23,7 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
   QZ_Global() : QZ_GlobalBase(nullptr) {}
   ~QZ_Global() override {}
   QZ_Global(const QZ_Global& other) : QZ_GlobalBase(other) {}
-  QZ_HOLDER_ASSIGNMENTS(QZ_Global)
+  QZ_ASSIGNMENTS(QZ_Global)
   // The linked global; the host reports the use of an unlinked member.
   T& operator*() { return qz::Linked<T>(GlobalLink(), *this); }
 
@@ -32,7 +32,7 @@ class QZ_EXPORT QZ_Global : public QZ_GlobalBase {
   // comes from the library's allocator.
   QZ_VarParamProp* NewGlobalInstance() override;
 };
-QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_Global, QZ_GlobalBase)
+QZ_ASSIGNMENTS_DEFINE(template <class T>, QZ_GlobalBase, , QZ_Global<T>)
 
 // The kinds of globals, instantiated in the library.
 #define QZ_GLOBAL_TYPE(T) extern template class QZ_Global<T>;

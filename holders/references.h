@@ -44,23 +44,24 @@ inline constexpr const char* HolderName = JoinedText<HolderNameParts<Holder, T>>
 
 }  // namespace qz
 
-// Both assignments of a holder, the move form as the copy: the base's copy
-// assignment, with the holder assigned to as the result. Like every member
-// of a holder they are defined after the class, so that every instance the
-// library makes exports them.
-#define QZ_HOLDER_ASSIGNMENTS(CLASS) \
-  CLASS& operator=(CLASS&& other);   \
-  CLASS& operator=(const CLASS& other);
-#define QZ_HOLDER_ASSIGNMENTS_DEFINE(CLASS, BASE)     \
-  template <class T>                                  \
-  CLASS<T>& CLASS<T>::operator=(CLASS&& other) {      \
-    BASE::operator=(other);                           \
-    return *this;                                     \
-  }                                                   \
-  template <class T>                                  \
-  CLASS<T>& CLASS<T>::operator=(const CLASS& other) { \
-    BASE::operator=(other);                           \
-    return *this;                                     \
+// Both assignments of a class of the library that leaves them to its base:
+// the base's assignment from the other object, the move form from
+// MOVE(other) (std::move, or nothing for a move form that copies), with the
+// object assigned to as the result. QZ_ASSIGNMENTS(NAME) declares them in
+// the class; QZ_ASSIGNMENTS_DEFINE(template head or nothing, base, MOVE,
+// class) defines them after it, as every member of the library's classes
+// is, so that every instance the library makes exports them.
+#define QZ_ASSIGNMENTS(NAME)      \
+  NAME& operator=(NAME&& other);  \
+  NAME& operator=(const NAME& other);
+#define QZ_ASSIGNMENTS_DEFINE(TEMPLATE, BASE, MOVE, ...)                   \
+  TEMPLATE __VA_ARGS__& __VA_ARGS__::operator=(__VA_ARGS__&& other) {      \
+    BASE::operator=(MOVE(other));                                          \
+    return *this;                                                          \
+  }                                                                        \
+  TEMPLATE __VA_ARGS__& __VA_ARGS__::operator=(const __VA_ARGS__& other) { \
+    BASE::operator=(other);                                                \
+    return *this;                                                          \
   }
 
 // The host's names of the holders' types ("QZ_External<QZ_CONSTANT>") are
@@ -75,7 +76,7 @@ class QZ_EXPORT QZ_External : public QZ_ExternalBase {
   QZ_External(const QZ_External& other);
   QZ_External(QZ_External&& other);  // as the copy: the source stays as it is
   ~QZ_External() override;
-  QZ_HOLDER_ASSIGNMENTS(QZ_External)
+  QZ_ASSIGNMENTS(QZ_External)
 
   T& operator*();
   // The identity of T, or of its nearest base that has one.
@@ -91,7 +92,8 @@ template <class T>
 QZ_External<T>::QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
 template <class T>
 QZ_External<T>::~QZ_External() {}
-QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_External, QZ_ExternalBase)
+// A holder's move form copies: the source stays as it is.
+QZ_ASSIGNMENTS_DEFINE(template <class T>, QZ_ExternalBase, , QZ_External<T>)
 template <class T>
 T& QZ_External<T>::operator*() {
   return qz::Linked<T>(ExternalLink(), *this);
@@ -114,7 +116,7 @@ class QZ_EXPORT QZ_Virtual : public QZ_VirtualBase {
   QZ_Virtual();
   QZ_Virtual(const QZ_Virtual&) = delete;
   ~QZ_Virtual() override;
-  QZ_HOLDER_ASSIGNMENTS(QZ_Virtual)
+  QZ_ASSIGNMENTS(QZ_Virtual)
 
   T& operator*();
   // A new instance of T (qz::NewDefault), neither linked nor referenced.
@@ -130,7 +132,7 @@ QZ_Virtual<T>::QZ_Virtual() : QZ_VirtualBase(nullptr) {
 }
 template <class T>
 QZ_Virtual<T>::~QZ_Virtual() {}
-QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_Virtual, QZ_VirtualBase)
+QZ_ASSIGNMENTS_DEFINE(template <class T>, QZ_VirtualBase, , QZ_Virtual<T>)
 template <class T>
 T& QZ_Virtual<T>::operator*() {
   return qz::Linked<T>(VirtualLink(), *this);
@@ -156,7 +158,7 @@ class QZ_EXPORT QZ_GLOBALSTRUCTUREREFNAME : public QZ_GlobalStructureRefBase {
   QZ_GLOBALSTRUCTUREREFNAME();
   QZ_GLOBALSTRUCTUREREFNAME(const QZ_GLOBALSTRUCTUREREFNAME&) = delete;
   ~QZ_GLOBALSTRUCTUREREFNAME() override;
-  QZ_HOLDER_ASSIGNMENTS(QZ_GLOBALSTRUCTUREREFNAME)
+  QZ_ASSIGNMENTS(QZ_GLOBALSTRUCTUREREFNAME)
 
   T& operator*();
   operator T&();
@@ -172,7 +174,8 @@ template <class T>
 QZ_GLOBALSTRUCTUREREFNAME<T>::QZ_GLOBALSTRUCTUREREFNAME() : QZ_GlobalStructureRefBase(nullptr) {}
 template <class T>
 QZ_GLOBALSTRUCTUREREFNAME<T>::~QZ_GLOBALSTRUCTUREREFNAME() {}
-QZ_HOLDER_ASSIGNMENTS_DEFINE(QZ_GLOBALSTRUCTUREREFNAME, QZ_GlobalStructureRefBase)
+QZ_ASSIGNMENTS_DEFINE(template <class T>, QZ_GlobalStructureRefBase, ,
+                      QZ_GLOBALSTRUCTUREREFNAME<T>)
 template <class T>
 T& QZ_GLOBALSTRUCTUREREFNAME<T>::operator*() {
   return qz::Linked<T>(Dereference(), *this);
