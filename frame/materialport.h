@@ -89,20 +89,18 @@ QZ_REFERENCES_INSTANCE(QZ_MATERIALPORTTB_SI)
 QZ_ARRAY_INSTANCE(S, QZ_MATERIALPORTTB_SI)
 extern template class QZ_MULTIPORT<QZ_MATERIALPORTTB_SI>;
 
-// Multiports of this port, named by the direction of their connections.
+// Multiports of this port, named by the direction of their connections
+// (frame/materialports.def).
 #define QZ_MULTIPORT_DIRECTION(NAME)                                 \
   class QZ_EXPORT NAME : public QZ_MULTIPORT<QZ_MATERIALPORTTB_SI> { \
    public:                                                           \
     static constexpr const char* QZ_TypeName = #NAME;                \
     NAME();                                                          \
     ~NAME() override;                                                \
-    NAME& operator=(const NAME& other);                              \
-    NAME& operator=(NAME&& other);                                   \
+    QZ_ASSIGNMENTS(NAME)                                             \
     NAME& operator*() { return *this; }                              \
     const char* TypeName() const override;                           \
   };                                                                 \
   QZ_REFERENCES_INSTANCE(NAME)
-QZ_MULTIPORT_DIRECTION(QZ_QZ_MIMATERIALPORTTB_SI)
-QZ_MULTIPORT_DIRECTION(QZ_QZ_MOMATERIALPORTTB_SI)
-QZ_MULTIPORT_DIRECTION(QZ_QZ_MIOMATERIALPORTTB_SI)
+#include "frame/materialports.def"
 #undef QZ_MULTIPORT_DIRECTION
