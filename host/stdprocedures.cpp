@@ -206,9 +206,9 @@ bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }
 // fractions (a vector); the output a scalar or a vector.
 
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PDENS_MASS_LIQ)
-QZ_PROCEDURE_DEFINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ")
-QZ_PROCEDURE_TABLES(QZProc_PDENS_MASS_LIQ, (4, 4, 4, 4), (0, 0, 1, 0), (false))
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ", (4, 4, 4, 4),
+                            (0, 0, 1, 0), (false))
 
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PACT_COEFF_LIQ)
-QZ_PROCEDURE_DEFINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ")
-QZ_PROCEDURE_TABLES(QZProc_PACT_COEFF_LIQ, (4, 4, 4, 4), (0, 0, 1, 1), (false))
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ", (4, 4, 4, 4),
+                            (0, 0, 1, 1), (false))

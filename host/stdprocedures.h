@@ -64,11 +64,7 @@ class QZHOST_API QZProc_PMOLWEIGHTS
 // every density at least 50 kg/m3, raised by 4.5e-5 per bar above 1.01325
 // bar. Pure water at 25 C and 1.01325 bar gives 997.05. Mole fractions that
 // sum to no mass fail the call.
-class QZHOST_API QZProc_PDENS_MASS_LIQ
-    : public QZ_ProcedureTemplate<QZProc_PDENS_MASS_LIQ, 3, 1, 1, QZ_ProcedureType_F, 2> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PDENS_MASS_LIQ)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PDENS_MASS_LIQ)
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 
 // QZProc_PACT_COEFF_LIQ: the liquid activity coefficients, one per
 // component. Its routine takes a symmetric Margules mixture whose interaction
@@ -76,11 +72,7 @@ class QZHOST_API QZProc_PDENS_MASS_LIQ
 // ln gamma_i = sum_j a_ij x_j - 1/2 sum_j sum_k a_jk x_j x_k, so that a pure
 // component, and a mixture of equal molar weights, has gamma 1. A
 // temperature at or below absolute zero fails the call.
-class QZHOST_API QZProc_PACT_COEFF_LIQ
-    : public QZ_ProcedureTemplate<QZProc_PACT_COEFF_LIQ, 3, 1, 2, QZ_ProcedureType_F, 2> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PACT_COEFF_LIQ)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PACT_COEFF_LIQ)
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
 
 namespace qzhost {
 // The pure-liquid density (kg/m3) that the density routine takes for a
