@@ -167,39 +167,17 @@ void PactCoeffLiqRoutine(double* in, std::int64_t* inDims, double* out, std::int
 }  // namespace qzhost
 
 // ---------------------------------------------------------------------------
-// QZProc_PLIMIT
+// QZProc_PLIMIT: three real inputs, one real output, none written back.
 
-QZProc_PLIMIT::QZProc_PLIMIT(bool construct, int mode) { SetMode(construct, mode); }
-QZProc_PLIMIT::QZProc_PLIMIT(const QZProc_PLIMIT& other) = default;
-QZProc_PLIMIT& QZProc_PLIMIT::operator=(const QZProc_PLIMIT& other) = default;
-QZProc_PLIMIT::~QZProc_PLIMIT() = default;
-
-const char* QZProc_PLIMIT::ProcedureName() const { return "PLIMIT"; }
-const char* QZProc_PLIMIT::DLLName() const { return "qzhost"; }
-int QZProc_PLIMIT::Type(int) { return 4; }
-int QZProc_PLIMIT::Dimensions(int) { return 0; }
-bool QZProc_PLIMIT::IsVariableInput(int) { return false; }
-bool QZProc_PLIMIT::ReturnsDerivatives() { return true; }
-void QZProc_PLIMIT::CreateDerivatives() { HandleDerivatives(false); }
-void QZProc_PLIMIT::NegateDerivatives() { HandleDerivatives(true); }
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLIMIT)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLIMIT, "qzhost", "PLIMIT", (4, 4, 4, 4), (), (false))
+QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PLIMIT)
 
 // ---------------------------------------------------------------------------
-// QZProc_PMOLWEIGHTS
+// QZProc_PMOLWEIGHTS: one real vector output.
 
-QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components)
-    : m_pComponentList(dynamic_cast<QZ_COMPONENTLISTNAME*>(components)) {
-  SetMode(construct, mode);
-}
-QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(const QZProc_PMOLWEIGHTS& other) = default;
-QZProc_PMOLWEIGHTS& QZProc_PMOLWEIGHTS::operator=(const QZProc_PMOLWEIGHTS& other) = default;
-QZProc_PMOLWEIGHTS::~QZProc_PMOLWEIGHTS() = default;
-
-const char* QZProc_PMOLWEIGHTS::ProcedureName() const { return "PMOLWEIGHTS"; }
-const char* QZProc_PMOLWEIGHTS::DLLName() const { return "qzhost"; }
-QZ_COMPONENTLISTNAME* QZProc_PMOLWEIGHTS::ComponentListName() const { return m_pComponentList; }
-int QZProc_PMOLWEIGHTS::Type(int) { return 4; }
-int QZProc_PMOLWEIGHTS::Dimensions(int) { return 1; }
-bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PMOLWEIGHTS)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHTS, "qzhost", "PMOLWEIGHTS", (4), (1), ())
 
 // ---------------------------------------------------------------------------
 // QZProc_PDENS_MASS_LIQ and QZProc_PACT_COEFF_LIQ: T, P, then the mole

@@ -14,45 +14,16 @@
 // its inputs.
 class QZHOST_API QZProc_PLIMIT
     : public QZ_ProcedureTemplate<QZProc_PLIMIT, 3, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PLIMIT(bool construct, int mode);
-  QZProc_PLIMIT(const QZProc_PLIMIT& other);
-  QZProc_PLIMIT& operator=(const QZProc_PLIMIT& other);
-  ~QZProc_PLIMIT() override;
-
-  const char* ProcedureName() const override;
-  const char* DLLName() const override;
-  static int Type(int position);
-  static int Dimensions(int position);
-  static bool IsVariableInput(int position);
-
-  static bool ReturnsDerivatives();
-  void CreateDerivatives();
-  void NegateDerivatives();
+  QZ_PROCEDURE_MEMBERS(QZProc_PLIMIT)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PLIMIT)
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // The component molar weights: no inputs, one output over a component list;
 // its equations make each element of the output the molar weight of its
 // component, which its routine takes from the host's component data for the
 // list in whose properties call it runs.
-class QZHOST_API QZProc_PMOLWEIGHTS
-    : public QZ_ProcedureTemplate<QZProc_PMOLWEIGHTS, 0, 1, 1, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components);
-  QZProc_PMOLWEIGHTS(const QZProc_PMOLWEIGHTS& other);
-  QZProc_PMOLWEIGHTS& operator=(const QZProc_PMOLWEIGHTS& other);
-  ~QZProc_PMOLWEIGHTS() override;
-
-  const char* ProcedureName() const override;
-  const char* DLLName() const override;
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-  static int Type(int position);
-  static int Dimensions(int position);
-  static bool IsVariableInput(int position);
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHTS, 0, 1, 1, 2);
 
 // The properties of a liquid mixture: inputs T (C), P (bar) and the mole
 // fractions Z over a component list, one output; mode 0.
