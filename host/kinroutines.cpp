@@ -11,6 +11,7 @@
 
 #include "host/properties.h"
 #include "host/routinecall.h"
+#include "host/stdprocedures.h"
 
 namespace qzhost {
 

@@ -336,7 +336,4 @@ struct ProcedureCall {
 QZHOST_API std::vector<ProcedureCall> ProcedureCalls();
 QZHOST_API void ClearProcedureCalls();
 
-// The molar weight the host's component data give a component (kg/kmol).
-QZHOST_API double MolarWeight(const char* component);
-
 }  // namespace qzhost

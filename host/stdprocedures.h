@@ -46,6 +46,9 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
 
 namespace qzhost {
+// The molar weight the host's component data give a component (kg/kmol).
+QZHOST_API double MolarWeight(const char* component);
+
 // The pure-liquid density (kg/m3) that the density routine takes for a
 // component at T (C) and P (bar).
 QZHOST_API double LiquidDensity(const char* component, double t, double p);
