@@ -7,6 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "host/properties.h"
+#include "host/routinecall.h"
+
 namespace qzhost {
 
 // Known components by name (without regard to case); any other name gets a
@@ -28,46 +31,6 @@ double MolarWeight(const char* component) {
   unsigned hash = 2166136261u;
   for (char c : upper) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   return 20.0 + (hash % 20001) / 100.0;
-}
-
-// Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
-// The first argument begins at slot 0, so its offset is the base index.
-void PlimitRoutine(double* in, std::int64_t*, double* out, std::int64_t*, std::int64_t* inOffsets,
-                   std::int64_t* outOffsets, std::int64_t* status, std::int64_t*, double*,
-                   std::int64_t*, double* derivatives, std::int64_t*, std::int64_t*,
-                   std::int64_t* callType) {
-  const std::int64_t base = inOffsets[0];
-  const double x = in[inOffsets[0] - base];
-  const double lo = in[inOffsets[1] - base];
-  const double hi = in[inOffsets[2] - base];
-  double y = x < lo ? lo : x;
-  if (y > hi) y = hi;
-  out[outOffsets[0] - base] = y;
-  if (*callType == QZ_ProcedureType::CallDerivatives && derivatives) {
-    derivatives[0] = (x > lo && x < hi) ? 1.0 : 0.0;
-    derivatives[1] = (x <= lo && lo < hi) ? 1.0 : 0.0;
-    derivatives[2] = (x >= hi || lo >= hi) ? 1.0 : 0.0;
-  }
-  *status = 0;
-}
-
-// The molar weight of each component of the list in whose properties call
-// the routine runs; without such a list, or with another number of outputs,
-// the call fails.
-void PmolweightsRoutine(double*, std::int64_t*, double* out, std::int64_t* outDims,
-                        std::int64_t*, std::int64_t*, std::int64_t* status,
-                        std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                        std::int64_t*, std::int64_t*) {
-  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
-  const std::int64_t n = outDims[0];
-  if (!list || list->CurrentValue().SetSize() != n) {
-    *status = -1;
-    return;
-  }
-  double* weights = out;  // the only argument: it begins at slot 0
-  for (std::int64_t i = 0; i < n; ++i)
-    weights[i] = MolarWeight(list->CurrentValue().String(static_cast<int>(i)));
-  *status = 0;
 }
 
 namespace {
@@ -94,75 +57,97 @@ double LiquidDensity(const char* component, double t, double p) {
 
 namespace {
 
+using i64 = std::int64_t;
+
 // The component list of a routine's properties call, when it has n members.
-const SUValue* ListOf(std::int64_t n) {
+const SUValue* ListOf(i64 n) {
   const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
   if (!list || list->CurrentValue().SetSize() != n) return nullptr;
   return &list->CurrentValue();
 }
 
-}  // namespace
+// Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
+void Plimit(RoutineCall& c) {
+  if (!c.Fits(3, 1)) return;
+  const double x = *c.InCell(0), lo = *c.InCell(1), hi = *c.InCell(2);
+  *c.OutCell(0) = Clamp(x, lo, hi);
+  if (c.WantsDerivatives()) {
+    c.derivatives[0] = (x > lo && x < hi) ? 1.0 : 0.0;
+    c.derivatives[1] = (x <= lo && lo < hi) ? 1.0 : 0.0;
+    c.derivatives[2] = (x >= hi || lo >= hi) ? 1.0 : 0.0;
+  }
+  c.Succeed();
+}
+
+// The molar weight of each component of the list in whose properties call
+// the routine runs; without such a list, or with another number of outputs,
+// the call fails.
+void Pmolweights(RoutineCall& c) {
+  const i64 n = c.outDims[0];
+  const SUValue* names = ListOf(n);
+  if (!names) return c.Fail();
+  if (!c.Fits(0, n)) return;
+  double* weights = c.OutCell(0);
+  for (i64 i = 0; i < n; ++i) weights[i] = MolarWeight(names->String(static_cast<int>(i)));
+  c.Succeed();
+}
 
 // T, P and the mole fractions in; the mixture's liquid mass density out.
-void PdensMassLiqRoutine(double* in, std::int64_t* inDims, double* out, std::int64_t*,
-                         std::int64_t* inOffsets, std::int64_t* outOffsets, std::int64_t* status,
-                         std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                         std::int64_t*, std::int64_t*) {
-  const std::int64_t base = inOffsets[0];
-  const double t = in[inOffsets[0] - base];
-  const double p = in[inOffsets[1] - base];
-  const double* z = in + (inOffsets[2] - base);
-  const std::int64_t n = inDims[0];
+void PdensMassLiq(RoutineCall& c) {
+  const i64 n = c.inDims[0];
   const SUValue* names = ListOf(n);
-  if (!names) {
-    *status = -1;
-    return;
-  }
+  if (!names) return c.Fail();
+  if (!c.Fits(n + 2, 1)) return;
+  const double t = *c.InCell(0), p = *c.InCell(1);
+  const double* z = c.InCell(2);
   double mass = 0.0, volume = 0.0;
-  for (std::int64_t i = 0; i < n; ++i) {
-    const char* c = names->String(static_cast<int>(i));
-    double m = z[i] * MolarWeight(c);
+  for (i64 i = 0; i < n; ++i) {
+    const char* component = names->String(static_cast<int>(i));
+    double m = z[i] * MolarWeight(component);
     mass += m;
-    volume += m / LiquidDensity(c, t, p);
+    volume += m / LiquidDensity(component, t, p);
   }
-  if (!(mass > 0.0) || !(volume > 0.0)) {
-    *status = -1;
-    return;
-  }
-  out[outOffsets[0] - base] = mass / volume;
-  *status = 0;
+  if (!(mass > 0.0) || !(volume > 0.0)) return c.Fail();
+  *c.OutCell(0) = mass / volume;
+  c.Succeed();
 }
 
 // T, P and the mole fractions in; one activity coefficient per component out.
-void PactCoeffLiqRoutine(double* in, std::int64_t* inDims, double* out, std::int64_t* outDims,
-                         std::int64_t* inOffsets, std::int64_t* outOffsets, std::int64_t* status,
-                         std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                         std::int64_t*, std::int64_t*) {
-  const std::int64_t base = inOffsets[0];
-  const double t = in[inOffsets[0] - base];
-  const double* x = in + (inOffsets[2] - base);
-  const std::int64_t n = inDims[0];
+void PactCoeffLiq(RoutineCall& c) {
+  const i64 n = c.inDims[0];
   const SUValue* names = ListOf(n);
-  if (!names || outDims[0] != n || !(t + 273.15 > 0.0)) {
-    *status = -1;
-    return;
-  }
+  if (!names || c.outDims[0] != n) return c.Fail();
+  if (!c.Fits(n + 2, n)) return;
+  const double t = *c.InCell(0);
+  const double* x = c.InCell(2);
+  if (!(t + 273.15 > 0.0)) return c.Fail();
   const double scale = 298.15 / (t + 273.15);
-  auto a = [&](std::int64_t i, std::int64_t j) {
+  auto a = [&](i64 i, i64 j) {
     return scale * std::fabs(std::log(MolarWeight(names->String(static_cast<int>(i))) /
                                       MolarWeight(names->String(static_cast<int>(j)))));
   };
   double half = 0.0;
-  for (std::int64_t j = 0; j < n; ++j)
-    for (std::int64_t k = 0; k < n; ++k) half += 0.5 * a(j, k) * x[j] * x[k];
-  double* gamma = out + (outOffsets[0] - base);
-  for (std::int64_t i = 0; i < n; ++i) {
+  for (i64 j = 0; j < n; ++j)
+    for (i64 k = 0; k < n; ++k) half += 0.5 * a(j, k) * x[j] * x[k];
+  double* gamma = c.OutCell(0);
+  for (i64 i = 0; i < n; ++i) {
     double sum = 0.0;
-    for (std::int64_t j = 0; j < n; ++j) sum += a(i, j) * x[j];
+    for (i64 j = 0; j < n; ++j) sum += a(i, j) * x[j];
     gamma[i] = std::exp(sum - half);
   }
-  *status = 0;
+  c.Succeed();
 }
+
+constexpr LibraryRoutine kRoutines[] = {
+    {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
+    {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
+    {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
+    {"qzhost", "PMOLWEIGHTS", &RoutineEntry<Pmolweights>, 0},
+};
+
+}  // namespace
+
+std::span<const LibraryRoutine> StdRoutines() { return kRoutines; }
 
 }  // namespace qzhost
 

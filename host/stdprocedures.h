@@ -3,6 +3,8 @@
 // itself).
 #pragma once
 
+#include <span>
+
 #include "host/api.h"
 #include "host/procedures.h"
 #include "procedures/declare.h"
@@ -46,6 +48,11 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
 
 namespace qzhost {
+// The routines of the standard library's procedures, each under its names
+// and the interface level it serves (0: every level). A routine fails a call
+// whose element counts are not its arguments'.
+QZHOST_API std::span<const LibraryRoutine> StdRoutines();
+
 // The molar weight the host's component data give a component (kg/kmol).
 QZHOST_API double MolarWeight(const char* component);
 
