@@ -157,8 +157,7 @@ bool Blend(const RoutineInputs& in, double* y) {
 // properties call they run: the list, when there is one, must have as many
 // components as the mole fractions (argument 2) have elements.
 bool Sonic(const RoutineInputs& in, double* y) {
-  if (const QZ_COMPONENTLISTNAME* list = PropertiesCallList())
-    if (list->CurrentValue().SetSize() != in.Count(2)) return false;
+  if (PropertiesCallList() && !PropertiesCallComponents(in.Count(2))) return false;
   return Blend<1>(in, y);
 }
 

@@ -91,6 +91,11 @@ struct RoutineCall {
   }
 };
 
+// The components of the list in whose properties call the routine runs
+// (PropertiesCallList), when it has n of them; null when there is no such
+// list or it has another number.
+QZHOST_API const SUValue* PropertiesCallComponents(std::int64_t n);
+
 // A routine of the calling convention that hands its call to Body.
 template <void (*Body)(RoutineCall&)>
 void RoutineEntry(double* in, std::int64_t* inDims, double* out, std::int64_t* outDims,

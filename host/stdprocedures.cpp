@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "host/properties.h"
 #include "host/routinecall.h"
 
 namespace qzhost {
@@ -59,13 +58,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-// The component list of a routine's properties call, when it has n members.
-const SUValue* ListOf(i64 n) {
-  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
-  if (!list || list->CurrentValue().SetSize() != n) return nullptr;
-  return &list->CurrentValue();
-}
-
 // Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
 void Plimit(RoutineCall& c) {
   if (!c.Fits(3, 1)) return;
@@ -84,7 +76,7 @@ void Plimit(RoutineCall& c) {
 // the call fails.
 void Pmolweights(RoutineCall& c) {
   const i64 n = c.outDims[0];
-  const SUValue* names = ListOf(n);
+  const SUValue* names = PropertiesCallComponents(n);
   if (!names) return c.Fail();
   if (!c.Fits(0, n)) return;
   double* weights = c.OutCell(0);
@@ -95,7 +87,7 @@ void Pmolweights(RoutineCall& c) {
 // T, P and the mole fractions in; the mixture's liquid mass density out.
 void PdensMassLiq(RoutineCall& c) {
   const i64 n = c.inDims[0];
-  const SUValue* names = ListOf(n);
+  const SUValue* names = PropertiesCallComponents(n);
   if (!names) return c.Fail();
   if (!c.Fits(n + 2, 1)) return;
   const double t = *c.InCell(0), p = *c.InCell(1);
@@ -115,7 +107,7 @@ void PdensMassLiq(RoutineCall& c) {
 // T, P and the mole fractions in; one activity coefficient per component out.
 void PactCoeffLiq(RoutineCall& c) {
   const i64 n = c.inDims[0];
-  const SUValue* names = ListOf(n);
+  const SUValue* names = PropertiesCallComponents(n);
   if (!names || c.outDims[0] != n) return c.Fail();
   if (!c.Fits(n + 2, n)) return;
   const double t = *c.InCell(0);
