@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "host/routinecall.h"
 
@@ -113,11 +114,10 @@ void PactCoeffLiq(RoutineCall& c) {
   const double t = *c.InCell(0);
   const double* x = c.InCell(2);
   if (!(t + 273.15 > 0.0)) return c.Fail();
+  std::vector<double> weights(static_cast<std::size_t>(n));
+  for (i64 i = 0; i < n; ++i) weights[i] = MolarWeight(names->String(static_cast<int>(i)));
   const double scale = 298.15 / (t + 273.15);
-  auto a = [&](i64 i, i64 j) {
-    return scale * std::fabs(std::log(MolarWeight(names->String(static_cast<int>(i))) /
-                                      MolarWeight(names->String(static_cast<int>(j)))));
-  };
+  auto a = [&](i64 i, i64 j) { return scale * std::fabs(std::log(weights[i] / weights[j])); };
   double half = 0.0;
   for (i64 j = 0; j < n; ++j)
     for (i64 k = 0; k < n; ++k) half += 0.5 * a(j, k) * x[j] * x[k];
