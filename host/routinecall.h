@@ -49,6 +49,11 @@ inline std::string TextField(const char* field) {
   return text;
 }
 
+// Whether a text is the word, without regard to case.
+inline bool SameText(const std::string& text, const char* word) {
+  return SUValue::CompareCI(text.c_str(), word) == 0;
+}
+
 // The fourteen arguments of a call, as the routine receives them.
 struct RoutineCall {
   double* in;
