@@ -65,7 +65,7 @@ struct QZ_EXPORT QZ_MATERIALSTREAMKDX : QZ_GENERICSTREAM {
   void Equations(W& w) {
     w.statement([&] {
       if (!(v(IN_F.ISCONNECTED) || v(OUT_P.ISCONNECTED))) return;
-      QZ_STRINGSET& CL = ComponentList();
+      QZ_COMPONENTLISTNAME& CL = ComponentList();
       const SUValue& CL_IN = v(IN_F.ComponentList());
       const SUValue& CL_OUT = v(OUT_P.ComponentList());
       if (v(NCOMP) != 0)

@@ -317,15 +317,9 @@ struct Call {
   int id;
   int modeValue = 0;
   int flagValue = 0;
-  QZ_STRINGSET* components = nullptr;  // for procedures made with a component list
-  QZ_COMPONENTLISTNAME* componentList = nullptr;
-  Call list(QZ_STRINGSET& set) const {
-    Call c = *this;
-    c.components = &set;
-    return c;
-  }
+  QZ_COMPONENTLISTNAME* componentList = nullptr;  // for procedures made with a component list
   Call list(QZ_COMPONENTLISTNAME& set) const {
-    Call c = list(static_cast<QZ_STRINGSET&>(set));
+    Call c = *this;
     c.componentList = &set;
     return c;
   }
@@ -338,6 +332,14 @@ struct Call {
     Call c = *this;
     c.flagValue = f;
     return c;
+  }
+  // The arguments the procedure is constructed from: the set-up flag, the
+  // mode and, for a procedure made with a component list, the list.
+  auto constructorArgs(bool construct) const {
+    if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>)
+      return std::tuple<bool, int, QZ_COMPONENTLISTNAME*>(construct, modeValue, componentList);
+    else
+      return std::tuple<bool, int>(construct, modeValue);
   }
 };
 
@@ -372,8 +374,6 @@ void PassArgument(P& proc, A&& arg) {
     proc.Argument(static_cast<QZ_IntegerSetIter&>(arg));
   } else if constexpr (ex::StrIndexLike<A>) {
     proc.Argument(static_cast<QZ_StringSetIter&>(arg));
-  } else if constexpr (std::is_same_v<std::remove_cvref_t<A>, bool>) {
-    proc.Argument(static_cast<int>(arg));
   } else if constexpr (std::is_integral_v<std::remove_cvref_t<A>>) {
     proc.Argument(static_cast<int>(arg));
   } else if constexpr (std::is_floating_point_v<std::remove_cvref_t<A>>) {
@@ -463,21 +463,10 @@ struct SetUpWalker : Statements<SetUpWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    auto count = [&](P& proc) {
-      (PassArgument(proc, args), ...);
-      model.m_nProcNonZeros +=
-          proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
-    };
-    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>) {
-      P proc(true, c.modeValue, c.components);
-      count(proc);
-    } else if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>) {
-      P proc(true, c.modeValue, c.componentList);
-      count(proc);
-    } else {
-      P proc(true, c.modeValue);
-      count(proc);
-    }
+    P proc = std::make_from_tuple<P>(c.constructorArgs(true));
+    (PassArgument(proc, args), ...);
+    model.m_nProcNonZeros +=
+        proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
   }
 };
 
@@ -526,13 +515,8 @@ struct PatternWalker : Statements<PatternWalker<M>> {
 
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    P* proc = nullptr;
-    if constexpr (std::is_constructible_v<P, bool, int, QZ_STRINGSET*>)
-      proc = New<QZ_Owned<P>>(false, c.modeValue, c.components);
-    else if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>)
-      proc = New<QZ_Owned<P>>(false, c.modeValue, c.componentList);
-    else
-      proc = New<QZ_Owned<P>>(false, c.modeValue);
+    P* proc = std::apply([](auto... a) { return New<QZ_Owned<P>>(a...); },
+                         c.constructorArgs(false));
     if (!proc) return;  // no storage: the host sees the statement's equations missing
     (PassArgument(*proc, args), ...);
     proc->LastArgument();

@@ -42,10 +42,6 @@ double TextCode(const std::string& text) {
   return static_cast<double>(h % 10007u) / 10007.0;
 }
 
-bool Same(const std::string& text, const char* word) {
-  return SUValue::CompareCI(text.c_str(), word) == 0;
-}
-
 // Every input element, in argument order, has a number: an integer or a
 // real its value, a text its code. A real that is not a finite number, or an
 // argument before the first input, cannot be served.
@@ -157,8 +153,7 @@ bool Blend(const RoutineInputs& in, double* y) {
 // properties call they run: the list, when there is one, must have as many
 // components as the mole fractions (argument 2) have elements.
 bool Sonic(const RoutineInputs& in, double* y) {
-  if (const QZ_COMPONENTLISTNAME* list = PropertiesCallList())
-    if (list->CurrentValue().SetSize() != in.Count(2)) return false;
+  if (PropertiesCallList() && !PropertiesCallComponents(in.Count(2))) return false;
   return Blend<1>(in, y);
 }
 
@@ -397,15 +392,17 @@ bool Curves(const CurveArgs& c, const RoutineInputs& in, const std::vector<T>& x
   auto at = [&](int p, i64 k) -> const T& { return x[in.at[p].first + k]; };
   bool tabular, cubic, extrapolate = true;
   const std::string& format = in.Text(c.format);
-  if (Same(format, "Tabular data")) tabular = true;
-  else if (Same(format, "Polynomials") || Same(format, "Extended Polynomials")) tabular = false;
+  const std::string& method = in.Text(c.method);
+  if (SameText(format, "Tabular data")) tabular = true;
+  else if (SameText(format, "Polynomials") || SameText(format, "Extended Polynomials"))
+    tabular = false;
   else return false;
-  if (Same(in.Text(c.method), "Linear")) cubic = false;
-  else if (Same(in.Text(c.method), "Hermite") || Same(in.Text(c.method), "Harwell")) cubic = true;
+  if (SameText(method, "Linear")) cubic = false;
+  else if (SameText(method, "Hermite") || SameText(method, "Harwell")) cubic = true;
   else return false;
   if (c.extrapolate >= 0) {
-    if (Same(in.Text(c.extrapolate), "No")) extrapolate = false;
-    else if (!Same(in.Text(c.extrapolate), "Yes")) return false;
+    if (SameText(in.Text(c.extrapolate), "No")) extrapolate = false;
+    else if (!SameText(in.Text(c.extrapolate), "Yes")) return false;
   }
   const i64 n = in.Int(c.curves);
   if (n < 1 || n > in.Count(c.speeds) || n > in.Count(c.points)) return false;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/properties.h"
 #include "host/routinecall.h"
+#include "host/stdprocedures.h"
 
 namespace qzhost {
 
@@ -77,12 +77,12 @@ void EnthMolar(RoutineCall& c) {
   const double t = *c.InCell(0);
   const double p = *c.InCell(1);
   const i64 phase = c.Integer(2);
-  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
   const i64 n = c.outDims[0];
-  if (!list || list->CurrentValue().SetSize() != n || (phase != 0 && phase != 1)) return;
+  const SUValue* names = PropertiesCallComponents(n);
+  if (!names || (phase != 0 && phase != 1)) return;
   double* h = c.OutCell(0);
   for (i64 i = 0; i < n; ++i) {
-    const double m = MolarWeight(list->CurrentValue().String(static_cast<int>(i)));
+    const double m = MolarWeight(names->String(static_cast<int>(i)));
     h[i] = -0.1 - 0.002 * m + (30.0 + 2.5 * m) * 1e-6 * (t - 25.0) +
            (phase == 1 ? 0.02 + 0.0003 * m : 1e-7 * m * (p - 1.01325));
   }

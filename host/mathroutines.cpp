@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,15 +167,6 @@ void LiquidOutlet(RoutineCall& c) {
 
 // ---------------------------------------------------------------------------
 // Vessel geometry.
-
-bool SameText(const std::string& text, const char* word) {
-  if (text.size() != std::strlen(word)) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) !=
-        std::tolower(static_cast<unsigned char>(word[i])))
-      return false;
-  return true;
-}
 
 // The vessel a call describes: a head's depth is k times the diameter.
 template <int N>

@@ -10,6 +10,7 @@
 #include "host/mathroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
+#include "host/stdprocedures.h"
 
 // ---------------------------------------------------------------------------
 // The routine registry and the call log.
@@ -22,20 +23,6 @@ struct DLLFunction {
 };
 
 namespace qzhost {
-
-// The host's own routines (host/stdprocedures.cpp).
-void PlimitRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*, std::int64_t*,
-                   std::int64_t*, std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                   std::int64_t*, std::int64_t*);
-void PmolweightsRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
-                        std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
-                        double*, std::int64_t*, std::int64_t*, std::int64_t*);
-void PdensMassLiqRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
-                         std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
-                         double*, std::int64_t*, std::int64_t*, std::int64_t*);
-void PactCoeffLiqRoutine(double*, std::int64_t*, double*, std::int64_t*, std::int64_t*,
-                         std::int64_t*, std::int64_t*, std::int64_t*, double*, std::int64_t*,
-                         double*, std::int64_t*, std::int64_t*, std::int64_t*);
 
 namespace {
 
@@ -68,11 +55,7 @@ void Put(Registry& r, const char* dll, const char* name, QZ_ProcedureRoutine rou
 Registry& TheRegistry() {
   static Registry* registry = [] {
     auto* r = new Registry;  // outlives every static destructor
-    Put(*r, "qzhost", "PLIMIT", PlimitRoutine, 0);
-    Put(*r, "qzhost", "PDENS_MASS_LIQ", PdensMassLiqRoutine, 0);
-    Put(*r, "qzhost", "PACT_COEFF_LIQ", PactCoeffLiqRoutine, 0);
-    Put(*r, "qzhost", "PMOLWEIGHTS", PmolweightsRoutine, 0);
-    for (auto routines : {FlowRoutines(), FluxionRoutines(), MathRoutines()})
+    for (auto routines : {StdRoutines(), FlowRoutines(), FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
     return r;
   }();

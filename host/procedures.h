@@ -17,7 +17,7 @@
 //   EnsureCompatibleDLLLoaded looks the pair up before every call and sets
 //   m_pRoutine; a missing routine (or one registered for another interface
 //   level) is a negative status and the routine is not called. The host
-//   registers its own routines (PLIMIT and PMOLWEIGHTS of library "qzhost",
+//   registers its own routines (library "qzhost", StdRoutines in
 //   host/stdprocedures.h) itself, and the stand-ins of the outside libraries
 //   "Fluxion" and "Stocklib" (host/flowroutines.h, host/kinroutines.h,
 //   host/mathroutines.h) from the start too.
@@ -335,8 +335,5 @@ struct ProcedureCall {
 };
 QZHOST_API std::vector<ProcedureCall> ProcedureCalls();
 QZHOST_API void ClearProcedureCalls();
-
-// The molar weight the host's component data give a component (kg/kmol).
-QZHOST_API double MolarWeight(const char* component);
 
 }  // namespace qzhost

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "host/properties.h"
+
 namespace qzhost {
 
 using i64 = std::int64_t;
@@ -103,6 +105,12 @@ bool ReadOutputs(const RoutineCall& call, std::span<const RoutineArg> args,
 }
 
 }  // namespace
+
+const SUValue* PropertiesCallComponents(i64 n) {
+  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
+  if (!list || list->CurrentValue().SetSize() != n) return nullptr;
+  return &list->CurrentValue();
+}
 
 RoutineArgs ParseArguments(const char* text) {
   RoutineArgs args;

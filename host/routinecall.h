@@ -49,6 +49,11 @@ inline std::string TextField(const char* field) {
   return text;
 }
 
+// Whether a text is the word, without regard to case.
+inline bool SameText(const std::string& text, const char* word) {
+  return SUValue::CompareCI(text.c_str(), word) == 0;
+}
+
 // The fourteen arguments of a call, as the routine receives them.
 struct RoutineCall {
   double* in;
@@ -90,6 +95,11 @@ struct RoutineCall {
             hostCount, derivatives, outputCount, inputCount, callType);
   }
 };
+
+// The components of the list in whose properties call the routine runs
+// (PropertiesCallList), when it has n of them; null when there is no such
+// list or it has another number.
+QZHOST_API const SUValue* PropertiesCallComponents(std::int64_t n);
 
 // A routine of the calling convention that hands its call to Body.
 template <void (*Body)(RoutineCall&)>

@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "host/routinecall.h"
 
 namespace qzhost {
 
@@ -28,46 +31,6 @@ double MolarWeight(const char* component) {
   unsigned hash = 2166136261u;
   for (char c : upper) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   return 20.0 + (hash % 20001) / 100.0;
-}
-
-// Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
-// The first argument begins at slot 0, so its offset is the base index.
-void PlimitRoutine(double* in, std::int64_t*, double* out, std::int64_t*, std::int64_t* inOffsets,
-                   std::int64_t* outOffsets, std::int64_t* status, std::int64_t*, double*,
-                   std::int64_t*, double* derivatives, std::int64_t*, std::int64_t*,
-                   std::int64_t* callType) {
-  const std::int64_t base = inOffsets[0];
-  const double x = in[inOffsets[0] - base];
-  const double lo = in[inOffsets[1] - base];
-  const double hi = in[inOffsets[2] - base];
-  double y = x < lo ? lo : x;
-  if (y > hi) y = hi;
-  out[outOffsets[0] - base] = y;
-  if (*callType == QZ_ProcedureType::CallDerivatives && derivatives) {
-    derivatives[0] = (x > lo && x < hi) ? 1.0 : 0.0;
-    derivatives[1] = (x <= lo && lo < hi) ? 1.0 : 0.0;
-    derivatives[2] = (x >= hi || lo >= hi) ? 1.0 : 0.0;
-  }
-  *status = 0;
-}
-
-// The molar weight of each component of the list in whose properties call
-// the routine runs; without such a list, or with another number of outputs,
-// the call fails.
-void PmolweightsRoutine(double*, std::int64_t*, double* out, std::int64_t* outDims,
-                        std::int64_t*, std::int64_t*, std::int64_t* status,
-                        std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                        std::int64_t*, std::int64_t*) {
-  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
-  const std::int64_t n = outDims[0];
-  if (!list || list->CurrentValue().SetSize() != n) {
-    *status = -1;
-    return;
-  }
-  double* weights = out;  // the only argument: it begins at slot 0
-  for (std::int64_t i = 0; i < n; ++i)
-    weights[i] = MolarWeight(list->CurrentValue().String(static_cast<int>(i)));
-  *status = 0;
 }
 
 namespace {
@@ -94,121 +57,113 @@ double LiquidDensity(const char* component, double t, double p) {
 
 namespace {
 
-// The component list of a routine's properties call, when it has n members.
-const SUValue* ListOf(std::int64_t n) {
-  const QZ_COMPONENTLISTNAME* list = PropertiesCallList();
-  if (!list || list->CurrentValue().SetSize() != n) return nullptr;
-  return &list->CurrentValue();
+using i64 = std::int64_t;
+
+// Y = min(max(X, LO), HI), and on a derivative call dY/dX, dY/dLO, dY/dHI.
+void Plimit(RoutineCall& c) {
+  if (!c.Fits(3, 1)) return;
+  const double x = *c.InCell(0), lo = *c.InCell(1), hi = *c.InCell(2);
+  *c.OutCell(0) = Clamp(x, lo, hi);
+  if (c.WantsDerivatives()) {
+    c.derivatives[0] = (x > lo && x < hi) ? 1.0 : 0.0;
+    c.derivatives[1] = (x <= lo && lo < hi) ? 1.0 : 0.0;
+    c.derivatives[2] = (x >= hi || lo >= hi) ? 1.0 : 0.0;
+  }
+  c.Succeed();
 }
 
-}  // namespace
+// The molar weight of each component of the list in whose properties call
+// the routine runs; without such a list, or with another number of outputs,
+// the call fails.
+void Pmolweights(RoutineCall& c) {
+  const i64 n = c.outDims[0];
+  const SUValue* names = PropertiesCallComponents(n);
+  if (!names) return c.Fail();
+  if (!c.Fits(0, n)) return;
+  double* weights = c.OutCell(0);
+  for (i64 i = 0; i < n; ++i) weights[i] = MolarWeight(names->String(static_cast<int>(i)));
+  c.Succeed();
+}
 
 // T, P and the mole fractions in; the mixture's liquid mass density out.
-void PdensMassLiqRoutine(double* in, std::int64_t* inDims, double* out, std::int64_t*,
-                         std::int64_t* inOffsets, std::int64_t* outOffsets, std::int64_t* status,
-                         std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                         std::int64_t*, std::int64_t*) {
-  const std::int64_t base = inOffsets[0];
-  const double t = in[inOffsets[0] - base];
-  const double p = in[inOffsets[1] - base];
-  const double* z = in + (inOffsets[2] - base);
-  const std::int64_t n = inDims[0];
-  const SUValue* names = ListOf(n);
-  if (!names) {
-    *status = -1;
-    return;
-  }
+void PdensMassLiq(RoutineCall& c) {
+  const i64 n = c.inDims[0];
+  const SUValue* names = PropertiesCallComponents(n);
+  if (!names) return c.Fail();
+  if (!c.Fits(n + 2, 1)) return;
+  const double t = *c.InCell(0), p = *c.InCell(1);
+  const double* z = c.InCell(2);
   double mass = 0.0, volume = 0.0;
-  for (std::int64_t i = 0; i < n; ++i) {
-    const char* c = names->String(static_cast<int>(i));
-    double m = z[i] * MolarWeight(c);
+  for (i64 i = 0; i < n; ++i) {
+    const char* component = names->String(static_cast<int>(i));
+    double m = z[i] * MolarWeight(component);
     mass += m;
-    volume += m / LiquidDensity(c, t, p);
+    volume += m / LiquidDensity(component, t, p);
   }
-  if (!(mass > 0.0) || !(volume > 0.0)) {
-    *status = -1;
-    return;
-  }
-  out[outOffsets[0] - base] = mass / volume;
-  *status = 0;
+  if (!(mass > 0.0) || !(volume > 0.0)) return c.Fail();
+  *c.OutCell(0) = mass / volume;
+  c.Succeed();
 }
 
 // T, P and the mole fractions in; one activity coefficient per component out.
-void PactCoeffLiqRoutine(double* in, std::int64_t* inDims, double* out, std::int64_t* outDims,
-                         std::int64_t* inOffsets, std::int64_t* outOffsets, std::int64_t* status,
-                         std::int64_t*, double*, std::int64_t*, double*, std::int64_t*,
-                         std::int64_t*, std::int64_t*) {
-  const std::int64_t base = inOffsets[0];
-  const double t = in[inOffsets[0] - base];
-  const double* x = in + (inOffsets[2] - base);
-  const std::int64_t n = inDims[0];
-  const SUValue* names = ListOf(n);
-  if (!names || outDims[0] != n || !(t + 273.15 > 0.0)) {
-    *status = -1;
-    return;
-  }
+void PactCoeffLiq(RoutineCall& c) {
+  const i64 n = c.inDims[0];
+  const SUValue* names = PropertiesCallComponents(n);
+  if (!names || c.outDims[0] != n) return c.Fail();
+  if (!c.Fits(n + 2, n)) return;
+  const double t = *c.InCell(0);
+  const double* x = c.InCell(2);
+  if (!(t + 273.15 > 0.0)) return c.Fail();
+  std::vector<double> weights(static_cast<std::size_t>(n));
+  for (i64 i = 0; i < n; ++i) weights[i] = MolarWeight(names->String(static_cast<int>(i)));
   const double scale = 298.15 / (t + 273.15);
-  auto a = [&](std::int64_t i, std::int64_t j) {
-    return scale * std::fabs(std::log(MolarWeight(names->String(static_cast<int>(i))) /
-                                      MolarWeight(names->String(static_cast<int>(j)))));
-  };
+  auto a = [&](i64 i, i64 j) { return scale * std::fabs(std::log(weights[i] / weights[j])); };
   double half = 0.0;
-  for (std::int64_t j = 0; j < n; ++j)
-    for (std::int64_t k = 0; k < n; ++k) half += 0.5 * a(j, k) * x[j] * x[k];
-  double* gamma = out + (outOffsets[0] - base);
-  for (std::int64_t i = 0; i < n; ++i) {
+  for (i64 j = 0; j < n; ++j)
+    for (i64 k = 0; k < n; ++k) half += 0.5 * a(j, k) * x[j] * x[k];
+  double* gamma = c.OutCell(0);
+  for (i64 i = 0; i < n; ++i) {
     double sum = 0.0;
-    for (std::int64_t j = 0; j < n; ++j) sum += a(i, j) * x[j];
+    for (i64 j = 0; j < n; ++j) sum += a(i, j) * x[j];
     gamma[i] = std::exp(sum - half);
   }
-  *status = 0;
+  c.Succeed();
 }
+
+constexpr LibraryRoutine kRoutines[] = {
+    {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
+    {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
+    {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
+    {"qzhost", "PMOLWEIGHTS", &RoutineEntry<Pmolweights>, 0},
+};
+
+}  // namespace
+
+std::span<const LibraryRoutine> StdRoutines() { return kRoutines; }
 
 }  // namespace qzhost
 
 // ---------------------------------------------------------------------------
-// QZProc_PLIMIT
+// QZProc_PLIMIT: three real inputs, one real output, none written back.
 
-QZProc_PLIMIT::QZProc_PLIMIT(bool construct, int mode) { SetMode(construct, mode); }
-QZProc_PLIMIT::QZProc_PLIMIT(const QZProc_PLIMIT& other) = default;
-QZProc_PLIMIT& QZProc_PLIMIT::operator=(const QZProc_PLIMIT& other) = default;
-QZProc_PLIMIT::~QZProc_PLIMIT() = default;
-
-const char* QZProc_PLIMIT::ProcedureName() const { return "PLIMIT"; }
-const char* QZProc_PLIMIT::DLLName() const { return "qzhost"; }
-int QZProc_PLIMIT::Type(int) { return 4; }
-int QZProc_PLIMIT::Dimensions(int) { return 0; }
-bool QZProc_PLIMIT::IsVariableInput(int) { return false; }
-bool QZProc_PLIMIT::ReturnsDerivatives() { return true; }
-void QZProc_PLIMIT::CreateDerivatives() { HandleDerivatives(false); }
-void QZProc_PLIMIT::NegateDerivatives() { HandleDerivatives(true); }
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLIMIT)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLIMIT, "qzhost", "PLIMIT", (4, 4, 4, 4), (), (false))
+QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PLIMIT)
 
 // ---------------------------------------------------------------------------
-// QZProc_PMOLWEIGHTS
+// QZProc_PMOLWEIGHTS: one real vector output.
 
-QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components)
-    : m_pComponentList(dynamic_cast<QZ_COMPONENTLISTNAME*>(components)) {
-  SetMode(construct, mode);
-}
-QZProc_PMOLWEIGHTS::QZProc_PMOLWEIGHTS(const QZProc_PMOLWEIGHTS& other) = default;
-QZProc_PMOLWEIGHTS& QZProc_PMOLWEIGHTS::operator=(const QZProc_PMOLWEIGHTS& other) = default;
-QZProc_PMOLWEIGHTS::~QZProc_PMOLWEIGHTS() = default;
-
-const char* QZProc_PMOLWEIGHTS::ProcedureName() const { return "PMOLWEIGHTS"; }
-const char* QZProc_PMOLWEIGHTS::DLLName() const { return "qzhost"; }
-QZ_COMPONENTLISTNAME* QZProc_PMOLWEIGHTS::ComponentListName() const { return m_pComponentList; }
-int QZProc_PMOLWEIGHTS::Type(int) { return 4; }
-int QZProc_PMOLWEIGHTS::Dimensions(int) { return 1; }
-bool QZProc_PMOLWEIGHTS::IsVariableInput(int) { return false; }
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PMOLWEIGHTS)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHTS, "qzhost", "PMOLWEIGHTS", (4), (1), ())
 
 // ---------------------------------------------------------------------------
 // QZProc_PDENS_MASS_LIQ and QZProc_PACT_COEFF_LIQ: T, P, then the mole
 // fractions (a vector); the output a scalar or a vector.
 
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PDENS_MASS_LIQ)
-QZ_PROCEDURE_DEFINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ")
-QZ_PROCEDURE_TABLES(QZProc_PDENS_MASS_LIQ, (4, 4, 4, 4), (0, 0, 1, 0), (false))
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ", (4, 4, 4, 4),
+                            (0, 0, 1, 0), (false))
 
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PACT_COEFF_LIQ)
-QZ_PROCEDURE_DEFINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ")
-QZ_PROCEDURE_TABLES(QZProc_PACT_COEFF_LIQ, (4, 4, 4, 4), (0, 0, 1, 1), (false))
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ", (4, 4, 4, 4),
+                            (0, 0, 1, 1), (false))

@@ -3,6 +3,8 @@
 // itself).
 #pragma once
 
+#include <span>
+
 #include "host/api.h"
 #include "host/procedures.h"
 #include "procedures/declare.h"
@@ -14,45 +16,16 @@
 // its inputs.
 class QZHOST_API QZProc_PLIMIT
     : public QZ_ProcedureTemplate<QZProc_PLIMIT, 3, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PLIMIT(bool construct, int mode);
-  QZProc_PLIMIT(const QZProc_PLIMIT& other);
-  QZProc_PLIMIT& operator=(const QZProc_PLIMIT& other);
-  ~QZProc_PLIMIT() override;
-
-  const char* ProcedureName() const override;
-  const char* DLLName() const override;
-  static int Type(int position);
-  static int Dimensions(int position);
-  static bool IsVariableInput(int position);
-
-  static bool ReturnsDerivatives();
-  void CreateDerivatives();
-  void NegateDerivatives();
+  QZ_PROCEDURE_MEMBERS(QZProc_PLIMIT)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PLIMIT)
+  QZ_PROCEDURE_DERIVATIVES
 };
 
 // The component molar weights: no inputs, one output over a component list;
 // its equations make each element of the output the molar weight of its
 // component, which its routine takes from the host's component data for the
 // list in whose properties call it runs.
-class QZHOST_API QZProc_PMOLWEIGHTS
-    : public QZ_ProcedureTemplate<QZProc_PMOLWEIGHTS, 0, 1, 1, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PMOLWEIGHTS(bool construct, int mode, QZ_STRINGSET* components);
-  QZProc_PMOLWEIGHTS(const QZProc_PMOLWEIGHTS& other);
-  QZProc_PMOLWEIGHTS& operator=(const QZProc_PMOLWEIGHTS& other);
-  ~QZProc_PMOLWEIGHTS() override;
-
-  const char* ProcedureName() const override;
-  const char* DLLName() const override;
-  QZ_COMPONENTLISTNAME* ComponentListName() const override;
-  static int Type(int position);
-  static int Dimensions(int position);
-  static bool IsVariableInput(int position);
-
- private:
-  QZ_COMPONENTLISTNAME* m_pComponentList;
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHTS, 0, 1, 1, 2);
 
 // The properties of a liquid mixture: inputs T (C), P (bar) and the mole
 // fractions Z over a component list, one output; mode 0.
@@ -64,11 +37,7 @@ class QZHOST_API QZProc_PMOLWEIGHTS
 // every density at least 50 kg/m3, raised by 4.5e-5 per bar above 1.01325
 // bar. Pure water at 25 C and 1.01325 bar gives 997.05. Mole fractions that
 // sum to no mass fail the call.
-class QZHOST_API QZProc_PDENS_MASS_LIQ
-    : public QZ_ProcedureTemplate<QZProc_PDENS_MASS_LIQ, 3, 1, 1, QZ_ProcedureType_F, 2> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PDENS_MASS_LIQ)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PDENS_MASS_LIQ)
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 
 // QZProc_PACT_COEFF_LIQ: the liquid activity coefficients, one per
 // component. Its routine takes a symmetric Margules mixture whose interaction
@@ -76,13 +45,17 @@ class QZHOST_API QZProc_PDENS_MASS_LIQ
 // ln gamma_i = sum_j a_ij x_j - 1/2 sum_j sum_k a_jk x_j x_k, so that a pure
 // component, and a mixture of equal molar weights, has gamma 1. A
 // temperature at or below absolute zero fails the call.
-class QZHOST_API QZProc_PACT_COEFF_LIQ
-    : public QZ_ProcedureTemplate<QZProc_PACT_COEFF_LIQ, 3, 1, 2, QZ_ProcedureType_F, 2> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PACT_COEFF_LIQ)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PACT_COEFF_LIQ)
-};
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
 
 namespace qzhost {
+// The routines of the standard library's procedures, each under its names
+// and the interface level it serves (0: every level). A routine fails a call
+// whose element counts are not its arguments'.
+QZHOST_API std::span<const LibraryRoutine> StdRoutines();
+
+// The molar weight the host's component data give a component (kg/kmol).
+QZHOST_API double MolarWeight(const char* component);
+
 // The pure-liquid density (kg/m3) that the density routine takes for a
 // component at T (C) and P (bar).
 QZHOST_API double LiquidDensity(const char* component, double t, double p);

@@ -5,14 +5,24 @@
 //
 //   class QZ_EXPORT QZProc_NAME : public QZ_ProcedureTemplate<...> {
 //     QZ_PROCEDURE_MEMBERS(QZProc_NAME)
-//     QZProc_NAME(bool construct, int mode);     // or QZ_PROCEDURE_LIST_MEMBERS
+//     QZ_PROCEDURE_CONSTRUCTOR(QZProc_NAME)
 //     QZ_PROCEDURE_DERIVATIVES                   // where the routine returns them
+//     QZ_PROCEDURE_PRECALL                       // where it runs at the pre-call
 //   };
 //
-//   QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_NAME)  // or QZ_PROCEDURE_DEFINE_LIST
-//   QZ_PROCEDURE_DEFINE(QZProc_NAME, "Library", "Routine")
-//   QZ_PROCEDURE_TABLES(QZProc_NAME, (types), (dimension counts), (write-back))
+//   QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_NAME)
+//   QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_NAME, "Library", "Routine",
+//                               (types), (dimension counts), (write-back))
 //   QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_NAME)
+//   QZ_PROCEDURE_DEFINE_PRECALL(QZProc_NAME)
+//
+// A class over a component list is declared whole, with its export macro and
+// any further members, and defines QZ_PROCEDURE_DEFINE_LIST in place of the
+// constructor:
+//
+//   QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_NAME, inputs, outputs, dimension
+//                           sizes, interface level, QZ_PROCEDURE_POSTCALL);
+//   QZ_PROCEDURE_DEFINE_LIST(QZProc_NAME)
 //
 // A move copies: the template's buffers are copied, never taken over.
 #pragma once
@@ -74,6 +84,9 @@ constexpr int Entry(const std::array<T, N>& table, int position) {
   static int Dimensions(int position);        \
   static bool IsVariableInput(int position);
 
+// The constructor from the set-up flag and the mode.
+#define QZ_PROCEDURE_CONSTRUCTOR(CLASS) CLASS(bool construct, int mode);
+
 // A class that brackets every run of its routine with a properties call on
 // the component list it is made with (borrowed, never released; may be null).
 #define QZ_PROCEDURE_LIST_MEMBERS(CLASS)                         \
@@ -91,6 +104,21 @@ constexpr int Entry(const std::array<T, N>& table, int position) {
   static bool ReturnsDerivatives(); \
   void CreateDerivatives();         \
   void NegateDerivatives();
+
+// The class runs its routine at the host's pre- or post-call.
+#define QZ_PROCEDURE_PRECALL int Precall(bool flag) override;
+#define QZ_PROCEDURE_POSTCALL int Postcall(bool flag) override;
+
+// A class over a component list, exported by EXPORT: NIN inputs, NOUT
+// outputs, NDIMS dimension sizes in one argument pass, interface LEVEL; the
+// rest are further members (QZ_PROCEDURE_DERIVATIVES, QZ_PROCEDURE_POSTCALL).
+#define QZ_PROCEDURE_LIST_CLASS(EXPORT, CLASS, NIN, NOUT, NDIMS, LEVEL, ...)              \
+  class EXPORT CLASS                                                                      \
+      : public QZ_ProcedureTemplate<CLASS, NIN, NOUT, NDIMS, QZ_ProcedureType_F, LEVEL> { \
+    QZ_PROCEDURE_MEMBERS(CLASS)                                                           \
+    QZ_PROCEDURE_LIST_MEMBERS(CLASS)                                                      \
+    __VA_ARGS__                                                                           \
+  }
 
 #define QZ_PROCEDURE_DEFINE_CONSTRUCTOR(CLASS) \
   CLASS::CLASS(bool construct, int mode) { SetMode(construct, mode); }
@@ -136,12 +164,17 @@ constexpr int Entry(const std::array<T, N>& table, int position) {
     return ::qz::proc::Entry(bIsVar, position) != 0;                                          \
   }
 
+// The names and the three tables.
+#define QZ_PROCEDURE_DEFINE_ROUTINE(CLASS, LIBRARY, ROUTINE, TYPES, DIMS, WRITES) \
+  QZ_PROCEDURE_DEFINE(CLASS, LIBRARY, ROUTINE)                                    \
+  QZ_PROCEDURE_TABLES(CLASS, TYPES, DIMS, WRITES)
+
 #define QZ_PROCEDURE_DEFINE_DERIVATIVES(CLASS)                  \
   bool CLASS::ReturnsDerivatives() { return true; }             \
   void CLASS::CreateDerivatives() { HandleDerivatives(false); } \
   void CLASS::NegateDerivatives() { HandleDerivatives(true); }
 
-// The class runs its routine at the host's pre- or post-call.
+// The pre- and post-call that run the routine.
 #define QZ_PROCEDURE_DEFINE_PRECALL(CLASS) \
   int CLASS::Precall(bool flag) { return CallFn(QZ_ProcedureType::CallPre, flag); }
 #define QZ_PROCEDURE_DEFINE_POSTCALL(CLASS) \

@@ -25,9 +25,8 @@
 // option; the characteristic value (CV, FL or XT).
 class QZ_EXPORT QZProc_PUSRVAL
     : public QZ_ProcedureTemplate<QZProc_PUSRVAL, 7, 1, 2, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PUSRVAL(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PUSRVAL)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PUSRVAL)
 };
 
 // ---------------------------------------------------------------------------
@@ -36,33 +35,29 @@ class QZ_EXPORT QZProc_PUSRVAL
 // Eighteen reals and two texts; one result.
 class QZ_EXPORT QZProc_PDPCONST
     : public QZ_ProcedureTemplate<QZProc_PDPCONST, 20, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PDPCONST(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PDPCONST)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PDPCONST)
 };
 
 // Seventeen reals and two texts; one result.
 class QZ_EXPORT QZProc_PDPDZFR
     : public QZ_ProcedureTemplate<QZProc_PDPDZFR, 19, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PDPDZFR(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PDPDZFR)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PDPDZFR)
 };
 
 // Twelve reals and a text; one result.
 class QZ_EXPORT QZProc_PHLD
     : public QZ_ProcedureTemplate<QZProc_PHLD, 13, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PHLD(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PHLD)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PHLD)
 };
 
 // Fourteen reals; eleven results.
 class QZ_EXPORT QZProc_PCONV
     : public QZ_ProcedureTemplate<QZProc_PCONV, 14, 11, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PCONV(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PCONV)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PCONV)
 };
 
 // ---------------------------------------------------------------------------
@@ -73,17 +68,15 @@ class QZ_EXPORT QZProc_PCONV
 // HT_BACKUPA..D.
 class QZ_EXPORT QZProc_PHYDRA
     : public QZ_ProcedureTemplate<QZProc_PHYDRA, 15, 10, 0, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PHYDRA(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PHYDRA)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PHYDRA)
 };
 
 // As QZProc_PHYDRA with the column number ICOL as second input.
 class QZ_EXPORT QZProc_PHYDRAP
     : public QZ_ProcedureTemplate<QZProc_PHYDRAP, 16, 10, 0, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PHYDRAP(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PHYDRAP)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PHYDRAP)
 };
 
 // ---------------------------------------------------------------------------
@@ -92,27 +85,24 @@ class QZ_EXPORT QZProc_PHYDRAP
 // Reynolds number and relative roughness; the friction factor.
 class QZ_EXPORT QZProc_PPIPCBR
     : public QZ_ProcedureTemplate<QZProc_PPIPCBR, 2, 1, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PPIPCBR(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPIPCBR)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPIPCBR)
 };
 
 // DIAM, DX, EFF, ANGLE, RELRUF, VEL, P_OUT, LFVOL, RHOML, RHOMV, SIGMA1,
 // VISL, VISG, HLDTYP, FRICTYP; ML_FAC, DP_FRIC_C, DP_ACC.
 class QZ_EXPORT QZProc_PPIPINT
     : public QZ_ProcedureTemplate<QZProc_PPIPINT, 15, 3, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PPIPINT(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPIPINT)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPIPINT)
 };
 
 // As QZProc_PPIPINT with VOIDAGE, DIA_PART and SPHERICITY of a packed bed
 // after the relative roughness.
 class QZ_EXPORT QZProc_PPIPINT3
     : public QZ_ProcedureTemplate<QZProc_PPIPINT3, 18, 3, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PPIPINT3(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPIPINT3)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPIPINT3)
 };
 
 // ---------------------------------------------------------------------------
@@ -123,10 +113,9 @@ class QZ_EXPORT QZProc_PPIPINT3
 // pressure-drop coefficient. Its routine also runs at the host's pre-call.
 class QZ_EXPORT QZProc_PPIPMOM
     : public QZ_ProcedureTemplate<QZProc_PPIPMOM, 17, 2, 0, QZ_ProcedureType_F, 2> {
- public:
-  QZProc_PPIPMOM(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPIPMOM)
-  int Precall(bool flag) override;
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPIPMOM)
+  QZ_PROCEDURE_PRECALL
 };
 
 // ---------------------------------------------------------------------------
@@ -134,26 +123,14 @@ class QZ_EXPORT QZProc_PPIPMOM
 // does not own and which may be null) and reports it as its component list.
 
 // T, P, the mole fractions over the component list, MW, UOM; the sonic velocity.
-class QZ_EXPORT QZProc_PPSONIC
-    : public QZ_ProcedureTemplate<QZProc_PPSONIC, 5, 1, 1, QZ_ProcedureType_F, 1> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PPSONIC)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONIC)
-};
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PPSONIC, 5, 1, 1, 1);
 
 // As QZProc_PPSONIC with the molar enthalpy in place of the temperature.
-class QZ_EXPORT QZProc_PPSONICH
-    : public QZ_ProcedureTemplate<QZProc_PPSONICH, 5, 1, 1, QZ_ProcedureType_F, 1> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PPSONICH)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONICH)
-};
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PPSONICH, 5, 1, 1, 1);
 
 // As QZProc_PPSONICH with the polymer attributes ZMOMC, SFLOWC (over the
 // segment names) and SMOMC after UOM.
-class QZ_EXPORT QZProc_PPSONICHP
-    : public QZ_ProcedureTemplate<QZProc_PPSONICHP, 8, 1, 2, QZ_ProcedureType_F, 1> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PPSONICHP)
-  QZ_PROCEDURE_LIST_MEMBERS(QZProc_PPSONICHP)
-};
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PPSONICHP, 8, 1, 2, 1);
 
 // ---------------------------------------------------------------------------
 // Relief-flow integration and viscosity correction.
@@ -163,9 +140,8 @@ class QZ_EXPORT QZProc_PPSONICHP
 // integration points; mass flux, vena contracta pressure, critical-flow flag.
 class QZ_EXPORT QZProc_PSIMPSON_INTEGRATION
     : public QZ_ProcedureTemplate<QZProc_PSIMPSON_INTEGRATION, 7, 3, 0, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PSIMPSON_INTEGRATION(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PSIMPSON_INTEGRATION)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PSIMPSON_INTEGRATION)
 };
 
 // Inlet pressure, saturation pressure, outlet or throat pressure, specific
@@ -174,17 +150,15 @@ class QZ_EXPORT QZProc_PSIMPSON_INTEGRATION
 // number of integration points; mass flux, throat pressure, area ratio.
 class QZ_EXPORT QZProc_PDIENER_INTEGRATION
     : public QZ_ProcedureTemplate<QZProc_PDIENER_INTEGRATION, 11, 3, 0, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PDIENER_INTEGRATION(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PDIENER_INTEGRATION)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PDIENER_INTEGRATION)
 };
 
 // Reynolds number; viscosity correction factor.
 class QZ_EXPORT QZProc_PVISCCORR
     : public QZ_ProcedureTemplate<QZProc_PVISCCORR, 1, 1, 0, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PVISCCORR(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PVISCCORR)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PVISCCORR)
 };
 
 // ---------------------------------------------------------------------------
@@ -198,12 +172,11 @@ class QZ_EXPORT QZProc_PVISCCORR
 // the percentages above surge and below stonewall. Runs also at post-call.
 class QZ_EXPORT QZProc_PPCURVE
     : public QZ_ProcedureTemplate<QZProc_PPCURVE, 14, 3, 10, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PPCURVE(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPCURVE)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPCURVE)
   QZ_PROCEDURE_DERIVATIVES
-  int Precall(bool flag) override;
-  int Postcall(bool flag) override;
+  QZ_PROCEDURE_PRECALL
+  QZ_PROCEDURE_POSTCALL
 };
 
 // As QZProc_PPCURVE without the extrapolation option and the surge and
@@ -211,9 +184,8 @@ class QZ_EXPORT QZProc_PPCURVE
 // host's own post-call.
 class QZ_EXPORT QZProc_PPUMPCURVE
     : public QZ_ProcedureTemplate<QZProc_PPUMPCURVE, 11, 1, 8, QZ_ProcedureType_F, 1> {
- public:
-  QZProc_PPUMPCURVE(bool construct, int mode);
   QZ_PROCEDURE_MEMBERS(QZProc_PPUMPCURVE)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPUMPCURVE)
   QZ_PROCEDURE_DERIVATIVES
-  int Precall(bool flag) override;
+  QZ_PROCEDURE_PRECALL
 };

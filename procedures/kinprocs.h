@@ -26,57 +26,43 @@
 #include "frame/export.h"
 #include "procedures/declare.h"
 
-// The class of one routine: NIN inputs, NOUT outputs, NDIMS dimension sizes
-// in one argument pass, interface LEVEL; POSTCALL is QZ_OWN_POSTCALL for a
-// class that runs its routine on the host's post-call, QZ_HOST_POSTCALL for
-// one that leaves it to the host.
-#define QZ_OWN_POSTCALL int Postcall(bool flag) override;
-#define QZ_HOST_POSTCALL
-#define QZ_LIST_PROCEDURE(NAME, NIN, NOUT, NDIMS, LEVEL, POSTCALL)                       \
-  class QZ_EXPORT NAME                                                                   \
-      : public QZ_ProcedureTemplate<NAME, NIN, NOUT, NDIMS, QZ_ProcedureType_F, LEVEL> { \
-    QZ_PROCEDURE_MEMBERS(NAME)                                                           \
-    QZ_PROCEDURE_LIST_MEMBERS(NAME)                                                      \
-    POSTCALL                                                                             \
-  }
-
 // Stirred-tank user kinetics, built by the user-reaction sub-model of a
 // stirred tank (mode 50): with the additional flash, then without it for one,
 // two and three phases (phase code and PROPCALC added, one to three phase
 // compositions after Z). Output: one reaction rate per component.
-QZ_LIST_PROCEDURE(QZProc_PVKUSR, 25, 1, 8, 1, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PVKUSR1, 27, 1, 8, 1, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PVKUSR2, 29, 1, 10, 1, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PVKUSR3, 30, 1, 11, 1, QZ_OWN_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PVKUSR, 25, 1, 8, 1, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PVKUSR1, 27, 1, 8, 1, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PVKUSR2, 29, 1, 10, 1, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PVKUSR3, 30, 1, 11, 1, QZ_PROCEDURE_POSTCALL);
 
 // Plug-flow user kinetics of one reactor element, the same four variants
 // (mode 50). Output: one reaction rate per component (per unit length).
-QZ_LIST_PROCEDURE(QZProc_PTBUSR, 32, 1, 8, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PTBUSR1, 34, 1, 8, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PTBUSR2, 36, 1, 10, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PTBUSR3, 37, 1, 11, 2, QZ_OWN_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBUSR, 32, 1, 8, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBUSR1, 34, 1, 8, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBUSR2, 36, 1, 10, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBUSR3, 37, 1, 11, 2, QZ_PROCEDURE_POSTCALL);
 
 // Column user kinetics: of the user-reaction sub-model of a column block
 // (mode 50), and of a column stage with two or three phases (mode 10).
 // Output: one reaction rate per component.
-QZ_LIST_PROCEDURE(QZProc_PKDXKUSER, 28, 1, 8, 1, QZ_HOST_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PKDKUSR, 21, 1, 9, 1, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PKDKUS3, 24, 1, 10, 1, QZ_OWN_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PKDXKUSER, 28, 1, 8, 1);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PKDKUSR, 21, 1, 9, 1, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PKDKUS3, 24, 1, 10, 1, QZ_PROCEDURE_POSTCALL);
 
 // Batch reactor: user kinetics (one rate per component) and the user heat
 // flux (the duty, then the user profile values); mode 50.
-QZ_LIST_PROCEDURE(QZProc_PKLUSR, 23, 1, 8, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PKLQFLUX_USER, 18, 2, 4, 2, QZ_OWN_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PKLUSR, 23, 1, 8, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PKLQFLUX_USER, 18, 2, 4, 2, QZ_PROCEDURE_POSTCALL);
 
 // Plug-flow coolant side: the user heat flux at one node (the flux, then the
 // node's user variables; mode 50), and the user pressure gradient (three
 // outputs: two scalars and a vector).
-QZ_LIST_PROCEDURE(QZProc_PTBQFLUX_USER, 46, 2, 6, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PTBDPDZ_USER, 47, 3, 6, 2, QZ_OWN_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBQFLUX_USER, 46, 2, 6, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBDPDZ_USER, 47, 3, 6, 2, QZ_PROCEDURE_POSTCALL);
 
 // Plug-flow user holdup and profile routines: one real output each.
-QZ_LIST_PROCEDURE(QZProc_PTBHLD_USER, 25, 1, 3, 2, QZ_OWN_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PTBPROFILE, 3, 1, 2, 2, QZ_HOST_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBHLD_USER, 25, 1, 3, 2, QZ_PROCEDURE_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PTBPROFILE, 3, 1, 2, 2);
 
 // Properties per component. QZProc_PENTH_MOLAR: the molar enthalpy of every
 // component of the list at a temperature and a pressure, of the liquid
@@ -84,6 +70,6 @@ QZ_LIST_PROCEDURE(QZProc_PTBPROFILE, 3, 1, 2, 2, QZ_HOST_POSTCALL);
 // QZProc_PFKCALC: three reals (one a vector) and an integer give one real.
 // QZProc_PDORNEK: two texts, an integer and seven reals (one a vector) give a
 // vector, a matrix and two more vectors.
-QZ_LIST_PROCEDURE(QZProc_PENTH_MOLAR, 3, 1, 1, 1, QZ_HOST_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PFKCALC, 4, 1, 1, 1, QZ_HOST_POSTCALL);
-QZ_LIST_PROCEDURE(QZProc_PDORNEK, 10, 4, 6, 1, QZ_HOST_POSTCALL);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PENTH_MOLAR, 3, 1, 1, 1);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PFKCALC, 4, 1, 1, 1);
+QZ_PROCEDURE_LIST_CLASS(QZ_EXPORT, QZProc_PDORNEK, 10, 4, 6, 1);

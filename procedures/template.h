@@ -346,7 +346,7 @@ QZ_PROC_TEMPLATE
 template <class V>
 void QZ_PROC::Constant(V value) {
   SetArg(false);
-  if (m_iArg >= TotalArgs()) return;
+  if (m_iArg < 0 || m_iArg >= TotalArgs()) return;
   if (m_iArg >= NIn || P()->Dimensions(m_iArg) != 0) {
     Misuse("a constant is given at an output or array position");
     return;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/procedures.h"
+#include "host/stdprocedures.h"
 #include "tests/support/support.h"
 
 namespace {

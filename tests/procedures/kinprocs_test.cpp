@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/kinroutines.h"
+#include "host/stdprocedures.h"
 #include "procedures/kinprocs.h"
 #include "tests/procedures/statement.h"
 

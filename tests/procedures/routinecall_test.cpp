@@ -1,5 +1,6 @@
 // What the stand-in routine libraries share: argument lists, reading a call
-// by its list, and numbers that carry their derivatives.
+// by its list, and numbers that carry their derivatives; and the host's own
+// routines, which check a call's element counts as the stand-ins do.
 
 #include "host/routinecall.h"
 
@@ -10,6 +11,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "host/properties.h"
+#include "host/stdprocedures.h"
 
 namespace {
 
@@ -189,6 +193,40 @@ TEST(RoutineCall, DerivativesKeptForEveryInputOrOnlyWhereTheyAre) {
   EXPECT_TRUE(Dual<2>::Chain(big, 1.0, 0.0).Finite());
   EXPECT_TRUE(qzhost::Sqrt(Dual<2>::Input(4.0, 1)).Finite());
   EXPECT_FALSE(qzhost::Sqrt(Dual<2>::Input(0.0, 1)).Finite());
+}
+
+// Each routine of the standard procedures serves a call whose input and
+// output element counts are its arguments' (here over a list of two
+// components) and fails one with a count more or fewer.
+TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
+  QZ_COMPONENTLISTNAME list;
+  list.SetCurrentValue(QZ_StrSetValue("WATER\"BENZENE\""));
+  list.BeginPropertiesCall();
+  struct Case {
+    const char* name;
+    int inputArgs;
+    i64 inSize, outSize, inputs, outputs;  // vector sizes, element counts
+  };
+  const Case cases[] = {{"PLIMIT", 3, 0, 0, 3, 1},
+                        {"PMOLWEIGHTS", 0, 0, 2, 0, 2},
+                        {"PDENS_MASS_LIQ", 3, 2, 0, 4, 1},
+                        {"PACT_COEFF_LIQ", 3, 2, 2, 4, 2}};
+  for (const Case& c : cases) {
+    QZ_ProcedureRoutine routine = nullptr;
+    for (const auto& r : qzhost::StdRoutines())
+      if (std::string(r.name) == c.name) routine = r.routine;
+    ASSERT_NE(routine, nullptr) << c.name;
+    for (const auto& [di, dout] : {std::pair<i64, i64>{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      double cells[8] = {20.0, 1.0, 0.5, 0.5};  // T, P and the mole fractions; X, LO and HI
+      i64 inDims[1] = {c.inSize}, outDims[1] = {c.outSize}, offsets[4] = {0, 1, 2, 4};
+      i64 status = 1, word = 0, hostCount = 0, type = 0;
+      i64 inputs = c.inputs + di, outputs = c.outputs + dout;
+      routine(cells, inDims, cells, outDims, offsets, offsets + c.inputArgs, &status, &word,
+              nullptr, &hostCount, nullptr, &outputs, &inputs, &type);
+      EXPECT_EQ(status, di == 0 && dout == 0 ? 0 : -1) << c.name << " " << di << " " << dout;
+    }
+  }
+  list.EndPropertiesCall();
 }
 
 }  // namespace
