@@ -1,5 +1,6 @@
 #include "host/properties.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,7 @@ struct QZ_Containable::Identity {
   bool registered = false;
   bool standIn = false;
   bool exported = true;
+  std::vector<std::string> externalsMap;
 };
 
 QZ_Containable::QZ_Containable() : m_id(new Identity) {}
@@ -67,6 +69,14 @@ void QZ_Containable::HostPortType(int code) { m_id->hostPortKind = code; }
 void QZ_Containable::SetDirection(int direction) { m_id->direction = direction; }
 bool QZ_Containable::IsToBeExported() const { return m_id->exported; }
 void QZ_Containable::UnsetIsToBeExported() { m_id->exported = false; }
+void QZ_Containable::ExternalsMap(const char* names) {
+  m_id->externalsMap.clear();
+  if (!names) return;
+  for (const char* n = names; *n; n += std::strlen(n) + 1) m_id->externalsMap.emplace_back(n);
+}
+const std::vector<std::string>& QZ_Containable::ExternalsMapNames() const {
+  return m_id->externalsMap;
+}
 QZ_Containable* QZ_Containable::FindProperty(const char*) { return nullptr; }
 QZ_Container* QZ_Containable::AsContainer() { return nullptr; }
 QZ_ModelType* QZ_Containable::AsModel() { return nullptr; }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/api.h"
 #include "host/values.h"
@@ -69,6 +71,10 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   void SetDirection(int direction);
   bool IsToBeExported() const;
   void UnsetIsToBeExported();
+  // The map of the links of the property's elements: names each closed by
+  // a NUL, the list by one more. Kept as given.
+  void ExternalsMap(const char* names);
+  const std::vector<std::string>& ExternalsMapNames() const;
   // Sub-properties by name (without regard to case) and by identifier; an
   // identifier is 1-based, PropertyNameToId advances `id` past what it
   // counts and answers non-zero when it found the name.
