@@ -1,10 +1,71 @@
 #include "domain/distribution.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
-#include "domain/collocation.h"
-#include "domain/differences.h"
+#include "frame/describe.h"
+
+// Registration order: an internal set just before its array.
+void QZ_DISTRIBUTION1DREV::Members(MemberWalk& m) {
+#include "domain/distribution.members"
+}
+
+void QZ_DISTRIBUTION1DREV::Assignments(Assigner& a) {
+  QZ_DOMAINREV& domain = *XDOMAIN;
+  a(6, HIGHESTORDERXDERIVATIVE, v(domain.HIGHESTORDERDERIVATIVE));
+  a(7, HIGHESTORDERXDERIVATIVEUSED, v(HIGHESTORDERXDERIVATIVE));
+  for (auto& n : each(Nodes()))
+    if (DIRECTION.Find(v(n))) a(8, DIRECTION(n).SPEC(), QZ_Fixed);
+  for (auto& n : each(Nodes()))
+    if (DIRECTION.Find(v(n))) a(9, DIRECTION(n), 1.0);
+  if (v(domain.HIGHESTORDERDERIVATIVE) == 2 && v(HIGHESTORDERXDERIVATIVE) == 1)
+    a(10, HIGHESTORDERXDERIVATIVEUSED, 2);
+  a(11, INTEGRALS, "None");
+}
+
+// The start of the integral, then one block per method, each its own
+// statement (group); at most the block of the domain's method runs.
+void QZ_DISTRIBUTION1DREV::Equations(Walker& w) {
+  RequireLayout();
+  w.statement(1, [&] {
+    if (Integrals()) w.eq(1, +IDX(0));
+  });
+  w.statement(2, [&] { if (Method("BFD1")) BFD1(w); });
+  w.statement(3, [&] { if (Method("BFD2")) BFD2(w); });
+  w.statement(4, [&] { if (Method("FFD1")) FFD1(w); });
+  w.statement(5, [&] { if (Method("FFD2")) FFD2(w); });
+  w.statement(6, [&] { if (Method("CFD2")) CFD2(w); });
+  w.statement(7, [&] { if (Method("CFD4")) CFD4(w); });
+  w.statement(8, [&] { if (Method("UBFD4")) UBFD4(w); });
+  w.statement(9, [&] { if (Method("OCFE2")) OCFE2(w); });
+  w.statement(10, [&] { if (Method("OCFE3")) OCFE3(w); });
+  w.statement(11, [&] { if (Method("OCFE4")) OCFE4(w); });
+}
+
+QZ_IntSetValue QZ_DISTRIBUTION1DREV::FirstDerivativeNodes() {
+  return QZ_IntSetValue(0, EndNode() * (v(HIGHESTORDERXDERIVATIVEUSED) > 0));
+}
+
+QZ_SetValue QZ_DISTRIBUTION1DREV::SecondDerivativeNodes() {
+  return qz::Intersect(QZ_IntSetValue(1, EndNode() * (v(HIGHESTORDERXDERIVATIVEUSED) > 1)),
+                       v((*XDOMAIN).INTERIOR));
+}
+
+QZ_IntSetValue QZ_DISTRIBUTION1DREV::IntegralNodes() {
+  // [0 : (2r - 1) * ENDNODE]: all nodes with "idx", else none but for a
+  // domain of one node.
+  long long last = (2LL * InSet("idx", v(INTEGRALS)) - 1) * EndNode();
+  return QZ_IntSetValue(0, last > std::numeric_limits<int>::max()
+                               ? std::numeric_limits<int>::max()
+                               : static_cast<int>(last));
+}
+
+QZ_DISTRIBUTION1DREV::Section QZ_DISTRIBUTION1DREV::Sect(int s) {
+  QZ_SECTIONDATAMODEL& S = (*(*XDOMAIN).SECTION)(s);
+  return {v(S.STARTNODE), v(S.NUMELEMENTS), v(S.STARTNODE) + v(S.NUMELEMENTS),
+          v(S.NUMFINITEELEMENTS), Stride(), S.ELEMENTLENGTH};
+}
 
 void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& method, int points) {
   QZ_DOMAINREV& domain = *XDOMAIN;

@@ -52,21 +52,33 @@ double Prod(const S& set, int k, F term) {
 // With k = -1 the extremum of the terms (an earlier member wins a tie); with
 // k >= 0 whether the member at position k attains x: 1.0 when its term equals
 // x exactly, 0.0 otherwise (also when either is not a number), the start
-// value when the set has fewer than k + 1 members.
-template <class S, class F, class Pick>
-double Extremum(const S& set, int k, double x, F term, double start, Pick pick) {
-  ex::IterFor<S> it(ex::SetOf(set));
+// value when there are fewer than k + 1 members. `each(f)` hands f every
+// term in turn.
+template <class Each, class Pick>
+double ExtremumOf(Each each, int k, double x, double start, Pick pick) {
   double running = start;
   int position = 0;
-  while (it.Next()) {
+  bool found = false;
+  each([&](double t) {
+    if (found) return;
     if (k == -1) {
-      running = pick(running, term(it));
+      running = pick(running, t);
     } else if (position++ == k) {
-      double t = term(it);
-      return t == x ? 1.0 : 0.0;
+      running = t == x ? 1.0 : 0.0;
+      found = true;
     }
-  }
+  });
   return running;
+}
+
+template <class S, class F, class Pick>
+double Extremum(const S& set, int k, double x, F term, double start, Pick pick) {
+  return ExtremumOf(
+      [&](auto f) {
+        ex::IterFor<S> it(ex::SetOf(set));
+        while (it.Next()) f(term(it));
+      },
+      k, x, start, pick);
 }
 
 template <class S, class F>
@@ -79,6 +91,20 @@ template <class S, class F>
 double Max(const S& set, int k, double x, F term) {
   return Extremum(set, k, x, term, -std::numeric_limits<double>::max(),
                   [](double a, double b) { return Max2(a, b); });
+}
+
+// The same over the members of a list expression (MINOF, MAXOF) that
+// `build` writes, from current values.
+template <class F>
+double MinOfList(F build, int k, double x) {
+  ex::Arena arena;
+  ex::Arena::Scope scope(arena);
+  ex::E list = ex::Lift(build());
+  return ExtremumOf(
+      [&](auto f) {
+        ex::ForEachMember(list, [](void* g, double t) { (*static_cast<decltype(f)*>(g))(t); }, &f);
+      },
+      k, x, std::numeric_limits<double>::max(), [](double a, double b) { return Min2(a, b); });
 }
 
 // The union of the members' sets, into `result` (the member's own static,

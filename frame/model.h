@@ -1,30 +1,54 @@
 // The frame of every generated model class.
 //
-// A model is described once, in its class:
+// A model is described once. Its header declares the class, its members
+// taken from the model's member list, one line per member:
 //
 //   struct QZ_EXPORT QZ_NAME : QZ_GENERICMODEL {
-//     <one data member per property, in member order: globals, then links to
-//      the enclosing model, each run sorted by lower-cased name, then the rest>
-//     template <class M> void Members(M& m);      // m(member, "NAME", "description", options...)
-//     template <class A> void Assignments(A& a);  // a(ordinal, target, value)
-//     template <class W> void Equations(W& w);    // w.statement, w.eq, w.cond, w.call
+//   #include "column/name.members"
 //     QZ_GENERATED(QZ_NAME, QZ_GENERICMODEL)
 //   };
 //   QZ_REFERENCES_INSTANCE(QZ_NAME)
 //
-// and QZ_DEFINE_MODEL(NAME, "Model NAME\tV11") in its source file defines the
-// operations of the frame, the library's exports for it and its external
-// link and selector (QZ_REFERENCES_INSTANCE declares those beside the class).
-// A link to the enclosing model is listed by name only: m(MWS, "MWS"). A
-// class derived from one with selectors may add
+// where name.members lists the members in class-layout order:
+//
+//   QZ_GLOBAL(QZ_REALPARAMETER, PI)                      a flowsheet-wide global
+//   QZ_LINK(QZ_MOLWEIGHT, MWS)                           a link to the enclosing model
+//   QZ_MEMBER(QZ_LENGTH, HT, "Tray spacing")             any other member
+//   QZ_MEMBER(QZ_ARRAY_S<QZ_MOLEFRACTION>, Z, nullptr, over(ComponentList()))
+//
+// A member line takes the description (or nullptr) and then its options:
+// over(sets...) the sets an array is dimensioned over, sized(ordinal, n) the
+// size of an internal index set, input/output its direction, hostPort(k) its
+// port type, unit("...") its unit expression, notExported its export flag
+// cleared, externalsMap("...") the map of its elements' links. Where the
+// registration order cannot follow the frame's rule, the list states it once:
+// QZ_REGISTRATION_ORDER("A", "B", ...).
+//
+// The model's source file holds the description:
+//
+//   #include "column/name.h"
+//   #include "frame/describe.h"          // last: member lines now register
+//
+//   void QZ_NAME::Members(MemberWalk& m) {
+//   #include "column/name.members"
+//   }
+//   void QZ_NAME::Assignments(Assigner& a) { a(3, X, 1.0); a.fix(4, 5, C1, -0.5); ... }
+//   void QZ_NAME::Equations(Walker& w) { w.statement(1, [&] { w.eq(1, A - B); }); ... }
+//   QZ_DEFINE_MODEL(NAME, "Model NAME\tV11")
+//
+// Registration follows the frame's rule: the globals first, then the links
+// to the enclosing model sorted by lower-cased name, then the other members
+// in declaration order, each internal index set QZ_<ARRAY>_SET<k> just
+// before its array. A class derived from one with selectors may add
 //     template <class B> void Bindings(B& b);     // b(inherited selector, own member)
 // to put its own members in the selectors it inherits.
-// Every operation is derived from the descriptions:
+// Every operation is derived from the description:
 // - Construct binds the inherited selectors (Bindings), runs the base's
-//   Construct and registers the members (Members);
-// - SetDims sizes its arrays (Members);
+//   Construct and registers the members;
+// - SetDims sizes its arrays;
 // - ExecuteAssignments assigns each global its value from the table of
-//   globals, with the ordinals 1, 2, ..., then runs Assignments;
+//   globals, with the ordinals 1, 2, ..., sizes the internal sets and runs
+//   Assignments;
 // - SetUpEquations and JacPattern walk Equations, one registering groups and
 //   non-zeros, the other names and streams, so the two cannot disagree.
 #pragma once
@@ -69,10 +93,20 @@ struct HostPort {
 };
 inline HostPort hostPort(int kind) { return {kind}; }
 
+// The member is not exported with its model (UnsetIsToBeExported).
+struct NotExported {};
+inline constexpr NotExported notExported{};
+
+// The map of the links of the member's elements: names closed each by a NUL,
+// the list by one more ("DX\0" or "A\0B\0").
+struct ExternalsMapText {
+  const char* names;
+};
+inline ExternalsMapText externalsMap(const char* names) { return {names}; }
+
 // The sets an array is dimensioned over, one per index in index order:
-// m(COEF, "COEF", "...", over(ComponentList(), REACTIONS)). A set reached
-// through a link to the enclosing model is taken when the array is sized,
-// once the link is made.
+// over(ComponentList(), REACTIONS). A set reached through a link to the
+// enclosing model is taken when the array is sized, once the link is made.
 template <class... S>
 struct Over {
   std::tuple<S*...> sets;
@@ -83,9 +117,9 @@ auto over(S&... sets) {
 }
 
 // An internal index set: sized 1..n by the assignments with its ordinal, n
-// computed from the current parameters: m(QZ_X_SET1, "QZ_X_SET1", nullptr,
-// sized(7, [&] { return ...; })). A function that returns a set value gives
-// the set that value instead: sized(2, [&] { return QZ_IntSetValue(0, n); }).
+// computed from the current parameters: sized(7, [&] { return ...; }). A
+// function that returns a set value gives the set that value instead:
+// sized(2, [&] { return QZ_IntSetValue(0, n); }).
 template <class F>
 struct Sized {
   int ordinal;
@@ -107,49 +141,185 @@ struct IsSized<Sized<F>> : std::true_type {};
 
 namespace frame {
 
-// Construct: registers every member with the host, in member order.
-struct Registrar {
-  QZ_Containable* container;
+// A member made with its type's construct flag where it takes one.
+template <class T>
+T Build() {
+  if constexpr (std::is_constructible_v<T, bool>) return T(true);
+  else if constexpr (!std::is_default_constructible_v<T> &&
+                     std::is_constructible_v<T, bool, QZ_Container*>)
+    return T(true, nullptr);
+  else return T();
+}
+
+// A growable list of plain entries from the library's allocator (a failed
+// allocation throws, which the host reports against the operation).
+QZ_EXPORT void* GrowStorage(void* old, std::size_t used, std::size_t bytes);
+QZ_EXPORT void FreeStorage(void* block);
+
+template <class T>
+class List {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  List() = default;
+  List(const List&) = delete;
+  List& operator=(const List&) = delete;
+  ~List() { FreeStorage(m_data); }
+  void push_back(const T& t) {
+    if (m_size == m_capacity) {
+      int capacity = m_capacity ? 2 * m_capacity : 16;
+      m_data = static_cast<T*>(GrowStorage(m_data, m_size * sizeof(T), capacity * sizeof(T)));
+      m_capacity = capacity;
+    }
+    m_data[m_size++] = t;
+  }
+  int size() const { return m_size; }
+  T& operator[](int i) { return m_data[i]; }
+  T* begin() { return m_data; }
+  T* end() { return m_data + m_size; }
+
+ private:
+  T* m_data = nullptr;
+  int m_size = 0;
+  int m_capacity = 0;
+};
+
+// One member as registration sees it.
+struct MemberEntry {
+  enum Group : std::uint8_t { Global, Link, Other };
+  void* member;
+  QZ_Containable* (*add)(void* member, QZ_Containable* container, const MemberEntry& e);
+  const char* name;
+  const char* description;
+  const char* unit;
+  const char* externalsMap;
+  int direction;
+  int hostPort;
+  Group group;
+  bool internalSet;
+  bool notExported;
+};
+
+template <class T>
+QZ_Containable* AddMember(void* m, QZ_Containable* container, const MemberEntry& e) {
+  T& member = *static_cast<T*>(m);
+  // Links to the enclosing model (a name only), selectors and structure
+  // references register through their own base, as ordinary properties
+  // with no unit.
+  if constexpr (std::is_base_of_v<QZ_ExternalBase, T> || std::is_base_of_v<QZ_VirtualBase, T> ||
+                std::is_base_of_v<QZ_GlobalStructureRefBase, T>)
+    return member.AddProperty(container, e.name, e.description, 0, false);
+  else if (e.unit)
+    return member.AddProperty(container, e.name, e.description, e.unit, e.direction, false);
+  else
+    return member.AddProperty(container, e.name, e.description, e.direction, false);
+}
+
+template <class T, FixedString N>
+QZ_Containable* AddGlobal(void* g, QZ_Containable* container, const MemberEntry&) {
+  using Tag = GlobalTag<N>;
+  static_cast<QZ_Global<T>*>(g)->AddProperty(container, Tag::def.name, Tag::def.description, 0,
+                                             false);
+  return nullptr;
+}
+
+template <class T, class... S>
+void SizeOver(T& member, const Over<S...>& o) {
+  std::apply([&](auto*... sets) { (*member).SetDim(**sets...); }, o.sets);
+}
+
+// The walk of a model's members, once per operation of the frame: it
+// registers them (in the frame's order), sizes the arrays, sizes the
+// internal index sets, or assigns the globals their values.
+class QZ_EXPORT MemberWalk {
+ public:
+  enum Phase { Register, Dimension, SizeSets, AssignGlobals };
+
+  MemberWalk(Phase phase, QZ_ModelType& model, int context = 0, int level = 0, int pass = 0)
+      : m_phase(phase), m_model(model), m_context(context), m_level(level), m_pass(pass) {}
 
   template <class T, FixedString N>
   void operator()(QZ_Global<T>& g, GlobalTag<N>) {
     using Tag = GlobalTag<N>;
     static_assert(SameText(T::QZ_TypeName, Tag::def.type),
                   "the global member's type differs from the table of globals");
-    g.AddProperty(container, Tag::def.name, Tag::def.description, 0, false);
+    if (m_phase == Register)
+      Collect(MemberEntry{&g, &AddGlobal<T, N>, Tag::def.name, Tag::def.description, nullptr,
+                          nullptr, 0, -1, MemberEntry::Global, false, false});
+    else if (m_phase == AssignGlobals)
+      AssignGlobal(*g, Tag::def, m_context, m_level, m_globalOrdinal);
   }
 
   template <class T, class... O>
   void operator()(T& member, const char* name, const char* description = nullptr,
                   O&&... options) {
-    // Links to the enclosing model (a name only), selectors and structure
-    // references register through their own base, as ordinary properties
-    // with no unit.
     constexpr bool holder = std::is_base_of_v<QZ_ExternalBase, T> ||
                             std::is_base_of_v<QZ_VirtualBase, T> ||
                             std::is_base_of_v<QZ_GlobalStructureRefBase, T>;
     static_assert(!holder || (IsOver<std::remove_cvref_t<O>>::value && ...),
                   "a link, a selector or a structure reference takes a name, a description "
                   "and its sets");
-    const char* unitExpression = nullptr;
-    int direction = 0;
-    int hostPortKind = -1;
-    [[maybe_unused]] auto take = [&](const auto& o) {
-      using Opt = std::remove_cvref_t<decltype(o)>;
-      if constexpr (std::is_same_v<Opt, Unit>) unitExpression = o.expression;
-      else if constexpr (std::is_same_v<Opt, Direction>) direction = o.code;
-      else if constexpr (std::is_same_v<Opt, HostPort>) hostPortKind = o.kind;
-    };
-    (take(options), ...);
-    QZ_Containable* p = nullptr;
-    if constexpr (holder)
-      p = member.AddProperty(container, name, description, 0, false);
-    else
-      p = unitExpression
-              ? member.AddProperty(container, name, description, unitExpression, direction, false)
-              : member.AddProperty(container, name, description, direction, false);
-    if (hostPortKind >= 0 && p) p->HostPortType(hostPortKind);
+    switch (m_phase) {
+      case Register: {
+        MemberEntry e{&member, &AddMember<T>, name, description, nullptr, nullptr, 0, -1,
+                      std::is_base_of_v<QZ_ExternalBase, T> ? MemberEntry::Link
+                                                              : MemberEntry::Other,
+                      false, false};
+        (Take(e, options), ...);
+        Collect(e);
+        break;
+      }
+      case Dimension:
+        (SizeArray(member, options), ...);
+        break;
+      case SizeSets:
+        (SizeSet(member, options), ...);
+        break;
+      case AssignGlobals:
+        break;
+    }
   }
+
+  // Registers what the walk collected, in the frame's order or in the one
+  // the model states.
+  void Finish(QZ_Containable* container, const char* const* order, int orderCount);
+
+ private:
+  static void Take(MemberEntry& e, const Unit& u) { e.unit = u.expression; }
+  static void Take(MemberEntry& e, const Direction& d) { e.direction = d.code; }
+  static void Take(MemberEntry& e, const HostPort& h) { e.hostPort = h.kind; }
+  static void Take(MemberEntry& e, const NotExported&) { e.notExported = true; }
+  static void Take(MemberEntry& e, const ExternalsMapText& x) { e.externalsMap = x.names; }
+  template <class F>
+  static void Take(MemberEntry& e, const Sized<F>&) { e.internalSet = true; }
+  template <class... S>
+  static void Take(MemberEntry&, const Over<S...>&) {}
+
+  template <class T, class O>
+  static void SizeArray(T& member, const O& o) {
+    if constexpr (IsOver<std::remove_cvref_t<O>>::value) SizeOver(member, o);
+  }
+  template <class T, class O>
+  void SizeSet(T& member, const O& o) {
+    if constexpr (IsSized<std::remove_cvref_t<O>>::value) {
+      auto size = o.size();
+      if constexpr (std::is_integral_v<decltype(size)>)
+        InitialiseSet(member, QZ_Value(QZ_IntSetValue(1, size), m_context, m_level, o.ordinal));
+      else
+        InitialiseSet(member, QZ_Value(static_cast<const SUValue&>(size), m_context, m_level,
+                                 o.ordinal));
+    }
+  }
+  void InitialiseSet(QZ_Set& set, const QZ_Value& value);
+  void Collect(const MemberEntry& e) { m_entries.push_back(e); }
+
+  Phase m_phase;
+  QZ_ModelType& m_model;
+  int m_context;
+  int m_level;
+  int m_pass;
+  int m_globalOrdinal = 1;
+  List<MemberEntry> m_entries;
 };
 
 // Construct, before the base's: puts the model's own members in the
@@ -167,80 +337,27 @@ template <class M>
 concept OwnBindings = requires { &M::template Bindings<Binder>; } &&
                       std::is_same_v<decltype(&M::template Bindings<Binder>), void (M::*)(Binder&)>;
 
-// SetDims: sizes the array members over their sets, in member order.
-struct Dimensioner {
-  template <class T, class... O>
-  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
-    [[maybe_unused]] auto take = [&](const auto& o) {
-      if constexpr (IsOver<std::remove_cvref_t<decltype(o)>>::value)
-        std::apply([&](auto*... sets) { (*member).SetDim(**sets...); }, o.sets);
-    };
-    (take(options), ...);
-  }
-  template <class T, FixedString N>
-  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
-};
-
-// The internal index sets, in member order, in each pass of the assignments.
-template <class M>
-struct InternalSets {
-  M& model;
-  int context;
-  int level;
-  int pass;
-  template <class T, class... O>
-  void operator()(T& member, const char*, const char* = nullptr, O&&... options) {
-    [[maybe_unused]] auto take = [&](const auto& o) {
-      if constexpr (IsSized<std::remove_cvref_t<decltype(o)>>::value) {
-        auto size = o.size();
-        if constexpr (std::is_integral_v<decltype(size)>)
-          model.InitialiseInternalIndexSet(
-              member, QZ_Value(QZ_IntSetValue(1, size), context, level, o.ordinal), pass);
-        else
-          model.InitialiseInternalIndexSet(
-              member, QZ_Value(static_cast<const SUValue&>(size), context, level, o.ordinal),
-              pass);
-      }
-    };
-    (take(options), ...);
-  }
-  template <class T, FixedString N>
-  void operator()(QZ_Global<T>&, GlobalTag<N>) {}
-};
-
-// The globals' assignments, with the ordinals 1, 2, ... in member order.
-struct GlobalAssigner {
-  int context;
-  int level;
-  int ordinal = 1;
-
-  template <class T, FixedString N>
-  void operator()(QZ_Global<T>& g, GlobalTag<N>) {
-    AssignGlobal(*g, GlobalTag<N>::def, context, level, ordinal);
-  }
-  template <class... A>
-  void operator()(A&&...) {}
-};
-
 template <class T>
 decltype(auto) Target(T& t) {
   if constexpr (requires { *t; }) return *t;
   else return (t);
 }
 
-// A model's own assignments: a(ordinal, target, value).
-struct Assigner {
-  int context;
-  int level;
+// A model's own assignments: a(ordinal, target, value), and the pair that
+// fixes a variable at a value: a.fix(spec ordinal, value ordinal, target,
+// value).
+class QZ_EXPORT Assigner {
+ public:
+  Assigner(int context, int level) : m_context(context), m_level(level) {}
 
   template <class T, class V>
   void operator()(int ordinal, T&& target, V&& value) {
     QZ_VarParamProp& t = Target(target);
     using Val = std::remove_cvref_t<V>;
     if constexpr (std::is_same_v<Val, bool>) {
-      t.Assign(QZ_Value(static_cast<bool>(value), context, level, ordinal));
+      t.Assign(QZ_Value(static_cast<bool>(value), m_context, m_level, ordinal));
     } else if constexpr (std::is_same_v<Val, QZ_SpecType>) {
-      t.Assign(QZ_Value(value, context, level, ordinal));
+      t.Assign(QZ_Value(value, m_context, m_level, ordinal));
     } else if constexpr (std::is_integral_v<Val> || std::is_enum_v<Val>) {
       // A whole number given to a SPEC proxy is a spec code.
       using TT = std::remove_cvref_t<decltype(Target(target))>;
@@ -248,17 +365,27 @@ struct Assigner {
       if constexpr (std::is_base_of_v<QZ_AttributeProxy, TT>)
         spec = static_cast<QZ_AttributeProxy&>(t).Which() == QZ_AttributeProxy::Spec;
       if (spec)
-        t.Assign(QZ_Value(static_cast<QZ_SpecType>(value), context, level, ordinal));
+        t.Assign(QZ_Value(static_cast<QZ_SpecType>(value), m_context, m_level, ordinal));
       else
-        t.Assign(QZ_Value(static_cast<int>(value), context, level, ordinal));
+        t.Assign(QZ_Value(static_cast<int>(value), m_context, m_level, ordinal));
     } else if constexpr (std::is_floating_point_v<Val>) {
-      t.Assign(QZ_Value(static_cast<double>(value), context, level, ordinal));
+      t.Assign(QZ_Value(static_cast<double>(value), m_context, m_level, ordinal));
     } else if constexpr (std::is_convertible_v<Val, const char*>) {
-      t.Assign(QZ_Value(static_cast<const char*>(value), context, level, ordinal));
+      t.Assign(QZ_Value(static_cast<const char*>(value), m_context, m_level, ordinal));
     } else {
-      t.Assign(QZ_Value(static_cast<const SUValue&>(value), context, level, ordinal));
+      t.Assign(QZ_Value(static_cast<const SUValue&>(value), m_context, m_level, ordinal));
     }
   }
+
+  template <class T, class V>
+  void fix(int specOrdinal, int valueOrdinal, T& target, V&& value) {
+    (*this)(specOrdinal, Target(target).SPEC(), QZ_Fixed);
+    (*this)(valueOrdinal, target, std::forward<V>(value));
+  }
+
+ private:
+  int m_context;
+  int m_level;
 };
 
 // FOR over a set, in assignments and equations:
@@ -356,59 +483,106 @@ struct IsVectorArgument : std::false_type {};
 template <class S, class F>
 struct IsVectorArgument<VectorArgument<S, F>> : std::true_type {};
 
-template <class P, class A>
-void PassArgument(P& proc, A&& arg) {
-  if constexpr (IsVectorArgument<std::remove_cvref_t<A>>::value) {
-    using Iter = ex::IterFor<typename std::remove_cvref_t<A>::Set>;
-    proc.Argument();
-    proc.SetDimensionSize(arg.set.SetSize());
-    Iter it(arg.set);
-    while (it.Next()) {
-      QZ_VarParam& v = *arg.f(it);
-      proc.Element(v);
-    }
+// A procedure's argument, as the call hands it on.
+struct Argument {
+  enum Kind : std::uint8_t { Var, IntIndex, StrIndex, Int, Real, Text, Array, Vector };
+  Kind kind;
+  bool integerSet = false;  // a vector's set: walked with an integer iterator
+  union {
+    QZ_VarParam* var;
+    QZ_SetIter* index;
+    int integer;
+    double real;
+    const char* text;
+    QZ_Matrix* array;
+    const void* vector;
+  };
+  const SUValue* set = nullptr;
+  QZ_VarParam& (*element)(const void* vector, QZ_SetIter& it) = nullptr;
+};
+
+template <class A>
+Argument MakeArgument(A&& arg) {
+  Argument a{};
+  using T = std::remove_cvref_t<A>;
+  if constexpr (IsVectorArgument<T>::value) {
+    a.kind = Argument::Vector;
+    a.vector = &arg;
+    a.set = &arg.set;
+    a.integerSet = std::is_same_v<ex::IterFor<typename T::Set>, QZ_IntegerSetIter>;
+    a.element = [](const void* v, QZ_SetIter& it) -> QZ_VarParam& {
+      const T& vec = *static_cast<const T*>(v);
+      return *vec.f(static_cast<ex::IterFor<typename T::Set>&>(it));
+    };
   } else if constexpr (ex::VarLike<A>) {
-    QZ_VarParam& v = *arg;
-    proc.Argument(v);
+    a.kind = Argument::Var;
+    a.var = &static_cast<QZ_VarParam&>(*arg);
   } else if constexpr (ex::IntIndexLike<A>) {
-    proc.Argument(static_cast<QZ_IntegerSetIter&>(arg));
+    a.kind = Argument::IntIndex;
+    a.index = const_cast<QZ_SetIter*>(static_cast<const QZ_SetIter*>(&arg));
   } else if constexpr (ex::StrIndexLike<A>) {
-    proc.Argument(static_cast<QZ_StringSetIter&>(arg));
-  } else if constexpr (std::is_integral_v<std::remove_cvref_t<A>>) {
-    proc.Argument(static_cast<int>(arg));
-  } else if constexpr (std::is_floating_point_v<std::remove_cvref_t<A>>) {
-    proc.Argument(static_cast<double>(arg));
+    a.kind = Argument::StrIndex;
+    a.index = const_cast<QZ_SetIter*>(static_cast<const QZ_SetIter*>(&arg));
+  } else if constexpr (std::is_integral_v<T>) {
+    a.kind = Argument::Int;
+    a.integer = static_cast<int>(arg);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    a.kind = Argument::Real;
+    a.real = static_cast<double>(arg);
   } else if constexpr (std::is_convertible_v<A, const char*>) {
-    proc.Argument(static_cast<const char*>(arg));
+    a.kind = Argument::Text;
+    a.text = static_cast<const char*>(arg);
   } else {
     // A whole array: its sizes in index order, then its elements, the first
     // index varying fastest.
-    QZ_Matrix& array = *arg;
-    proc.Argument();
-    for (int k = 0; k < array.Arity(); ++k) proc.SetDimensionSize(array.DimensionSize(k));
-    for (int i = 0; i < array.ArgumentCount(); ++i)
-      proc.Element(static_cast<QZ_VarParam&>(array.ElementInArgumentOrder(i)));
+    a.kind = Argument::Array;
+    a.array = &static_cast<QZ_Matrix&>(*arg);
   }
+  return a;
 }
 
-// Statements, common to both walkers.
-template <class Self>
-struct Statements {
-  int group0;  // firstGroup
-  int count;
-  int group = 0;
-  int statementNumber = 0;
-  int depth = 0;
-
-  Statements(int first, int start) : group0(first), count(start) {}
-  Self& self() { return static_cast<Self&>(*this); }
-
-  // One top-level statement: its equations take group firstGroup + k.
+// A callable passed by reference, without a template on the callee.
+class FunctionRef {
+ public:
   template <class F>
-  void statement(F&& f) {
-    ++statementNumber;
-    group = group0 + statementNumber;
+  FunctionRef(F& f)
+      : m_f(&f), m_call([](void* p) { (*static_cast<F*>(p))(); }) {}
+  void operator()() const { m_call(m_f); }
+
+ private:
+  void* m_f;
+  void (*m_call)(void*);
+};
+
+// The walk of a model's equations: set-up (groups and non-zeros) or pattern
+// (names and streams), told at run time, so that the two cannot disagree.
+class QZ_EXPORT Walker {
+ public:
+  enum Mode { SetUp, Pattern };
+
+  // Set-up: `target` takes the procedures' contributions.
+  Walker(QZ_ModelType& model, QZ_ModelExtensions& x, QZ_ModelTypeEx* target, int first, int start);
+  // Pattern: the terms' pattern entries go to p and q; `self` is the model
+  // that takes the procedures' equations.
+  Walker(QZ_ModelType& model, QZ_ModelExtensions& x, QZ_ModelTypeEx* self, long long*& p,
+         long long*& q, int first, int start);
+  ~Walker();
+  Walker(const Walker&) = delete;
+  Walker& operator=(const Walker&) = delete;
+
+  // Statement k of the model: its equations take group firstGroup + k. The
+  // statements come numbered 1, 2, ... in turn; one out of turn is reported.
+  template <class F>
+  void statement(int k, F&& f) {
+    Open(k);
     f();
+    Close();
+  }
+
+  // One equation: residual e.
+  template <class T>
+  void eq(Name name, T&& e) {
+    Equation(name, ex::Lift(std::forward<T>(e)));
   }
 
   // A conditional equation (an IF on variables): both branches, each closed,
@@ -416,117 +590,56 @@ struct Statements {
   // stand where they are, one level deeper.
   template <class C, class T, class F>
   void cond(Name name, C&& condition, T&& thenBranch, F&& elseBranch) {
-    int s = count;
-    ++depth;
-    thenBranch();
-    self().model.AddConditional();
-    self().Condition(name, s, std::forward<C>(condition));
-    count = s;
-    elseBranch();
-    self().model.AddConditional();
-    --depth;
-  }
-};
-
-// SetUpEquations: groups and non-zeros.
-template <class M>
-struct SetUpWalker : Statements<SetUpWalker<M>> {
-  using Base = Statements<SetUpWalker<M>>;
-  M& model;
-  QZ_ModelTypeEx* contributionTarget;
-
-  SetUpWalker(M& m, QZ_ModelTypeEx* target, int first, int start)
-      : Base(first, start), model(m), contributionTarget(target) {}
-
-  struct NonZeros {
-    M& model;
-    void Operator(int) {}
-    void Term(QZ_VarParam& v) { model.AddNonZero(v); }
-    void Term(QZ_IntegerSetIter& it) { model.AddNonZero(it); }
-    void Term(QZ_StringSetIter& it) { model.AddNonZero(it); }
-    void Term(int) {}
-    void Term(double) {}
-    void Term(const char*) {}
-  };
-
-  template <class E>
-  void eq(Name, E&& e) {
-    model.SetGroupLimits(this->group);
-    this->count += 1;
-    NonZeros nz{model};
-    ex::Lift(std::forward<E>(e)).Walk(nz);
+    Conditional(name, ex::Lift(std::forward<C>(condition)), FunctionRef(thenBranch),
+                FunctionRef(elseBranch));
   }
 
-  // A condition's operands add no non-zeros.
-  template <class C>
-  void Condition(Name, int, C&&) {}
-
+  // A procedure-call statement's procedure and its arguments.
   template <class P, class... A>
   void call(const Call<P>& c, A&&... args) {
-    P proc = std::make_from_tuple<P>(c.constructorArgs(true));
-    (PassArgument(proc, args), ...);
-    model.m_nProcNonZeros +=
-        proc.NZAndEqnContribution(contributionTarget, this->group, this->count);
-  }
-};
-
-// JacPattern: names and streams.
-template <class M>
-struct PatternWalker : Statements<PatternWalker<M>> {
-  using Base = Statements<PatternWalker<M>>;
-  M& model;
-  QZ_ModelExtensions& x;
-  long long*& p;
-  long long*& q;
-
-  PatternWalker(M& m, long long*& p_, long long*& q_, int first, int start)
-      : Base(first, start), model(m), x(m), p(p_), q(q_) {}
-
-  struct Stream {
-    PatternWalker& w;
-    int index;
-    void Operator(int code) { w.x.AddOp(code, index); }
-    void Term(QZ_VarParam& v) { w.x.AddTerm(v, w.p, w.q, index); }
-    void Term(QZ_IntegerSetIter& it) { w.x.AddTerm(it, w.p, w.q, index); }
-    void Term(QZ_StringSetIter& it) { w.x.AddTerm(it, w.p, w.q, index); }
-    void Term(int value) { w.x.AddTerm(value, index); }
-    void Term(double value) { w.x.AddTerm(value, index); }
-    void Term(const char* value) { w.x.AddTerm(value, index); }
-  };
-
-  template <class E>
-  void eq(Name name, E&& e) {
-    NameText n(name, "QZ_Eqn");
-    model.AddEquation(n.text, this->count, this->group);
-    Stream s{*this, this->count - 1};
-    ex::Lift(std::forward<E>(e)).Walk(s);
+    const Argument list[] = {MakeArgument(args)...};
+    if (m_mode == SetUp) {
+      P proc = std::make_from_tuple<P>(c.constructorArgs(true));
+      CallSetUp(proc, list, sizeof...(A));
+    } else {
+      P* proc = nullptr;
+      if constexpr (requires { P::MakeOwned(false, 0, nullptr); })
+        proc = P::MakeOwned(false, c.modeValue, c.componentList);
+      else
+        proc = std::apply([](auto... a) { return New<QZ_Owned<P>>(a...); },
+                          c.constructorArgs(false));
+      if (!proc) return;  // no storage: the host sees the statement's equations missing
+      CallPattern(*proc, c.name, c.id, c.flagValue, list, sizeof...(A));
+      proc->Release();
+    }
   }
 
-  // The condition, between the branches, with the index of the then-branch's
-  // last equation.
-  template <class C>
-  void Condition(Name name, int first, C&& condition) {
-    NameText label(name, "QZ_If");
-    x.AddCondExpress(first, label.text, this->depth);
-    Stream st{*this, this->count - 1};
-    ex::Lift(std::forward<C>(condition)).Walk(st);
-    x.EndCondExpress(this->count - 1);
-  }
+  Mode mode() const { return m_mode; }
+  // The number of equations so far (the model's count, its base's included).
+  int count() const { return m_count; }
 
-  template <class P, class... A>
-  void call(const Call<P>& c, A&&... args) {
-    P* proc = std::apply([](auto... a) { return New<QZ_Owned<P>>(a...); },
-                         c.constructorArgs(false));
-    if (!proc) return;  // no storage: the host sees the statement's equations missing
-    (PassArgument(*proc, args), ...);
-    proc->LastArgument();
-    (PassArgument(*proc, args), ...);
-    proc->LastArgument();
-    NameText n(c.name, "QZ_Eqn");
-    proc->CreateEquationsAndSetGroup(this->group, c.id, p, q, this->count, &model, n.text,
-                                     c.flagValue);
-    proc->Release();
-  }
+ private:
+  void Open(int k);
+  void Close();
+  void Equation(Name name, ex::E e);
+  void Conditional(Name name, ex::E condition, FunctionRef thenBranch, FunctionRef elseBranch);
+  void CallSetUp(QZ_DynamicProcExtensions& proc, const Argument* args, int n);
+  void CallPattern(QZ_DynamicProcExtensions& proc, Name name, int id, int flag,
+                   const Argument* args, int n);
+
+  Mode m_mode;
+  QZ_ModelType& m_model;
+  QZ_ModelExtensions& m_x;
+  QZ_ModelTypeEx* m_target = nullptr;
+  long long** m_p = nullptr;
+  long long** m_q = nullptr;
+  int m_group0;
+  int m_count;
+  int m_group = 0;
+  int m_statement = 0;
+  int m_depth = 0;
+  ex::Arena m_arena;
+  ex::Arena::Scope m_scope;
 };
 
 // ---------------------------------------------------------------------------
@@ -540,31 +653,45 @@ void Bind(M& model) {
   }
 }
 
+// The registration order a model states, if any.
+template <class M>
+void RegistrationOrder(const char* const*& names, int& count) {
+  if constexpr (requires { M::QZ_RegistrationOrder; }) {
+    names = M::QZ_RegistrationOrder;
+    count = static_cast<int>(std::size(M::QZ_RegistrationOrder));
+  }
+}
+
 template <class M>
 void Construct(M& model) {
-  Registrar r{model.owner ? static_cast<QZ_Containable*>(model.owner)
-                          : static_cast<QZ_Containable*>(&model)};
-  model.Members(r);
+  MemberWalk walk(MemberWalk::Register, model);
+  model.Members(walk);
+  const char* const* order = nullptr;
+  int count = 0;
+  RegistrationOrder<M>(order, count);
+  walk.Finish(model.owner ? static_cast<QZ_Containable*>(model.owner)
+                          : static_cast<QZ_Containable*>(&model),
+              order, count);
 }
 
 template <class M>
 void SetDims(M& model) {
-  Dimensioner d;
-  model.Members(d);
+  MemberWalk walk(MemberWalk::Dimension, model);
+  model.Members(walk);
 }
 
 template <class M>
 int ExecuteAssignments(M& model, int level, int context) {
   int status = model.M::QZ_Base::ExecuteAssignments(level - 1, context);
-  GlobalAssigner g{context, level};
-  model.Members(g);
+  MemberWalk globals(MemberWalk::AssignGlobals, model, context, level);
+  model.Members(globals);
   // The internal sets are sized before the model's assignments, and again
   // after them from the values those gave.
-  InternalSets<M> before{model, context, level, 0};
+  MemberWalk before(MemberWalk::SizeSets, model, context, level, 0);
   model.Members(before);
   Assigner a{context, level};
   model.Assignments(a);
-  InternalSets<M> after{model, context, level, 1};
+  MemberWalk after(MemberWalk::SizeSets, model, context, level, 1);
   model.Members(after);
   return status;
 }
@@ -578,10 +705,10 @@ int SetUpEquations(M& model) {
   QZ_ModelTypeEx* ownerView = model.owner ? dynamic_cast<QZ_ModelTypeEx*>(model.owner) : nullptr;
   QZ_ModelTypeEx* self = nullptr;  // a port or structure is none
   if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
-  SetUpWalker<M> w(model, ownerView ? ownerView : self, model.firstGroup, status);
+  Walker w(model, model, ownerView ? ownerView : self, model.firstGroup, status);
   model.Equations(w);
-  model.localEqnCount = static_cast<std::int64_t>(w.count) - status;
-  return model.SetLocalEqnCount(w.count);
+  model.localEqnCount = static_cast<std::int64_t>(w.count()) - status;
+  return model.SetLocalEqnCount(w.count());
 }
 
 template <class M>
@@ -589,14 +716,16 @@ int JacPattern(M& model, long long*& p, long long*& q, QZ_EquationType** equatio
   static_cast<QZ_ModelExtensions&>(model).ResetExpressions();
   int count = model.M::QZ_Base::JacPattern(p, q, equations);
   long long* start = p;
-  PatternWalker<M> w(model, p, q, model.firstGroup, count);
+  QZ_ModelTypeEx* self = nullptr;
+  if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
+  Walker w(model, model, self, p, q, model.firstGroup, count);
   model.Equations(w);
   model.patternCount = p - start;
-  return w.count;
+  return w.count();
 }
 
 // Whether `name` is the identity `id`, without regard to case.
-bool SameIdentity(const char* id, const char* name);
+QZ_EXPORT bool SameIdentity(const char* id, const char* name);
 
 template <class M>
 M* Factory() {
@@ -640,17 +769,51 @@ frame::Call<P> procedure(frame::Name name, int id) {
   return frame::Call<P>{name, id};
 }
 
+// The value of an expression from current values, as a numeric helper
+// member computes it: Evaluate([&] { return SIGMA(c, C, RATE(c)); }).
+template <class F>
+double Evaluate(F&& f) {
+  ex::Arena arena;
+  ex::Arena::Scope scope(arena);
+  return ex::Value(ex::Lift(f()));
+}
+
 }  // namespace qz
 
 using qz::each;
 using qz::input;
+using qz::output;
 using qz::over;
 using qz::sized;
-using qz::output;
 using qz::procedure;
 using qz::vectorOver;
 using qz::unit;
 using qz::hostPort;
+using qz::notExported;
+using qz::externalsMap;
+
+// A model's member lines declare its members in its class; in its source
+// file, after frame/describe.h, they register them.
+#define QZ_FRAME_PASTE2(A, B) A##B
+#define QZ_FRAME_PASTE(A, B) QZ_FRAME_PASTE2(A, B)
+#define QZ_MEMBER_MODE DECLARE
+#define QZ_GLOBAL(TYPE, NAME) QZ_FRAME_PASTE(QZ_GLOBAL_, QZ_MEMBER_MODE)(TYPE, NAME)
+#define QZ_LINK(TYPE, NAME, ...) QZ_FRAME_PASTE(QZ_LINK_, QZ_MEMBER_MODE)(TYPE, NAME, __VA_ARGS__)
+#define QZ_MEMBER(TYPE, NAME, ...) \
+  QZ_FRAME_PASTE(QZ_MEMBER_, QZ_MEMBER_MODE)(TYPE, NAME, __VA_ARGS__)
+#define QZ_REGISTRATION_ORDER(...) \
+  QZ_FRAME_PASTE(QZ_REGISTRATION_ORDER_, QZ_MEMBER_MODE)(__VA_ARGS__)
+
+#define QZ_GLOBAL_DECLARE(TYPE, NAME) QZ_Global<TYPE> NAME;
+#define QZ_LINK_DECLARE(TYPE, NAME, ...) QZ_External<TYPE> NAME;
+#define QZ_MEMBER_DECLARE(TYPE, NAME, ...) TYPE NAME = ::qz::frame::Build<TYPE>();
+#define QZ_REGISTRATION_ORDER_DECLARE(...) \
+  static constexpr const char* QZ_RegistrationOrder[] = {__VA_ARGS__};
+
+#define QZ_GLOBAL_REGISTER(TYPE, NAME) m(NAME, ::qz::global<#NAME>);
+#define QZ_LINK_REGISTER(TYPE, NAME, ...) m(NAME, #NAME __VA_OPT__(, ) __VA_ARGS__);
+#define QZ_MEMBER_REGISTER(TYPE, NAME, ...) m(NAME, #NAME __VA_OPT__(, ) __VA_ARGS__);
+#define QZ_REGISTRATION_ORDER_REGISTER(...)
 
 // The declarations of the frame, last in the class.
 #define QZ_GENERATED(CLASS, BASE)                                                 \
@@ -675,6 +838,9 @@ using qz::hostPort;
   int Residuals(double* values, int first, int count) override;                  \
   int Jacobian(double* values, int first, int count) override;                   \
   const char* TypeName() const override;                                          \
+  void Members(::qz::frame::MemberWalk& m);                                       \
+  void Assignments(::qz::frame::Assigner& a);                                     \
+  void Equations(::qz::frame::Walker& w);                                         \
   std::int32_t firstGroup = 0;                                                    \
   std::int64_t localEqnCount = 0;                                                 \
   std::int64_t patternCount = 0;                                                  \

@@ -33,6 +33,7 @@
 #include <initializer_list>
 
 #include "host/procedures.h"
+#include "frame/owned.h"
 #include "procedures/template.h"
 
 namespace qz::proc {
@@ -69,10 +70,23 @@ constexpr int Entry(const std::array<T, N>& table, int position) {
                                                                  : 0;
 }
 
+// A heap object of the class, freed through the library's allocator when
+// released; made here, beside the class's own definitions, so that a model
+// that calls the procedure instantiates nothing of the template. Null when
+// there is no storage.
+template <class P>
+P* MakeOwned(bool construct, int mode, QZ_COMPONENTLISTNAME* list) {
+  if constexpr (std::is_constructible_v<P, bool, int, QZ_COMPONENTLISTNAME*>)
+    return ::qz::New<QZ_Owned<P>>(construct, mode, list);
+  else
+    return ::qz::New<QZ_Owned<P>>(construct, mode);
+}
+
 }  // namespace qz::proc
 
 #define QZ_PROCEDURE_MEMBERS(CLASS)           \
  public:                                      \
+  static CLASS* MakeOwned(bool construct, int mode, QZ_COMPONENTLISTNAME* list); \
   CLASS(const CLASS& other);                  \
   CLASS(CLASS&& other);                       \
   CLASS& operator=(const CLASS& other);       \
@@ -130,6 +144,9 @@ constexpr int Entry(const std::array<T, N>& table, int position) {
   QZ_COMPONENTLISTNAME* CLASS::ComponentListName() const { return m_pComponentList; }
 
 #define QZ_PROCEDURE_DEFINE(CLASS, LIBRARY, ROUTINE)             \
+  CLASS* CLASS::MakeOwned(bool construct, int mode, QZ_COMPONENTLISTNAME* list) { \
+    return ::qz::proc::MakeOwned<CLASS>(construct, mode, list);  \
+  }                                                              \
   CLASS::CLASS(const CLASS& other) = default;                    \
   CLASS::CLASS(CLASS&& other) = default;                         \
   CLASS& CLASS::operator=(const CLASS& other) = default;         \

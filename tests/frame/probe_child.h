@@ -10,9 +10,6 @@ QZ_DECLARE_INTEGER_OPTION(QZ_POINTS_PROBE)
 
 // A small sub-model; the n-th construction from now throws when armed.
 struct QZ_EXPORT QZ_PROBECHILD : QZ_GENERICMODEL {
-  QZ_PRESSURE X{true};
-  QZ_REALPARAMETER K{(Armed(), true)};
-
   static int& Countdown() {
     static int countdown = 0;
     return countdown;
@@ -22,19 +19,13 @@ struct QZ_EXPORT QZ_PROBECHILD : QZ_GENERICMODEL {
     if (c > 0 && --c == 0) throw std::runtime_error("probe child refuses to be built");
   }
 
-  template <class M>
-  void Members(M& m) {
-    m(X, "X");
-    m(K, "K");
-  }
-  template <class A>
-  void Assignments(A& a) {
-    a(1, K, 2.5);
-  }
-  template <class W>
-  void Equations(W& w) {
-    w.statement([&] { w.eq(1, X - K); });
-  }
+  // A real parameter that asks the countdown first: an armed construction
+  // fails midway, with X already built.
+  struct ArmedParameter : QZ_REALPARAMETER {
+    explicit ArmedParameter(bool construct) : QZ_REALPARAMETER((Armed(), construct)) {}
+  };
+
+#include "tests/frame/probe_child.members"
   QZ_GENERATED(QZ_PROBECHILD, QZ_GENERICMODEL)
 };
 QZ_REFERENCES_INSTANCE(QZ_PROBECHILD)

@@ -3,15 +3,15 @@
 #include "frame/materialport.h"
 
 struct QZ_EXPORT QZ_PORTPROBE : QZ_GENERICMODEL {
-  QZ_QZ_MIMATERIALPORTTB_SI FEEDS;
-  template <class M>
-  void Members(M& m) {
-    m(FEEDS, "FEEDS", "Feeds", input, hostPort(1));
-  }
-  template <class A>
-  void Assignments(A&) {}
-  template <class W>
-  void Equations(W&) {}
+#include "tests/frame/probe_port.members"
   QZ_GENERATED(QZ_PORTPROBE, QZ_GENERICMODEL)
 };
+
+#include "frame/describe.h"
+
+void QZ_PORTPROBE::Members(MemberWalk& m) {
+#include "tests/frame/probe_port.members"
+}
+void QZ_PORTPROBE::Assignments(Assigner&) {}
+void QZ_PORTPROBE::Equations(Walker&) {}
 QZ_DEFINE_MODEL(PORTPROBE, "Model PORTPROBE\tV11")

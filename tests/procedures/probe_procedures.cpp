@@ -32,31 +32,21 @@ class QZProc_PROBE : public QZ_ProcedureTemplate<QZProc_PROBE, 3, 2, 0, QZ_Proce
 };
 
 struct QZ_EXPORT QZ_PROCPROBE : QZ_GENERICMODEL {
-  QZ_PRESSURE X{true};
-  QZ_REALPARAMETER K{true};
-  QZ_PRESSURE Z{true};
-  QZ_PRESSURE Y1{true};
-  QZ_PRESSURE Y2{true};
-  QZ_PRESSURE W{true};
-
-  template <class M>
-  void Members(M& m) {
-    m(X, "X");
-    m(K, "K");
-    m(Z, "Z");
-    m(Y1, "Y1");
-    m(Y2, "Y2");
-    m(W, "W");
-  }
-  template <class A>
-  void Assignments(A&) {}
-  template <class W_>
-  void Equations(W_& w) {
-    w.statement([&] { w.call(procedure<QZProc_PROBE>("Probe", 0x5150).mode(3), X, K, Z, Y1, Y2); });
-    w.statement([&] { w.eq("After", W - Y1); });
-  }
-
+#include "tests/procedures/probe_proc.members"
   QZ_GENERATED(QZ_PROCPROBE, QZ_GENERICMODEL)
 };
+
+#include "frame/describe.h"
+
+void QZ_PROCPROBE::Members(MemberWalk& m) {
+#include "tests/procedures/probe_proc.members"
+}
+void QZ_PROCPROBE::Assignments(Assigner&) {}
+void QZ_PROCPROBE::Equations(Walker& w) {
+  w.statement(1, [&] {
+    w.call(procedure<QZProc_PROBE>("Probe", 0x5150).mode(3), X, K, Z, Y1, Y2);
+  });
+  w.statement(2, [&] { w.eq("After", W - Y1); });
+}
 
 QZ_DEFINE_MODEL(PROCPROBE, "Model PROCPROBE\tV11")

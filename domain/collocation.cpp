@@ -8,21 +8,23 @@
 // first node of every finite element but node 0 gets the derivative of the
 // element to its right too, which makes the first derivative continuous
 // across element and section boundaries.
-#pragma once
-
 #include "domain/distribution.h"
 
-namespace qz::domain {
+using qz::frame::Walker;
+
+namespace {
+
+using Distribution = QZ_DISTRIBUTION1DREV;
 
 // The loop of a collocation method. `start` is the derivative at an
 // element's first node from the element itself (the domain's first node,
 // and the continuity condition), `first`, `second` and `integral` push the
 // element's own equations; each takes the element's first node j and h.
-template <class M, class W, class Start, class First, class Second, class Integral>
-void Collocation(M& x, W& w, int startEq, int continuityEq, Start start, First first,
-                 Second second, Integral integral) {
+template <class Start, class First, class Second, class Integral>
+void Collocation(Distribution& x, Walker& w, int startEq, int continuityEq, Start start,
+                 First first, Second second, Integral integral) {
   for (int s = 1; s <= x.Sections(); ++s) {
-    typename M::Section c = x.Sect(s);
+    Distribution::Section c = x.Sect(s);
     auto elements = [&](auto body) {
       for (int e = 1; e <= c.fe; ++e) body(c.FirstNode(e), c.h);
     };
@@ -39,13 +41,12 @@ void Collocation(M& x, W& w, int startEq, int continuityEq, Start start, First f
   }
 }
 
-}  // namespace qz::domain
+}  // namespace
 
 // OCFE2: the quadratic through an element's first node, its middle and its
 // last node.
-template <class W>
-void QZ_DISTRIBUTION1DREV::OCFE2(W& w) {
-  qz::domain::Collocation(
+void QZ_DISTRIBUTION1DREV::OCFE2(Walker& w) {
+  Collocation(
       *this, w, 80, 83,
       [&](int i, QZ_REALPARAMETER& h) {
         return DDX(i) * h + (V(i + 2) - (-3.0 * V(i) + 4.0 * V(i + 1)));
@@ -65,9 +66,8 @@ void QZ_DISTRIBUTION1DREV::OCFE2(W& w) {
 
 // OCFE3: the cubic through an element's four nodes, its two collocation
 // points at the Gauss-Legendre points of the element.
-template <class W>
-void QZ_DISTRIBUTION1DREV::OCFE3(W& w) {
-  qz::domain::Collocation(
+void QZ_DISTRIBUTION1DREV::OCFE3(Walker& w) {
+  Collocation(
       *this, w, 87, 91,
       [&](int i, QZ_REALPARAMETER& h) {
         return DDX(i) * h -
@@ -99,9 +99,8 @@ void QZ_DISTRIBUTION1DREV::OCFE3(W& w) {
 
 // OCFE4: the quartic through an element's five nodes, its three collocation
 // points at the Gauss-Legendre points of the element.
-template <class W>
-void QZ_DISTRIBUTION1DREV::OCFE4(W& w) {
-  qz::domain::Collocation(
+void QZ_DISTRIBUTION1DREV::OCFE4(Walker& w) {
+  Collocation(
       *this, w, 97, 102,
       [&](int n, QZ_REALPARAMETER& h) {
         return DDX(n) * h + (V(n + 4) - (((-13.0 * V(n) + 14.78831 * V(n + 1)) -

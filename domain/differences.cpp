@@ -11,15 +11,23 @@
 // the weight of the backward-type form at node i when the domain's
 // USESMOOTHING is "Yes"; otherwise its sign chooses the form through a
 // conditional equation (DIRECTION(i) >= 0: the backward-type form).
-#pragma once
-
 #include "domain/distribution.h"
 
-namespace qz::domain {
+#include <initializer_list>
+
+using qz::frame::Walker;
+
+namespace {
+
+using Distribution = QZ_DISTRIBUTION1DREV;
+using Section = Distribution::Section;
+
+constexpr double kTwelfth = 1.0 / 12.0;
+constexpr double k720th = 1.0 / 720.0;
 
 // The three passes of a difference method, each under its own switch.
-template <class M, class First, class Second, class Integral>
-void Passes(M& x, First first, Second second, Integral integral) {
+template <class First, class Second, class Integral>
+void Passes(Distribution& x, First first, Second second, Integral integral) {
   if (x.FirstDerivatives())
     for (int s = 1; s <= x.Sections(); ++s) first(s, x.Sect(s));
   if (x.SecondDerivatives())
@@ -31,52 +39,141 @@ void Passes(M& x, First first, Second second, Integral integral) {
 // The second-derivative pass of the two- and three-point methods: the
 // central second difference at the interior nodes, then at the first node of
 // a later section the section's own forward difference.
-template <class M, class W, class Forward>
-void CentralSeconds(M& x, W& w, int s, const typename M::Section& c, int interior, int joint,
-                    Forward forward) {
+void CentralSeconds(Distribution& x, Walker& w, int s, const Section& c, int interior, int joint,
+                    Distribution::Formula forward) {
   for (int i = c.n + 1; i <= c.e - 1; ++i) w.eq(interior, x.Second3(i, c.h));
-  if (s >= 2) w.eq(joint, forward(c.n, c.h));
+  if (s >= 2) w.eq(joint, (x.*forward)(c.n, c.h));
 }
 
 // Integrals by the trapezoid over every element of a section.
-template <class M, class W>
-void Trapezoids(M& x, W& w, const typename M::Section& c, int eq) {
+void Trapezoids(Distribution& x, Walker& w, const Section& c, int eq) {
   for (int i = c.n; i <= c.e - 1; ++i) w.eq(eq, x.Trapezoid(i, c.h));
 }
 
 // Integrals over the intervals of each finite element of a section: for
 // every element the given formulas in turn, each of the element's first node
 // and taking the next equation number from `eq` on.
-template <class M, class W, class... F>
-void ElementIntegrals(M& x, W& w, const typename M::Section& c, int eq, F... formulas) {
+void ElementIntegrals(Distribution& x, Walker& w, const Section& c, int eq,
+                      std::initializer_list<Distribution::Formula> formulas) {
   for (int k = 1; k <= c.fe; ++k) {
     int number = eq;
-    (w.eq(number++, (x.*formulas)(c.FirstNode(k), c.h)), ...);
+    for (Distribution::Formula formula : formulas)
+      w.eq(number++, (x.*formula)(c.FirstNode(k), c.h));
   }
 }
 
 // Integrals over the two intervals of each finite element of a section, from
 // the quadratic through its three nodes.
-template <class M, class W>
-void Simpsons(M& x, W& w, const typename M::Section& c, int eq) {
-  ElementIntegrals(x, w, c, eq, &M::Simpson1, &M::Simpson2);
+void Simpsons(Distribution& x, Walker& w, const Section& c, int eq) {
+  ElementIntegrals(x, w, c, eq, {&Distribution::Simpson1, &Distribution::Simpson2});
 }
 
 // Integrals over the four intervals of each finite element of a section,
 // from the quartic through its five nodes.
-template <class M, class W>
-void Quartics(M& x, W& w, const typename M::Section& c, int eq) {
-  ElementIntegrals(x, w, c, eq, &M::Quartic1, &M::Quartic2, &M::Quartic3, &M::Quartic4);
+void Quartics(Distribution& x, Walker& w, const Section& c, int eq) {
+  ElementIntegrals(x, w, c, eq,
+                   {&Distribution::Quartic1, &Distribution::Quartic2, &Distribution::Quartic3,
+                    &Distribution::Quartic4});
 }
 
-}  // namespace qz::domain
+}  // namespace
+
+// The formulas several methods share, each as its equations push it.
+
+// Two-point differences, three-point second difference, trapezoid.
+qz::ex::E QZ_DISTRIBUTION1DREV::Forward2(int n, QZ_REALPARAMETER& h) {
+  return DDX(n) * h + (V(n) - V(n + 1));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Backward2(int e, QZ_REALPARAMETER& h) {
+  return DDX(e) * h + (V(e - 1) - V(e));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Second3(int i, QZ_REALPARAMETER& h) {
+  return D2DX2(i) * sqr(h) - ((V(i - 1) - 2 * V(i)) + V(i + 1));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Trapezoid(int i, QZ_REALPARAMETER& h) {
+  return IDX(i + 1) - h * (0.5 * V(i) + 0.5 * V(i + 1));
+}
+
+// Three-point differences of second order and the two halves of
+// Simpson's rule.
+qz::ex::E QZ_DISTRIBUTION1DREV::Forward3(int n, QZ_REALPARAMETER& h) {
+  return 2 * (DDX(n) * h) + (V(n + 2) - (-3 * V(n) + 4 * V(n + 1)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Central3(int i, QZ_REALPARAMETER& h) {
+  return 2 * (DDX(i) * h) + (V(i - 1) - V(i + 1));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Backward3(int e, QZ_REALPARAMETER& h) {
+  return 2 * (DDX(e) * h) - ((V(e - 2) - 4 * V(e - 1)) + 3 * V(e));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Simpson1(int m, QZ_REALPARAMETER& h) {
+  return IDX(m + 1) / (kTwelfth * h) + (V(m + 2) - (5 * V(m) + 8 * V(m + 1)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Simpson2(int m, QZ_REALPARAMETER& h) {
+  return IDX(m + 2) / (kTwelfth * h) - ((8 * V(m + 1) - V(m)) + 5 * V(m + 2));
+}
+
+// Five-point differences of fourth order and the integrals of the quartic
+// through a finite element's five nodes over each of its intervals.
+qz::ex::E QZ_DISTRIBUTION1DREV::Forward5(int n, QZ_REALPARAMETER& h) {
+  return 24 * (DDX(n) * h) +
+         (6 * V(n + 4) - (((-50 * V(n) + 96 * V(n + 1)) - 72 * V(n + 2)) + 32 * V(n + 3)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::ForwardBiased5(int i, QZ_REALPARAMETER& h) {
+  return 24 * (DDX(i) * h) -
+         ((((-6 * V(i - 1) - 20 * V(i)) + 36 * V(i + 1)) - 12 * V(i + 2)) + 2 * V(i + 3));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Backward5(int i, QZ_REALPARAMETER& h) {
+  return 24 * (DDX(i) * h) -
+         ((((6 * V(i - 4) - 32 * V(i - 3)) + 72 * V(i - 2)) - 96 * V(i - 1)) + 50 * V(i));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::SecondStart5(int n, QZ_REALPARAMETER& h) {
+  return 12 * (D2DX2(n + 1) * sqr(h)) +
+         (V(n + 4) - (((11 * V(n) - 20 * V(n + 1)) + 6 * V(n + 2)) + 4 * V(n + 3)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::SecondCentral5(int i, QZ_REALPARAMETER& h) {
+  return 12 * (D2DX2(i) * sqr(h)) +
+         (V(i + 2) - (((16 * V(i - 1) - V(i - 2)) - 30 * V(i)) + 16 * V(i + 1)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::SecondBackwardBiased5(int i, QZ_REALPARAMETER& h) {
+  return 12 * (D2DX2(i) * sqr(h)) -
+         ((((4 * V(i - 2) - V(i - 3)) + 6 * V(i - 1)) - 20 * V(i)) + 11 * V(i + 1));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Quartic1(int j, QZ_REALPARAMETER& h) {
+  return IDX(j + 1) - k720th * (h * ((((251 * V(j) + 646 * V(j + 1)) - 264 * V(j + 2)) +
+                                      106 * V(j + 3)) - 19 * V(j + 4)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Quartic2(int j, QZ_REALPARAMETER& h) {
+  return IDX(j + 2) - k720th * (h * ((((-19 * V(j) + 346 * V(j + 1)) + 456 * V(j + 2)) -
+                                      74 * V(j + 3)) + 11 * V(j + 4)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Quartic3(int j, QZ_REALPARAMETER& h) {
+  return IDX(j + 3) - k720th * (h * ((((11 * V(j) - 74 * V(j + 1)) + 456 * V(j + 2)) +
+                                      346 * V(j + 3)) - 19 * V(j + 4)));
+}
+
+qz::ex::E QZ_DISTRIBUTION1DREV::Quartic4(int j, QZ_REALPARAMETER& h) {
+  return IDX(j + 4) - k720th * (h * ((((-19 * V(j) + 106 * V(j + 1)) - 264 * V(j + 2)) +
+                                      646 * V(j + 3)) + 251 * V(j + 4)));
+}
 
 // BFD1: forward at the first node of the domain, backward at the last node
 // of every section, backward or forward (or their blend) inside.
-template <class W>
-void QZ_DISTRIBUTION1DREV::BFD1(W& w) {
-  using namespace qz::domain;
-  auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward2(n, h); };
+void QZ_DISTRIBUTION1DREV::BFD1(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -91,15 +188,14 @@ void QZ_DISTRIBUTION1DREV::BFD1(W& w) {
         }
         w.eq(6, Backward2(c.e, c.h));
       },
-      [&](int s, const Section& c) { CentralSeconds(*this, w, s, c, 7, 8, forward); },
+      [&](int s, const Section& c) {
+        CentralSeconds(*this, w, s, c, 7, 8, &Distribution::Forward2);
+      },
       [&](const Section& c) { Trapezoids(*this, w, c, 9); });
 }
 
 // FFD1: forward everywhere but at the last node of every section.
-template <class W>
-void QZ_DISTRIBUTION1DREV::FFD1(W& w) {
-  using namespace qz::domain;
-  auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward2(n, h); };
+void QZ_DISTRIBUTION1DREV::FFD1(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -107,7 +203,9 @@ void QZ_DISTRIBUTION1DREV::FFD1(W& w) {
         for (int i = c.n + 1; i <= c.e - 1; ++i) w.eq(26, Forward2(i, c.h));
         w.eq(27, Backward2(c.e, c.h));
       },
-      [&](int s, const Section& c) { CentralSeconds(*this, w, s, c, 28, 29, forward); },
+      [&](int s, const Section& c) {
+        CentralSeconds(*this, w, s, c, 28, 29, &Distribution::Forward2);
+      },
       [&](const Section& c) { Trapezoids(*this, w, c, 30); });
 }
 
@@ -115,10 +213,7 @@ void QZ_DISTRIBUTION1DREV::FFD1(W& w) {
 // backward at the last node of every section, and inside a backward-type
 // and a forward-type formula by DIRECTION, the central difference standing
 // in where a one-sided formula would leave the section.
-template <class W>
-void QZ_DISTRIBUTION1DREV::BFD2(W& w) {
-  using namespace qz::domain;
-  auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
+void QZ_DISTRIBUTION1DREV::BFD2(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -159,17 +254,16 @@ void QZ_DISTRIBUTION1DREV::BFD2(W& w) {
                  [&] { w.eq(19, centralForm(i)); });
         w.eq(20, Backward3(c.e, h));
       },
-      [&](int s, const Section& c) { CentralSeconds(*this, w, s, c, 21, 22, forward); },
+      [&](int s, const Section& c) {
+        CentralSeconds(*this, w, s, c, 21, 22, &Distribution::Forward3);
+      },
       [&](const Section& c) { Simpsons(*this, w, c, 23); });
 }
 
 // FFD2: three-point forward formulas, the central difference at the
 // next-to-last node and the backward formula at the last node of every
 // section.
-template <class W>
-void QZ_DISTRIBUTION1DREV::FFD2(W& w) {
-  using namespace qz::domain;
-  auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
+void QZ_DISTRIBUTION1DREV::FFD2(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -178,17 +272,16 @@ void QZ_DISTRIBUTION1DREV::FFD2(W& w) {
         w.eq(33, Central3(c.e - 1, c.h));
         w.eq(34, Backward3(c.e, c.h));
       },
-      [&](int s, const Section& c) { CentralSeconds(*this, w, s, c, 35, 36, forward); },
+      [&](int s, const Section& c) {
+        CentralSeconds(*this, w, s, c, 35, 36, &Distribution::Forward3);
+      },
       [&](const Section& c) { Simpsons(*this, w, c, 37); });
 }
 
 // CFD2: central differences inside every section, the three-point forward
 // formula at the first node of the domain and the backward formula at the
 // last node of every section.
-template <class W>
-void QZ_DISTRIBUTION1DREV::CFD2(W& w) {
-  using namespace qz::domain;
-  auto forward = [&](int n, QZ_REALPARAMETER& h) { return Forward3(n, h); };
+void QZ_DISTRIBUTION1DREV::CFD2(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -196,15 +289,15 @@ void QZ_DISTRIBUTION1DREV::CFD2(W& w) {
         for (int n = c.n + 1; n <= c.e - 1; ++n) w.eq(40, Central3(n, c.h));
         w.eq(41, Backward3(c.e, c.h));
       },
-      [&](int s, const Section& c) { CentralSeconds(*this, w, s, c, 42, 43, forward); },
+      [&](int s, const Section& c) {
+        CentralSeconds(*this, w, s, c, 42, 43, &Distribution::Forward3);
+      },
       [&](const Section& c) { Simpsons(*this, w, c, 44); });
 }
 
 // CFD4: five-point central formulas two nodes away from both ends of a
 // section, one-sided ones at its first two and last two nodes.
-template <class W>
-void QZ_DISTRIBUTION1DREV::CFD4(W& w) {
-  using namespace qz::domain;
+void QZ_DISTRIBUTION1DREV::CFD4(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
@@ -232,9 +325,7 @@ void QZ_DISTRIBUTION1DREV::CFD4(W& w) {
 // three nodes below the node and one above for DIRECTION >= 0, the other way
 // round otherwise, the central formula standing in where a biased one would
 // leave the section.
-template <class W>
-void QZ_DISTRIBUTION1DREV::UBFD4(W& w) {
-  using namespace qz::domain;
+void QZ_DISTRIBUTION1DREV::UBFD4(Walker& w) {
   Passes(
       *this,
       [&](int s, const Section& c) {
