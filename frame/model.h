@@ -35,9 +35,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "frame/expr.h"
-#include "frame/owned.h"
+#include "base/owned.h"
 #include "frame/helpers.h"
 #include "frame/paramtypes.h"
 #include "holders/arrays.h"

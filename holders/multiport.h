@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "holders/array.h"
 #include "host/ports.h"
 
