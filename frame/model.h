@@ -36,17 +36,17 @@
 #include <utility>
 
 #include "base/export.h"
-#include "frame/expr.h"
 #include "base/owned.h"
+#include "frame/expr.h"
 #include "frame/helpers.h"
 #include "frame/paramtypes.h"
 #include "holders/arrays.h"
 #include "holders/global.h"
 #include "holders/references.h"
 #include "host/models.h"
-#include "host/ports.h"
 #include "host/procedures.h"
-#include "host/stdprocedures.h"
+#include "stdlib/ports.h"
+#include "stdlib/stdprocedures.h"
 
 namespace qz {
 

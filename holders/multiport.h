@@ -7,7 +7,7 @@
 
 #include "base/export.h"
 #include "holders/array.h"
-#include "host/ports.h"
+#include "stdlib/ports.h"
 
 template <class T>
 class QZ_EXPORT QZ_MULTIPORT : public QZ_MULTIPORT_BaseType {

@@ -24,6 +24,7 @@
 #include "base/fixed_string.h"
 #include "base/owned.h"
 #include "host/holders.h"
+#include "stdlib/types.h"
 
 namespace qz {
 
