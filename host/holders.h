@@ -150,8 +150,8 @@ QZHOST_API bool IsOfKind(QZ_Containable* property, const char* identity);
 // such type.
 QZHOST_API QZ_Type* NewHostProperty(const std::string& type);
 
-// Makes a new object of a registered type with its type's defaults; null
-// when it cannot be allocated.
+// Makes a new object of a registered type with its type's defaults, owned by
+// the caller.
 using PropertyMaker = QZ_Type* (*)();
 // Registers a type that the engine does not define itself (the standard
 // library's types) for NewHostProperty; registering a name again replaces
