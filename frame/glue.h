@@ -2,7 +2,7 @@
 // used by assignments and numeric helper members.
 #pragma once
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "host/values.h"
 
 QZ_EXPORT int Not(bool value);

@@ -59,18 +59,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/export.h"
+#include "base/export.h"
+#include "base/owned.h"
 #include "frame/expr.h"
-#include "frame/owned.h"
 #include "frame/helpers.h"
 #include "frame/paramtypes.h"
 #include "holders/arrays.h"
 #include "holders/global.h"
 #include "holders/references.h"
 #include "host/models.h"
-#include "host/ports.h"
 #include "host/procedures.h"
-#include "host/stdprocedures.h"
+#include "stdlib/ports.h"
+#include "stdlib/stdprocedures.h"
 
 namespace qz {
 

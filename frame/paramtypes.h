@@ -18,7 +18,7 @@
 // Each type comes with its external link and its selector.
 #pragma once
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "frame/glue.h"
 #include "holders/references.h"
 #include "host/properties.h"

@@ -16,9 +16,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/export.h"
-#include "frame/fixed_string.h"
-#include "frame/owned.h"
+#include "base/export.h"
+#include "base/fixed_string.h"
+#include "base/owned.h"
 #include "holders/references.h"
 #include "host/arrays.h"
 #include "host/models.h"

@@ -11,9 +11,9 @@
 #include <exception>
 #include <type_traits>
 
-#include "frame/export.h"
-#include "frame/fixed_string.h"
-#include "frame/owned.h"
+#include "base/export.h"
+#include "base/fixed_string.h"
+#include "base/owned.h"
 #include "holders/references.h"
 #include "host/properties.h"
 

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "holders/array.h"
-#include "host/ports.h"
+#include "stdlib/ports.h"
 
 template <class T>
 class QZ_EXPORT QZ_MULTIPORT : public QZ_MULTIPORT_BaseType {

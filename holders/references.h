@@ -20,10 +20,11 @@
 // QZ_STRUCTURE_REF_INSTANCE(T) and QZ_STRUCTURE_REF_DEFINE(T).
 #pragma once
 
-#include "frame/export.h"
-#include "frame/fixed_string.h"
-#include "frame/owned.h"
+#include "base/export.h"
+#include "base/fixed_string.h"
+#include "base/owned.h"
 #include "host/holders.h"
+#include "stdlib/types.h"
 
 namespace qz {
 

@@ -1,9 +1,11 @@
 #include "host/holders.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "host/arrays.h"
-#include "host/ports.h"
+#include "host/portbase.h"
 #include "host/recorder.h"
 
 // ---------------------------------------------------------------------------
@@ -204,6 +206,21 @@ bool IsOfKind(QZ_Containable* property, const char* identity) {
   return false;
 }
 
+namespace {
+
+// The property types registered from outside the engine, by name.
+struct PropertyTypes {
+  std::mutex lock;
+  std::map<std::string, PropertyMaker> makers;
+};
+
+PropertyTypes& ThePropertyTypes() {
+  static PropertyTypes* types = new PropertyTypes;  // outlives every static destructor
+  return *types;
+}
+
+}  // namespace
+
 QZ_Type* NewHostProperty(const std::string& type) {
 #define QZ_HOST_TYPE(NAME) \
   if (type == #NAME) return new NAME(true);
@@ -214,14 +231,18 @@ QZ_Type* NewHostProperty(const std::string& type) {
   QZ_HOST_TYPE(QZ_STRINGPARAMETER)
   QZ_HOST_TYPE(QZ_STRINGSET)
   QZ_HOST_TYPE(QZ_INTEGERSET)
-#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID) QZ_HOST_TYPE(NAME)
-#include "host/paramtypes.def"
-#undef QZ_PARAMTYPE
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT) QZ_HOST_TYPE(NAME)
-#include "host/vartypes.def"
-#undef QZ_VARTYPE
 #undef QZ_HOST_TYPE
-  return nullptr;
+  PropertyTypes& types = ThePropertyTypes();
+  std::lock_guard<std::mutex> guard(types.lock);
+  auto found = types.makers.find(type);
+  return found == types.makers.end() ? nullptr : found->second();
+}
+
+void RegisterPropertyType(const char* type, PropertyMaker make) {
+  if (!type || !make) return;
+  PropertyTypes& types = ThePropertyTypes();
+  std::lock_guard<std::mutex> guard(types.lock);
+  types.makers[type] = make;
 }
 
 std::string DeclaredType(const QZ_Containable& holder) {

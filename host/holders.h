@@ -150,6 +150,14 @@ QZHOST_API bool IsOfKind(QZ_Containable* property, const char* identity);
 // such type.
 QZHOST_API QZ_Type* NewHostProperty(const std::string& type);
 
+// Makes a new object of a registered type with its type's defaults, owned by
+// the caller.
+using PropertyMaker = QZ_Type* (*)();
+// Registers a type that the engine does not define itself (the standard
+// library's types) for NewHostProperty; registering a name again replaces
+// its maker.
+QZHOST_API void RegisterPropertyType(const char* type, PropertyMaker make);
+
 // The type a holder is declared over, as its type name gives it
 // ("QZ_External<QZ_CONSTANT>" gives "QZ_CONSTANT"); "" when it names none.
 QZHOST_API std::string DeclaredType(const QZ_Containable& holder);

@@ -41,7 +41,7 @@
 
 #include "host/holders.h"
 #include "host/library.h"
-#include "host/sectiondata.h"
+#include "host/sections.h"
 #include "host/session.h"
 
 namespace {

@@ -5,12 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "host/flowroutines.h"
-#include "host/kinroutines.h"
-#include "host/mathroutines.h"
 #include "host/memory.h"
 #include "host/recorder.h"
-#include "host/stdprocedures.h"
 
 // ---------------------------------------------------------------------------
 // The routine registry and the call log.
@@ -53,12 +49,7 @@ void Put(Registry& r, const char* dll, const char* name, QZ_ProcedureRoutine rou
 }
 
 Registry& TheRegistry() {
-  static Registry* registry = [] {
-    auto* r = new Registry;  // outlives every static destructor
-    for (auto routines : {StdRoutines(), FlowRoutines(), FluxionRoutines(), MathRoutines()})
-      for (const LibraryRoutine& f : routines) Put(*r, f.dll, f.name, f.routine, f.level);
-    return r;
-  }();
+  static Registry* registry = new Registry;  // outlives every static destructor
   return *registry;
 }
 

@@ -16,11 +16,10 @@
 //   compared without regard to case, and its ProcedureName, compared exactly.
 //   EnsureCompatibleDLLLoaded looks the pair up before every call and sets
 //   m_pRoutine; a missing routine (or one registered for another interface
-//   level) is a negative status and the routine is not called. The host
-//   registers its own routines (library "qzhost", StdRoutines in
-//   host/stdprocedures.h) itself, and the stand-ins of the outside libraries
-//   "Fluxion" and "Stocklib" (host/flowroutines.h, host/kinroutines.h,
-//   host/mathroutines.h) from the start too.
+//   level) is a negative status and the routine is not called. The standard
+//   library registers, as the host library loads, the host's own routines
+//   (library "qzhost") and the stand-ins of the outside libraries "Fluxion"
+//   and "Stocklib" (stdlib/).
 // - Status word and result. The status word is preset to 1; a routine
 //   reports failure by leaving it negative. CheckIFailAndOutputs turns a
 //   negative word into kRoutineFailed and anything else into 0; it checks the

@@ -624,50 +624,6 @@ QZ_COMPONENTLISTNAME* PropertiesCallList() {
 }
 }  // namespace qzhost
 
-#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                      \
-  NAME::NAME(bool init) : BASE(false) {                             \
-    if (init) InitializeSystemAttributes();                         \
-  }                                                                 \
-  NAME::~NAME() = default;                                          \
-  const char* NAME::TypeName() const { return QZ_TypeName; }        \
-  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
-    static const QZ_Value value(VALUE, 0);                          \
-    return &value;                                                  \
-  }                                                                 \
-  const QZ_Value* NAME::QZ_DefaultVALID() const {                   \
-    const char* text = VALID;                                       \
-    if (!text) return BASE::QZ_DefaultVALID();                      \
-    static const QZ_Value valid(QZ_StrSetValue(text), 0);           \
-    return &valid;                                                  \
-  }
-#include "host/paramtypes.def"
-#undef QZ_PARAMTYPE
-
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)                 \
-  NAME::NAME(bool init) : QZ_REALVARIABLE(false) {                  \
-    if (init) InitializeSystemAttributes();                         \
-  }                                                                 \
-  NAME::~NAME() = default;                                          \
-  const char* NAME::TypeName() const { return QZ_TypeName; }        \
-  const QZ_Value* NAME::QZ_DefaultVALUE() const {                   \
-    static const QZ_Value value(VALUE, 0);                          \
-    return &value;                                                  \
-  }                                                                 \
-  const QZ_Value* NAME::QZ_DefaultLOWER() const {                   \
-    static const QZ_Value value(LOWER, 0);                          \
-    return &value;                                                  \
-  }                                                                 \
-  const QZ_Value* NAME::QZ_DefaultUPPER() const {                   \
-    static const QZ_Value value(UPPER, 0);                          \
-    return &value;                                                  \
-  }                                                                 \
-  const QZ_Value* NAME::QZ_DefaultBASEUOMNAME() const {             \
-    static const QZ_Value value(UNIT, 0);                           \
-    return &value;                                                  \
-  }
-#include "host/vartypes.def"
-#undef QZ_VARTYPE
-
 // ---------------------------------------------------------------------------
 // QZ_GlobalBase
 

@@ -1,7 +1,7 @@
 // The property objects of the host: the reference-counted root, named
 // properties, values that can be assigned, variables, parameters, sets, the
-// proxies SPEC(), LOWER(), UPPER() and DERIVATIVE(), the standard variable
-// types and the base of global links.
+// proxies SPEC(), LOWER(), UPPER() and DERIVATIVE(), and the base of global
+// links.
 #pragma once
 
 #include <cstdint>
@@ -455,38 +455,6 @@ namespace qzhost {
 // The list whose properties call is the innermost now, or null.
 QZHOST_API QZ_COMPONENTLISTNAME* PropertiesCallList();
 }  // namespace qzhost
-
-// The standard library's types: one row each in host/paramtypes.def and
-// host/vartypes.def, with the defaults they give.
-#define QZ_PARAMTYPE(NAME, BASE, VALUE, VALID)                  \
-  class QZHOST_API NAME : public BASE {                         \
-   public:                                                      \
-    static constexpr const char* QZ_TypeName = #NAME;           \
-    explicit NAME(bool init = true);                            \
-    ~NAME() override;                                           \
-    const char* TypeName() const override;                      \
-    const QZ_Value* QZ_DefaultVALUE() const override;           \
-    const QZ_Value* QZ_DefaultVALID() const override;           \
-    NAME& operator*() { return *this; }                         \
-  };
-#include "host/paramtypes.def"
-#undef QZ_PARAMTYPE
-
-#define QZ_VARTYPE(NAME, VALUE, LOWER, UPPER, UNIT)             \
-  class QZHOST_API NAME : public QZ_REALVARIABLE {              \
-   public:                                                      \
-    static constexpr const char* QZ_TypeName = #NAME;           \
-    explicit NAME(bool init = true);                            \
-    ~NAME() override;                                           \
-    const char* TypeName() const override;                      \
-    const QZ_Value* QZ_DefaultVALUE() const override;           \
-    const QZ_Value* QZ_DefaultLOWER() const override;           \
-    const QZ_Value* QZ_DefaultUPPER() const override;           \
-    const QZ_Value* QZ_DefaultBASEUOMNAME() const override;     \
-    NAME& operator*() { return *this; }                         \
-  };
-#include "host/vartypes.def"
-#undef QZ_VARTYPE
 
 // Reads of current values.
 inline double v(const QZ_REALVARIABLE& x) { return x.Real(); }

@@ -8,7 +8,7 @@
 
 #include "host/arrays.h"
 #include "host/holders.h"
-#include "host/ports.h"
+#include "host/portbase.h"
 #include "host/recorder.h"
 
 namespace qzhost {

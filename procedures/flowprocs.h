@@ -14,7 +14,7 @@
 // momentum class runs its routine at the host's pre-call.
 #pragma once
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "procedures/declare.h"
 
 // ---------------------------------------------------------------------------

@@ -23,7 +23,7 @@
 // its table each accessor answers 0.
 #pragma once
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "procedures/declare.h"
 
 // Stirred-tank user kinetics, built by the user-reaction sub-model of a

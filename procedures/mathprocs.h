@@ -18,7 +18,7 @@
 // their routine at every evaluation, unchanged inputs or not.
 #pragma once
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "host/procedures.h"
 #include "procedures/declare.h"
 

@@ -47,7 +47,7 @@
 #include <cstring>
 #include <limits>
 
-#include "frame/owned.h"
+#include "base/owned.h"
 #include "host/memory.h"
 #include "host/procedures.h"
 

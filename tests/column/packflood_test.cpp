@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "column/packflood.h"
-#include "host/stdprocedures.h"
+#include "stdlib/stdprocedures.h"
 #include "tests/column/column_support.h"
 
 namespace {

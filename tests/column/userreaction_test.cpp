@@ -14,7 +14,7 @@
 #include "column/powerlaw.h"
 #include "column/trayflood.h"
 #include "column/userreaction.h"
-#include "host/kinroutines.h"
+#include "stdlib/kinroutines.h"
 #include "tests/column/column_support.h"
 
 namespace {

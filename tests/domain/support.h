@@ -16,7 +16,8 @@
 #include "host/arrays.h"
 #include "host/holders.h"
 #include "host/layout.h"
-#include "host/sectiondata.h"
+#include "host/sections.h"
+#include "stdlib/sectiondata.h"
 #include "tests/support/support.h"
 
 namespace qztest::domain {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/stdprocedures.h"
+#include "stdlib/stdprocedures.h"
 #include "tests/support/support.h"
 
 namespace {

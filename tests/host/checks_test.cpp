@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/session.h"
+#include "stdlib/types.h"
 
 namespace {
 

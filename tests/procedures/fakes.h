@@ -21,9 +21,9 @@
 
 #include "host/memory.h"
 #include "host/procedures.h"
-#include "host/routinecall.h"
 #include "host/session.h"
 #include "procedures/template.h"
+#include "stdlib/routinecall.h"
 
 namespace qztest {
 

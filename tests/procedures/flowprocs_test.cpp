@@ -11,8 +11,8 @@
 #include <deque>
 #include <map>
 
-#include "host/flowroutines.h"
 #include "procedures/flowprocs.h"
+#include "stdlib/flowroutines.h"
 #include "tests/procedures/fakes.h"
 #include "tests/support/support.h"
 

@@ -8,7 +8,7 @@
 #include <deque>
 
 #include "host/memory.h"
-#include "host/stdprocedures.h"
+#include "stdlib/stdprocedures.h"
 #include "tests/procedures/fakes.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "host/kinroutines.h"
-#include "host/stdprocedures.h"
 #include "procedures/kinprocs.h"
+#include "stdlib/kinroutines.h"
+#include "stdlib/stdprocedures.h"
 #include "tests/procedures/statement.h"
 
 namespace {

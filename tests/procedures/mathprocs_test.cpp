@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/mathroutines.h"
+#include "stdlib/mathroutines.h"
 #include "tests/procedures/statement.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// Stand-ins for the routine library "Fluxion" (see host/kinroutines.h).
+// Stand-ins for the routine library "Fluxion" (see stdlib/kinroutines.h).
 
-#include "host/kinroutines.h"
+#include "stdlib/kinroutines.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/routinecall.h"
-#include "host/stdprocedures.h"
+#include "stdlib/routinecall.h"
+#include "stdlib/stdprocedures.h"
 
 namespace qzhost {
 

@@ -1,9 +1,9 @@
 // The stand-ins of the routines of "Stocklib" and "Fluxion" (what each
-// computes: host/mathroutines.h). Derivatives come from forward-mode
+// computes: stdlib/mathroutines.h). Derivatives come from forward-mode
 // differentiation of the same expressions that give the values, with respect
-// to every input of the routine (host/routinecall.h).
+// to every input of the routine (stdlib/routinecall.h).
 
-#include "host/mathroutines.h"
+#include "stdlib/mathroutines.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/routinecall.h"
+#include "stdlib/routinecall.h"
 
 namespace qzhost {
 namespace {

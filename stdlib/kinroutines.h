@@ -24,7 +24,7 @@
 // "QL81IF_spenth_molar" takes a temperature T (C), a pressure P (bar) and a
 // phase (0 liquid, 1 vapour) and gives the molar enthalpy (GJ/kmol) of every
 // component of the list in whose properties call it runs, from the
-// component's molar weight M (MolarWeight, host/stdprocedures.h):
+// component's molar weight M (MolarWeight, stdlib/stdprocedures.h):
 //
 //   H = -0.1 - 0.002 M + (30 + 2.5 M) 1e-6 (T - 25)
 //       + vapour: 0.02 + 0.0003 M;  liquid: 1e-7 M (P - 1.01325)

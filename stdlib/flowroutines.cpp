@@ -2,7 +2,7 @@
 //
 // Each stand-in is an argument list (how it reads its inputs; its outputs
 // are real scalars) and a value function; one driver decodes the call
-// (host/routinecall.h), checks it, evaluates and writes the outputs, and on
+// (stdlib/routinecall.h), checks it, evaluates and writes the outputs, and on
 // a derivative call (type 4) the derivatives, output j's derivative with
 // respect to input element e at j * (input elements) + e.
 // Pre- and post-calls (types 1 and 2) compute the values as a values call
@@ -16,7 +16,7 @@
 // a weight of its own, so that two inputs given in each other's places give
 // another result.
 
-#include "host/flowroutines.h"
+#include "stdlib/flowroutines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/routinecall.h"
+#include "stdlib/routinecall.h"
 
 namespace qzhost {
 namespace {

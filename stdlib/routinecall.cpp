@@ -1,6 +1,6 @@
-// Reading a routine call's arguments (see host/routinecall.h).
+// Reading a routine call's arguments (see stdlib/routinecall.h).
 
-#include "host/routinecall.h"
+#include "stdlib/routinecall.h"
 
 #include <cstdlib>
 #include <span>

@@ -1,6 +1,6 @@
 // A routine call as an outside routine sees it, for the host's stand-in
-// routine libraries (host/flowroutines.h, host/kinroutines.h,
-// host/mathroutines.h) and the tests' fake routines: the fourteen pointers
+// routine libraries (stdlib/flowroutines.h, stdlib/kinroutines.h,
+// stdlib/mathroutines.h) and the tests' fake routines: the fourteen pointers
 // of the calling convention, reading the arguments from them, and numbers
 // that carry their derivatives for routines that differentiate their own
 // formulas.

@@ -2,7 +2,7 @@
 // by its list, and numbers that carry their derivatives; and the host's own
 // routines, which check a call's element counts as the stand-ins do.
 
-#include "host/routinecall.h"
+#include "stdlib/routinecall.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/properties.h"
-#include "host/stdprocedures.h"
+#include "stdlib/stdprocedures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // itself, each under the library and routine names its procedure class gives
 // and the interface level that class asks for.
 //
-// What each computes is told at its definition (host/flowroutines.cpp). All
+// What each computes is told at its definition (stdlib/flowroutines.cpp). All
 // of them read their inputs as the calling convention lays them out, check
 // the element counts they are given against their own argument list, write
 // every output, and leave the status word 0; a call they cannot serve (counts

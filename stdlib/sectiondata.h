@@ -12,15 +12,8 @@
 // - The section has no assignments and no equations of its own.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "host/api.h"
 #include "host/models.h"
-
-namespace qzhost {
-class Flowsheet;
-}
 
 class QZHOST_API QZ_SECTIONDATAMODEL : public QZ_GENERICMODEL {
  public:
@@ -42,16 +35,3 @@ class QZHOST_API QZ_SECTIONDATAMODEL : public QZ_GENERICMODEL {
   QZ_REALPARAMETER ELEMENTLENGTH{true};     // the step of the formulas in the section
   QZ_INTEGERSET SECTIONINTERIOR{true};      // its interior nodes
 };
-
-namespace qzhost {
-
-// Gives the domain model of `block` sections of the given lengths: its
-// NUMSECTIONS and LENGTH at once, and the start of every section but the
-// first once the sections exist. A value has nowhere to go before the host
-// has made the element it belongs to, so with more than one section the
-// flowsheet runs once here; its next Run gives the sections these lengths.
-// False with the reason when a value is refused or that run fails.
-QZHOST_API bool SetSectionLengths(Flowsheet& flowsheet, const std::string& block,
-                                  const std::vector<double>& lengths, std::string& error);
-
-}  // namespace qzhost

@@ -1,14 +1,14 @@
 // The standard library's procedures, their routines, and the host's
 // component data behind the molar weights.
 
-#include "host/stdprocedures.h"
+#include "stdlib/stdprocedures.h"
 
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "host/routinecall.h"
+#include "stdlib/routinecall.h"
 
 namespace qzhost {
 
