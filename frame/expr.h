@@ -36,7 +36,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/export.h"
+#include "base/export.h"
 #include "host/models.h"
 #include "host/opcodes.h"
 

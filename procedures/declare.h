@@ -33,7 +33,7 @@
 #include <initializer_list>
 
 #include "host/procedures.h"
-#include "frame/owned.h"
+#include "base/owned.h"
 #include "procedures/template.h"
 
 namespace qz::proc {
