@@ -18,6 +18,11 @@ std::uint32_t NextGeneration() {
   return ++last;
 }
 
+// The running walk's arena. On ELF the library's one thread-local pointer
+// takes the initial-exec model: read without a call per node.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local Arena* current = nullptr;
 
 constexpr std::size_t kBlockSize = 16 * 1024;
@@ -49,31 +54,31 @@ Arena::~Arena() {
 
 void* Arena::Allocate(std::size_t size, std::size_t align) {
   for (;;) {
-    if (m_block) {
-      std::size_t at = (m_used + align - 1) & ~(align - 1);
-      if (at + size <= m_block->size) {
-        m_used = at + size;
-        return m_block->data + at;
-      }
-      if (m_block->next && size <= m_block->next->size) {
-        m_block = m_block->next;
-        m_used = 0;
-        continue;
-      }
+    unsigned char* base = m_block ? m_block->data : m_inline;
+    std::size_t room = m_block ? m_block->size : kInline;
+    std::size_t at = (m_used + align - 1) & ~(align - 1);
+    if (at + size <= room) {
+      m_used = at + size;
+      return base + at;
     }
-    // A new block, after the current one (the blocks past it are kept).
-    std::size_t room = size + align > kBlockSize ? size + align : kBlockSize;
-    void* storage = ::operator new(offsetof(Block, data) + room);
+    // The next block kept from an earlier statement, or a new one after the
+    // current one.
+    Block* next = m_block ? m_block->next : m_first;
+    if (next && size + align <= next->size) {
+      m_block = next;
+      m_used = 0;
+      continue;
+    }
+    std::size_t bytes = size + align > kBlockSize ? size + align : kBlockSize;
+    void* storage = ::operator new(offsetof(Block, data) + bytes);
     if (!storage) throw std::bad_alloc();
     Block* b = static_cast<Block*>(storage);
-    b->size = room;
-    if (m_block) {
-      b->next = m_block->next;
+    b->size = bytes;
+    b->next = next;
+    if (m_block)
       m_block->next = b;
-    } else {
-      b->next = m_first;
+    else
       m_first = b;
-    }
     m_block = b;
     m_used = 0;
   }
@@ -89,7 +94,7 @@ void Arena::Clear() {
   // The latest object first.
   for (Cleanup* c = m_cleanups; c; c = c->next) c->destroy(c->object);
   m_cleanups = nullptr;
-  m_block = m_first;
+  m_block = nullptr;
   m_used = 0;
   m_generation = NextGeneration();
 }
@@ -104,89 +109,106 @@ Arena& Here() {
   return *current;
 }
 
+namespace {
+const Node* LiveIn(const Arena& a, E e);
+}
+
 const Node* Live(E e) {
-  if (!e.node) throw std::logic_error("an empty expression was used");
-  if (!current || e.generation != current->Generation())
-    throw std::logic_error("an expression was used after its statement ended");
-  return e.node;
+  if (!current) throw std::logic_error("an expression was used after its statement ended");
+  return LiveIn(*current, e);
 }
 
 namespace {
 
-Node* NewNode(Kind kind) {
-  Arena& a = Here();
+// A new node of the current arena, and its handle.
+struct Made {
+  Node* node;
+  E handle;
+};
+
+Made NewNode(Arena& a, Kind kind) {
   Node* n = ::new (a.Allocate(sizeof(Node), alignof(Node))) Node;
   n->kind = kind;
-  return n;
+  return {n, E{n, a.Generation()}};
 }
 
-E Handle(const Node* n) { return E{n, current->Generation()}; }
+Made NewNode(Kind kind) { return NewNode(Here(), kind); }
+
+// The node of a live expression of arena a.
+const Node* LiveIn(const Arena& a, E e) {
+  if (!e.node) throw std::logic_error("an empty expression was used");
+  if (e.generation != a.Generation())
+    throw std::logic_error("an expression was used after its statement ended");
+  return e.node;
+}
 
 }  // namespace
 
 E Leaf(QZ_VarParam& v) {
-  Node* n = NewNode(Kind::Var);
-  n->var = &v;
-  return Handle(n);
+  Made m = NewNode(Kind::Var);
+  m.node->var = &v;
+  return m.handle;
 }
 E Leaf(int value) {
-  Node* n = NewNode(Kind::Int);
-  n->integer = value;
-  return Handle(n);
+  Made m = NewNode(Kind::Int);
+  m.node->integer = value;
+  return m.handle;
 }
 E Leaf(double value) {
-  Node* n = NewNode(Kind::Real);
-  n->real = value;
-  return Handle(n);
+  Made m = NewNode(Kind::Real);
+  m.node->real = value;
+  return m.handle;
 }
 E Leaf(const char* text) {
-  Node* n = NewNode(Kind::Text);
-  n->text = text;
-  return Handle(n);
+  Made m = NewNode(Kind::Text);
+  m.node->text = text;
+  return m.handle;
 }
 E Leaf(QZ_IntegerSetIter& it) {
-  Node* n = NewNode(Kind::IntIndex);
-  n->index = &it;
-  return Handle(n);
+  Made m = NewNode(Kind::IntIndex);
+  m.node->index = &it;
+  return m.handle;
 }
 E Leaf(QZ_StringSetIter& it) {
-  Node* n = NewNode(Kind::StrIndex);
-  n->index = &it;
-  return Handle(n);
+  Made m = NewNode(Kind::StrIndex);
+  m.node->index = &it;
+  return m.handle;
 }
 
 E MakeOp(int code) {
-  Node* n = NewNode(Kind::Op);
-  n->code = static_cast<std::int16_t>(code);
-  return Handle(n);
+  Made m = NewNode(Kind::Op);
+  m.node->code = static_cast<std::int16_t>(code);
+  return m.handle;
 }
 E MakeOp(int code, E a) {
-  const Node* ka = Live(a);
-  Node* n = NewNode(Kind::Op);
-  n->code = static_cast<std::int16_t>(code);
-  n->arity = 1;
-  n->kid[0] = ka;
-  return Handle(n);
+  Arena& arena = Here();
+  const Node* ka = LiveIn(arena, a);
+  Made m = NewNode(arena, Kind::Op);
+  m.node->code = static_cast<std::int16_t>(code);
+  m.node->arity = 1;
+  m.node->kid[0] = ka;
+  return m.handle;
 }
 E MakeOp(int code, E a, E b) {
-  const Node* ka = Live(a);
-  const Node* kb = Live(b);
-  Node* n = NewNode(Kind::Op);
-  n->code = static_cast<std::int16_t>(code);
-  n->arity = 2;
-  n->kid[0] = ka;
-  n->kid[1] = kb;
-  return Handle(n);
+  Arena& arena = Here();
+  const Node* ka = LiveIn(arena, a);
+  const Node* kb = LiveIn(arena, b);
+  Made m = NewNode(arena, Kind::Op);
+  m.node->code = static_cast<std::int16_t>(code);
+  m.node->arity = 2;
+  m.node->kid[0] = ka;
+  m.node->kid[1] = kb;
+  return m.handle;
 }
 
 E MakeList(int code, const SUValue& set, bool integer, ListFunction member) {
   Arena& a = Here();
   auto* data = ::new (a.Allocate(sizeof(ListData), alignof(ListData))) ListData{set, integer, member};
   a.OnClear([](void* p) { static_cast<ListData*>(p)->~ListData(); }, data);
-  Node* n = NewNode(Kind::List);
-  n->code = static_cast<std::int16_t>(code);
-  n->list = data;
-  return Handle(n);
+  Made m = NewNode(a, Kind::List);
+  m.node->code = static_cast<std::int16_t>(code);
+  m.node->list = data;
+  return m.handle;
 }
 
 namespace {

@@ -149,8 +149,12 @@ class QZ_EXPORT Arena {
  private:
   struct Block;
   struct Cleanup;
+  // The first nodes of a walk live in the arena itself (a walk's arena is on
+  // the stack); the blocks follow when a statement needs more.
+  static constexpr std::size_t kInline = 4096;
+  alignas(std::max_align_t) unsigned char m_inline[kInline];
   Block* m_first = nullptr;
-  Block* m_block = nullptr;
+  Block* m_block = nullptr;  // null: the inline room
   std::size_t m_used = 0;
   Cleanup* m_cleanups = nullptr;
   std::uint32_t m_generation;
