@@ -24,6 +24,7 @@
 #include "base/fixed_string.h"
 #include "base/owned.h"
 #include "host/holders.h"
+#include "stdlib/flashes.h"
 #include "stdlib/types.h"
 
 namespace qz {
@@ -220,3 +221,4 @@ decltype(auto) v(QZ_Virtual<T>& h) {
 #define QZ_REFERENCES(T) QZ_REFERENCES_INSTANCE(T)
 #include "holders/references.def"
 #undef QZ_REFERENCES
+QZ_STRUCTURE_REF_INSTANCE(QZ_CHEMISTRY)

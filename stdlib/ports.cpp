@@ -24,6 +24,8 @@ const char* QZ_HostArrayS<Elem>::TypeName() const {
 
 template class QZ_HostArrayS<QZ_MOLEFRACTION>;
 template class QZ_HostArrayS<QZ_TVPORT>;
+template class QZ_HostArrayS<QZ_NOTYPE>;
+template class QZ_HostArrayS<QZ_SEG_MASS>;
 
 // ---------------------------------------------------------------------------
 // Flow ports

@@ -97,3 +97,5 @@ class QZHOST_API QZ_MATERIALPORT : public QZ_FlowPort {
 
 extern template class QZ_HostArrayS<QZ_MOLEFRACTION>;
 extern template class QZ_HostArrayS<QZ_TVPORT>;
+extern template class QZ_HostArrayS<QZ_NOTYPE>;
+extern template class QZ_HostArrayS<QZ_SEG_MASS>;
