@@ -72,6 +72,14 @@ void Plimit(RoutineCall& c) {
   c.Succeed();
 }
 
+// Y = X, and on a derivative call dY/dX = 1.
+void Pcopy1(RoutineCall& c) {
+  if (!c.Fits(1, 1)) return;
+  *c.OutCell(0) = *c.InCell(0);
+  if (c.WantsDerivatives()) c.derivatives[0] = 1.0;
+  c.Succeed();
+}
+
 // The molar weight of each component of the list in whose properties call
 // the routine runs; without such a list, or with another number of outputs,
 // the call fails.
@@ -132,6 +140,7 @@ void PactCoeffLiq(RoutineCall& c) {
 
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
+    {"qzhost", "PCOPY1", &RoutineEntry<Pcopy1>, 0},
     {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
     {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
     {"qzhost", "PMOLWEIGHTS", &RoutineEntry<Pmolweights>, 0},
@@ -149,6 +158,13 @@ std::span<const LibraryRoutine> StdRoutines() { return kRoutines; }
 QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLIMIT)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLIMIT, "qzhost", "PLIMIT", (4, 4, 4, 4), (), (false))
 QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PLIMIT)
+
+// ---------------------------------------------------------------------------
+// QZProc_PCOPY1: one real input, one real output, none written back.
+
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PCOPY1)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCOPY1, "qzhost", "PCOPY1", (4, 4), (), (false))
+QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PCOPY1)
 
 // ---------------------------------------------------------------------------
 // QZProc_PMOLWEIGHTS: one real vector output.

@@ -21,6 +21,15 @@ class QZHOST_API QZProc_PLIMIT
   QZ_PROCEDURE_DERIVATIVES
 };
 
+// The copy: input X, output Y; its equation makes Y equal to X. Its routine
+// returns the derivative 1 and never changes its input.
+class QZHOST_API QZProc_PCOPY1
+    : public QZ_ProcedureTemplate<QZProc_PCOPY1, 1, 1, 0, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PCOPY1)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PCOPY1)
+  QZ_PROCEDURE_DERIVATIVES
+};
+
 // The component molar weights: no inputs, one output over a component list;
 // its equations make each element of the output the molar weight of its
 // component, which its routine takes from the host's component data for the

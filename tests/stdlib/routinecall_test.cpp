@@ -208,6 +208,7 @@ TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
     i64 inSize, outSize, inputs, outputs;  // vector sizes, element counts
   };
   const Case cases[] = {{"PLIMIT", 3, 0, 0, 3, 1},
+                        {"PCOPY1", 1, 0, 0, 1, 1},
                         {"PMOLWEIGHTS", 0, 0, 2, 0, 2},
                         {"PDENS_MASS_LIQ", 3, 2, 0, 4, 1},
                         {"PACT_COEFF_LIQ", 3, 2, 2, 4, 2}};
