@@ -1,5 +1,6 @@
 #include "relief/psv_specvolc.h"
 
+#include "relief/flashkind.h"
 #include "stdlib/stdprocedures.h"
 #include "frame/describe.h"
 
@@ -7,13 +8,11 @@ void QZ_PSV_SPECVOLC::Members(MemberWalk& m) {
 #include "relief/psv_specvolc.members"
 }
 
-bool QZ_PSV_SPECVOLC::TwoPhase() {
-  return Is(v(VALIDPHASES), "Vapor-Liquid") && Is(v(TRUECOMPS), "No");
-}
+bool QZ_PSV_SPECVOLC::TwoPhase() { return qz::relief::TwoPhase(v(VALIDPHASES), v(TRUECOMPS)); }
 bool QZ_PSV_SPECVOLC::TrueComponents() {
-  return Is(v(VALIDPHASES), "Vapor-Liquid") && Is(v(TRUECOMPS), "Yes");
+  return qz::relief::TrueComponents(v(VALIDPHASES), v(TRUECOMPS));
 }
-bool QZ_PSV_SPECVOLC::ThreePhase() { return Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"); }
+bool QZ_PSV_SPECVOLC::ThreePhase() { return qz::relief::ThreePhase(v(VALIDPHASES)); }
 
 void QZ_PSV_SPECVOLC::Assignments(Assigner& a) {
   auto& C = ComponentList();
