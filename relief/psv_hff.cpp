@@ -1,7 +1,7 @@
 #include "relief/psv_hff.h"
 
 #include "relief/flashkind.h"
-#include "stdlib/stdprocedures.h"
+#include "relief/heatcapacity.h"
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_INITMETHODS_PSV_HFF, "No", "No\"Stage1\"")
@@ -130,7 +130,6 @@ void QZ_PSV_HFF::PropertyState(Walker& w) {
 // the polytropic exponent and flow function, the critical ratio and the
 // two fluxes, and the regime.
 void QZ_PSV_HFF::CriticalFlow(Walker& w) {
-  auto& C = ComponentList();
   const bool vl = Is(v(VALIDPHASES), "Vapor-Liquid");
   const bool vll = Is(v(VALIDPHASES), "Vapor-Liquid-Liquid");
   // Two liquids: the inlet liquid entropy and the throat liquid mixed from
@@ -144,30 +143,20 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
     w.eq(46, MWLA - (BETAA * MWL1A + (1 - BETAA) * MWL2A));
     w.eq(47, SLA - (BETAA * SL1A + (1 - BETAA) * SL2A));
   });
-  w.statement(43, [&] {
-    w.call(procedure<QZProc_PCP_MOL_VAP>("VapHeatCapConP", 605933712).flag(1).list(C), T, P, Y,
-           CP_V);
-  });
-  w.statement(44, [&] {
-    w.call(procedure<QZProc_PCV_MOL_VAP>("VapHeatCapConV", 605937632).flag(1).list(C), T, P, Y,
-           CV_V);
-  });
+  w.statement(43, [&] { qz::relief::VapourCp(w, *this, 605933712); });
+  w.statement(44, [&] { qz::relief::VapourCv(w, *this, 605937632); });
   w.statement(45, [&] { w.eq(50, K - CP_V / CV_V); });
   // The liquid heat capacity; with polymer properties statement 66 gives it.
   w.statement(46, [&] {
+    const bool plain = Is(v(POLYMERPROP), "No");
     if (vl) {
-      if (Is(v(POLYMERPROP), "No"))
-        w.call(procedure<QZProc_PCP_MOL_LIQ>("InletLiqMolarHeatCap", 605940544).flag(1).list(C),
-               T, P, X, CP_L0_MOL);
+      if (plain) qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap", 605940544, X, CP_L0_MOL);
     } else if (vll) {
-      if (Is(v(POLYMERPROP), "No")) {
-        w.call(procedure<QZProc_PCP_MOL_LIQ>("InletLiqMolarHeatCap1", 605938416).flag(1).list(C),
-               T, P, X1, CP_L0_MOL1);
-        w.call(procedure<QZProc_PCP_MOL_LIQ>("InletLiqMolarHeatCap2", 605938640).flag(1).list(C),
-               T, P, X2, CP_L0_MOL2);
+      if (plain) {
+        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap1", 605938416, X1, CP_L0_MOL1);
+        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap2", 605938640, X2, CP_L0_MOL2);
       }
-      w.eq("InletLiqMolarHeatCap2p",
-           CP_L0_MOL - (BETA * CP_L0_MOL1 + (1 - BETA) * CP_L0_MOL2));
+      qz::relief::TwoLiquidsCp(w, *this);
     }
   });
   w.statement(47, [&] { w.eq("InletLiqMassHeatCap", CP_L0 - CP_L0_MOL / MWL); });
@@ -237,7 +226,6 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
 // heat capacities of a polymer mixture. A two-phase flash that the options
 // did not make (true components) is not tied; the heat capacity still is.
 void QZ_PSV_HFF::Polymer(Walker& w) {
-  auto& C = ComponentList();
   auto links = [&](int name, auto& flashes) {
     if (!flashes.Find(1)) return;
     auto& f = flashes(1);
@@ -249,14 +237,11 @@ void QZ_PSV_HFF::Polymer(Walker& w) {
   if (!Is(v(POLYMERPROP), "Yes")) return;
   if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
     links(78, ENTR_A2);
-    w.call(procedure<QZProc_PCP_MOL_LIQP>("InletLiqMolarHeatCap", 605941776).flag(1).list(C), T,
-           P, X, ZMOMC, SFLOWC, SMOMC, CP_L0_MOL);
+    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap", 605941776, X, CP_L0_MOL);
   } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
     links(82, ENTR_A3);
-    w.call(procedure<QZProc_PCP_MOL_LIQP>("InletLiqMolarHeatCap1", 605944240).flag(1).list(C), T,
-           P, X1, ZMOMC, SFLOWC, SMOMC, CP_L0_MOL1);
-    w.call(procedure<QZProc_PCP_MOL_LIQP>("InletLiqMolarHeatCap2", 605944016).flag(1).list(C), T,
-           P, X2, ZMOMC, SFLOWC, SMOMC, CP_L0_MOL2);
+    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap1", 605944240, X1, CP_L0_MOL1);
+    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap2", 605944016, X2, CP_L0_MOL2);
   }
 }
 
