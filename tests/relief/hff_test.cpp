@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "relief/psv_hff.h"
-#include "tests/column/column_support.h"
+#include "tests/relief/relief_support.h"
 
 namespace {
 
@@ -17,32 +17,15 @@ using qztest::Models;
 using qztest::Sheet;
 using V = std::vector<std::string>;
 
-struct Hff {
-  Sheet s;
-  // Options left null keep the model's own values.
+struct Hff : qztest::Method {
+  // Polymer properties come with three segments.
   explicit Hff(const char* phases = nullptr, const char* truecomps = nullptr,
-               const char* polymer = nullptr) {
-    s.Add(Models(), "PSV_HFF", "H");
-    s.Components("H", {"A", "B"});
-    if (phases) s.Set("H", "VALIDPHASES", phases);
-    if (truecomps) s.Set("H", "TRUECOMPS", truecomps);
-    if (polymer) {
-      s.Set("H", "POLYMERPROP", polymer);
-      s.Set("H", "SEGMENTS", "S1,S2,S3");
-    }
-  }
-  qzhost::ModelRecord& r() { return s.Record("H"); }
-  int Count() {
-    std::set<int> indices;
-    for (const auto& e : r().equations) indices.insert(e.index);
-    return static_cast<int>(indices.size());
-  }
-  std::string Stream(const std::string& name, std::size_t k = 0) {
-    return qztest::Text(r(), qztest::Equations(r(), name).at(k)->stream);
-  }
-  double Residual(const std::string& name) {
-    return qzhost::EvaluateEquation(*qztest::Equations(r(), name).at(0), {});
-  }
+               const char* polymer = nullptr)
+      : Method("PSV_HFF", {"A", "B"},
+               {{"VALIDPHASES", phases},
+                {"TRUECOMPS", truecomps},
+                {"POLYMERPROP", polymer},
+                {"SEGMENTS", polymer ? "S1,S2,S3" : nullptr}}) {}
 };
 
 TEST(FrozenFlow, RegistersItsPropertiesWithEachInternalSetBeforeItsArray) {
@@ -102,31 +85,22 @@ TEST(FrozenFlow, TheOptionsChooseTheFlashAndTheEquations) {
     SCOPED_TRACE(std::string(c.phases) + " " + (c.truecomps ? c.truecomps : "-") + " " +
                  (c.polymer ? c.polymer : "-") + " " + (c.initialize ? c.initialize : "-"));
     Hff h(c.phases, c.truecomps, c.polymer);
-    if (c.initialize) h.s.Set("H", "INITIALIZE", c.initialize);
+    if (c.initialize) h.s.Set("M", "INITIALIZE", c.initialize);
     ASSERT_TRUE(h.s.Run()) << h.s.Errors();
     EXPECT_TRUE(h.r().errors.empty());
     EXPECT_EQ(h.Count(), c.equations);
-    for (const auto& e : h.r().equations) {
-      if (e.procedure) continue;
-      V operands;
-      for (const auto& t : e.stream)
-        if (t.IsOperand()) operands.push_back(qztest::Tokens(h.r(), {t})[0]);
-      EXPECT_EQ(qztest::NonZeros(h.r(), e), operands) << e.name;
-    }
+    h.ExpectNonZerosFollowTheStreams();
   }
 }
 
 TEST(FrozenFlow, TheFlowStreamsAndTheirNonZeros) {
   Hff h;
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
-  auto nonzeros = [&](const char* name) {
-    return qztest::NonZeros(h.r(), *qztest::Equations(h.r(), name).at(0));
-  };
-  EXPECT_EQ(nonzeros("n_calc"),
+  EXPECT_EQ(h.NonZerosOf("n_calc"),
             (V{"N", "XA", "CP_L0", "CP_V", "MWV", "XA", "K", "XA", "CP_L0", "CP_V", "MWV", "XA"}));
-  EXPECT_EQ(nonzeros("eta_crit_calc1"), (V{"ETA_CRIT", "K", "K", "PSI", "EA", "K", "K", "E0", "E0",
+  EXPECT_EQ(h.NonZerosOf("eta_crit_calc1"), (V{"ETA_CRIT", "K", "K", "PSI", "EA", "K", "K", "E0", "E0",
                                            "EPS", "ETA_CRIT", "K", "K"}));
-  EXPECT_EQ(nonzeros("Flux_calc"), (V{"G2", "UCF3", "P", "V2_BAR", "X0", "V_L0", "ETA_A", "X0",
+  EXPECT_EQ(h.NonZerosOf("Flux_calc"), (V{"G2", "UCF3", "P", "V2_BAR", "X0", "V_L0", "ETA_A", "X0",
                                       "V_V0", "K", "K", "ETA_A", "K", "K"}));
   EXPECT_EQ(h.Stream("psi_calc"),
             "[19] PSI [20] [22] [21] [21] CP_V MWV [21] [20] [22] 1 N [22] 1 K [19] 1e-05 DS0 "
@@ -174,12 +148,12 @@ TEST(FrozenFlow, TheInletVolumesFollowTheInletState) {
   for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
            {"RHOL", "50"}, {"MWL", "20"}, {"RHOV", "0.5"}, {"MWV", "40"}, {"VF", "0.25"},
            {"MW", "25"}, {"SV0", "200"}, {"SL0", "100"}})
-    h.s.Set("H", name, value);
+    h.s.Set("M", name, value);
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
-  EXPECT_DOUBLE_EQ(h.s.Value("H", "V_L0"), 0.001);
-  EXPECT_DOUBLE_EQ(h.s.Value("H", "V_V0"), 0.05);
-  EXPECT_DOUBLE_EQ(h.s.Value("H", "X0"), 0.4);
-  EXPECT_DOUBLE_EQ(h.s.Value("H", "DS0"), 6000.0);
+  EXPECT_DOUBLE_EQ(h.s.Value("M", "V_L0"), 0.001);
+  EXPECT_DOUBLE_EQ(h.s.Value("M", "V_V0"), 0.05);
+  EXPECT_DOUBLE_EQ(h.s.Value("M", "X0"), 0.4);
+  EXPECT_DOUBLE_EQ(h.s.Value("M", "DS0"), 6000.0);
   for (const char* name : {"SpecificVolume_liq", "SpecificVolume_vap", "MassGasFraction",
                            "QZ_Eqn64"})
     EXPECT_NEAR(h.Residual(name), 0.0, 1e-12) << name;
@@ -190,8 +164,8 @@ TEST(FrozenFlow, TheInletVolumesFollowTheInletState) {
 TEST(FrozenFlow, TheExitRatioDecidesTheRegime) {
   Hff h;
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
-  h.s.State("H", "G2", 800.0);
-  h.s.State("H", "GC", 1200.0);
+  h.s.State("M", "G2", 800.0);
+  h.s.State("M", "GC", 1200.0);
   const int flux = qztest::Equations(h.r(), "QZ_Eqn74")[0]->index;
   const int flag = qztest::Equations(h.r(), "QZ_Eqn75")[0]->index;
   struct Case {
@@ -199,10 +173,10 @@ TEST(FrozenFlow, TheExitRatioDecidesTheRegime) {
     double flux, flag;
   };
   for (const Case& c : std::vector<Case>{{0.6, 1200.0, 1.0}, {0.6001, 800.0, 0.0}, {0.3, 1200.0, 1.0}}) {
-    h.s.State("H", "ETA_CRIT", 0.6);
-    h.s.State("H", "ETA_A", c.etaA);
-    h.s.State("H", "FLUX", c.flux);
-    h.s.State("H", "CRITICAL_FLOW", c.flag);
+    h.s.State("M", "ETA_CRIT", 0.6);
+    h.s.State("M", "ETA_A", c.etaA);
+    h.s.State("M", "FLUX", c.flux);
+    h.s.State("M", "CRITICAL_FLOW", c.flag);
     auto residuals = qzhost::ActiveResiduals(h.r(), {});
     EXPECT_EQ(residuals.at(flux), 0.0) << c.etaA;
     EXPECT_EQ(residuals.at(flag), 0.0) << c.etaA;
@@ -212,7 +186,7 @@ TEST(FrozenFlow, TheExitRatioDecidesTheRegime) {
 TEST(FrozenFlow, Stage1FixesTheFluxesInPlaceOfTheirEquations) {
   for (const char* initialize : {"Stage1", "No"}) {
     Hff h;
-    h.s.Set("H", "INITIALIZE", initialize);
+    h.s.Set("M", "INITIALIZE", initialize);
     ASSERT_TRUE(h.s.Run()) << h.s.Errors();
     const bool stage1 = std::string(initialize) == "Stage1";
     EXPECT_EQ(qztest::Equations(h.r(), "Flux_calc").size(), stage1 ? 0u : 1u);

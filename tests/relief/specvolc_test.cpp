@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stdlib/flashes.h"
-#include "tests/column/column_support.h"
+#include "tests/relief/relief_support.h"
 
 namespace {
 
@@ -17,26 +17,10 @@ using qztest::Models;
 using qztest::Sheet;
 using V = std::vector<std::string>;
 
-struct Fit {
-  Sheet s;
-  // Options left empty keep the model's own values.
+struct Fit : qztest::Method {
   explicit Fit(const char* phases = nullptr, const char* truecomps = nullptr,
-               const V& components = {"A", "B", "C"}) {
-    s.Add(Models(), "PSV_SPECVOLC", "F");
-    s.Components("F", components);
-    if (phases) s.Set("F", "VALIDPHASES", phases);
-    if (truecomps) s.Set("F", "TRUECOMPS", truecomps);
-  }
-  qzhost::ModelRecord& r() { return s.Record("F"); }
-  // The equations the host counts: a conditional block's branches share one.
-  int Count() {
-    std::set<int> indices;
-    for (const auto& e : r().equations) indices.insert(e.index);
-    return static_cast<int>(indices.size());
-  }
-  double Residual(const std::string& name) {
-    return qzhost::EvaluateEquation(*qztest::Equations(r(), name).at(0), {});
-  }
+               const V& components = {"A", "B", "C"})
+      : Method("PSV_SPECVOLC", components, {{"VALIDPHASES", phases}, {"TRUECOMPS", truecomps}}) {}
 };
 
 TEST(SpecVolFit, RegistersItsPropertiesWithEachInternalSetBeforeItsArray) {
@@ -100,20 +84,14 @@ TEST(SpecVolFit, TheOptionsChooseTheFlashesAndTheEquations) {
     for (const char* n : {"1", "2", "3"}) {
       std::string point;
       for (const char* a : {"2P", "2EP", "3P"}) {
-        auto* set = f.s.Flowsheet().Find("F", std::string("QZ_ENTR_") + a + n + "_SET1");
+        auto* set = f.s.Flowsheet().Find("M", std::string("QZ_ENTR_") + a + n + "_SET1");
         ASSERT_NE(set, nullptr);
         point += std::string(set->CurrentValue().Text()) == "{1}" ? "1" : "0";
       }
       EXPECT_EQ(point, c.sets) << n;
     }
     // The set-up registers what the streams push, one for one.
-    for (const auto& e : f.r().equations) {
-      if (e.procedure) continue;
-      V operands;
-      for (const auto& t : e.stream)
-        if (t.IsOperand()) operands.push_back(qztest::Tokens(f.r(), {t})[0]);
-      EXPECT_EQ(qztest::NonZeros(f.r(), e), operands) << e.name;
-    }
+    f.ExpectNonZerosFollowTheStreams();
   }
 }
 
@@ -144,15 +122,15 @@ TEST(SpecVolFit, TheThirdPressureFollowsTheOutletPressure) {
                                          {9.95, "QZ_Eqn96"},
                                          {12.0, "QZ_Eqn96"},
                                          {7.0, "QZ_Eqn97"}}) {
-    f.s.State("F", "P1", 10.0);
-    f.s.State("F", "POUT", c.pout);
+    f.s.State("M", "P1", 10.0);
+    f.s.State("M", "POUT", c.pout);
     int index = qztest::Equations(f.r(), "QZ_Eqn95")[0]->index;
     EXPECT_EQ(qzhost::ActiveEquations(f.r(), {}).at(index), c.branch) << c.pout;
   }
   // With P1 - POUT exactly 0.1 the third pressure is the outlet pressure.
-  f.s.State("F", "P1", 0.209375);
-  f.s.State("F", "POUT", 0.109375);
-  f.s.State("F", "P3", 0.109375);
+  f.s.State("M", "P1", 0.209375);
+  f.s.State("M", "POUT", 0.109375);
+  f.s.State("M", "P3", 0.109375);
   int index = qztest::Equations(f.r(), "QZ_Eqn95")[0]->index;
   EXPECT_EQ(qzhost::ActiveEquations(f.r(), {}).at(index), "QZ_Eqn97");
   EXPECT_EQ(qzhost::ActiveResiduals(f.r(), {}).at(index), 0.0);
@@ -201,18 +179,18 @@ TEST(SpecVolFit, PointsOnTheLawSatisfyTheFit) {
                                                    {"V_E3", law(p3)}, {"DV1", dv1}, {"DV2", dv2},
                                                    {"SIM_ALPHA_X", alpha}, {"SIM_BETA_X", beta},
                                                    {"RESID", 0.0}, {"DERIV", -slope}})
-    f.s.State("F", name, value);
+    f.s.State("M", name, value);
   for (const char* name : {"QZ_Eqn93", "QZ_Eqn94", "QZ_Eqn111", "QZ_Eqn112", "sim_alpha_x_fit",
                            "sim_beta_x_fit_resid", "sim_beta_x_fit_deriv", "resid_zero"})
     EXPECT_NEAR(f.Residual(name), 0.0, 1e-12) << name;
   int index = qztest::Equations(f.r(), "QZ_Eqn97")[0]->index;
   EXPECT_EQ(qzhost::ActiveResiduals(f.r(), {}).at(index), 0.0);
   // A root where the residual rises is refused: resid_zero is -DERIV.
-  f.s.State("F", "DERIV", -0.25);
+  f.s.State("M", "DERIV", -0.25);
   EXPECT_EQ(f.Residual("resid_zero"), 0.25);
   // The volume increments are bounded below by EPS.
-  f.s.State("F", "V_E2", v1);
-  f.s.State("F", "DV1", 1e-5);
+  f.s.State("M", "V_E2", v1);
+  f.s.State("M", "DV1", 1e-5);
   EXPECT_EQ(f.Residual("QZ_Eqn111"), 0.0);
 }
 
@@ -251,7 +229,7 @@ TEST(SpecVolFit, TheTrueComponentFlashesTakeThePhasesAndTheChemistry) {
   auto* brine = new QZ_CHEMISTRY(true, nullptr);
   brine->AddRef();  // the flowsheet's
   ASSERT_TRUE(f.s.Flowsheet().AddStructure("BRINE", brine, error)) << error;
-  f.s.Set("F", "CHEMISTRYNAME", "BRINE");
+  f.s.Set("M", "CHEMISTRYNAME", "BRINE");
   ASSERT_TRUE(f.s.Run()) << f.s.Errors();
   V lines = qztest::AssignmentLines(f.r());
   for (const char* line : {"21 Z(D)=0.25", "39 ZIN(A)=0.25", "42 ZP3(D)=0.25", "38 GENP3(B)=0.0",
@@ -263,7 +241,7 @@ TEST(SpecVolFit, TheTrueComponentFlashesTakeThePhasesAndTheChemistry) {
                            R"(51 ENTR_2EP3(1).TRUECOMPS="Yes")"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   // The flowsheet's TRUECOMPS stands over the model's own "No".
-  EXPECT_STREQ(f.s.Flowsheet().Find("F", "TRUECOMPS")->String(), "Yes");
+  EXPECT_STREQ(f.s.Flowsheet().Find("M", "TRUECOMPS")->String(), "Yes");
   // The balances of the true components.
   EXPECT_EQ(qztest::Text(f.r(), qztest::Equations(f.r(), "QZ_Eqn102")[0]->stream),
             "[20] FIN [21] FP2 [20] 1.0 [44] GENP2(A) GENP2(B) GENP2(C) GENP2(D) [0]");
@@ -291,8 +269,8 @@ TEST(SpecVolFit, PolymerPropertiesTieTheApparentComponentFlashes) {
        }) {
     SCOPED_TRACE(std::string(c.phases) + " " + (c.truecomps ? c.truecomps : "-"));
     Fit f(c.phases, c.truecomps);
-    f.s.Set("F", "POLYMERPROP", "Yes");
-    f.s.Set("F", "SEGMENTS", "S1,S2");
+    f.s.Set("M", "POLYMERPROP", "Yes");
+    f.s.Set("M", "SEGMENTS", "S1,S2");
     ASSERT_TRUE(f.s.Run()) << f.s.Errors();
     EXPECT_TRUE(f.r().errors.empty());
     EXPECT_EQ(f.Count(), c.equations);
