@@ -12,6 +12,13 @@
 
 namespace qztest {
 
+// The equations the host counts: the branches of a conditional share theirs.
+inline int EquationCount(const qzhost::ModelRecord& r) {
+  std::set<int> indices;
+  for (const auto& e : r.equations) indices.insert(e.index);
+  return static_cast<int>(indices.size());
+}
+
 // One method in a sheet of its own, as block "M", with the given options
 // (a null value keeps the model's own).
 struct Method {
@@ -24,12 +31,7 @@ struct Method {
       if (value) s.Set("M", name, value);
   }
   qzhost::ModelRecord& r() { return s.Record("M"); }
-  // The equations the host counts: the branches of a conditional share theirs.
-  int Count() {
-    std::set<int> indices;
-    for (const auto& e : r().equations) indices.insert(e.index);
-    return static_cast<int>(indices.size());
-  }
+  int Count() { return EquationCount(r()); }
   std::string Stream(const std::string& name, std::size_t k = 0) {
     return Text(r(), Equations(r(), name).at(k)->stream);
   }
