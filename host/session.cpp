@@ -685,6 +685,7 @@ bool Flowsheet::Run() {
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
+    detail::ReleaseHeld();  // a model above holds its sub-models' values for one round
     std::vector<Block*> changed;
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
@@ -713,6 +714,8 @@ bool Flowsheet::Run() {
       break;
     }
   }
+
+  detail::ReleaseHeld();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;

@@ -23,7 +23,9 @@
 // - Precedence of values. A value given from outside the model (a
 //   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
-//   overridden.
+//   overridden. Within a round, a model's assignment to a property of a
+//   model below it (port, sub-model, array element) counts as from outside
+//   that model and stands over that model's own assignments of the round.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every
 //   block in turn, repeated while the assignments change an index set of any
 //   block, at most kMaxRounds rounds, then an error. Every block is driven in

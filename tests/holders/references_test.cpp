@@ -470,13 +470,15 @@ TEST(ExternalLink, ReachesTheEnclosingModelsProperties) {
   e.s.State("R", "GS.K", 0.5);
   for (int i = 1; i <= 3; ++i) e.s.State("R", "Z(" + std::to_string(i) + ")", 5.0 * i);
   // The selector's default sub-model is driven as a sub-model of the block,
-  // its own assignments after its holder's.
+  // its own assignments after its holder's; the holder's value of K stands
+  // over the sub-model's own for the round.
   qzhost::ModelRecord* child = e.s.Flowsheet().Record("R", "CHILD");
   ASSERT_NE(child, nullptr);
   ASSERT_EQ(child->equations.size(), 1u);
   EXPECT_EQ(qztest::Text(*child, child->equations[0].stream), "[20] X K");
-  EXPECT_EQ(e.s.Value("R", "CHILD.K"), 2.5);
-  e.s.State("R", "CHILD.X", 2.5);
+  EXPECT_EQ(e.s.Value("R", "CHILD.K"), 1.5);
+  EXPECT_EQ(child->assignments.at(0).status, QZ_AssignOverridden);
+  e.s.State("R", "CHILD.X", 1.5);
   auto residuals = qzhost::ActiveResiduals(r, {});
   ASSERT_EQ(residuals.size(), 5u);
   for (const auto& [index, residual] : residuals) EXPECT_NEAR(residual, 0.0, 1e-12) << index;
