@@ -113,8 +113,10 @@ TEST(IntegratedHem, TheIntegrationAndTheTiesToTheFit) {
                            R"(31 FIT_SPECVOL.SEGMENTS={"S1","S2","S3"})",
                            R"(34 ENTR_A3(1).POLYMERPROP="yes")"})
     EXPECT_NE(std::find(assigned.begin(), assigned.end(), line), assigned.end()) << line;
-  // The fit follows the method's valid phases.
-  EXPECT_EQ(qztest::EquationCount(h.fit()), 52 + 3 * 2);
+  // The fit follows the method's valid phases and polymer switch: the
+  // method's values stand over the fit's own "No".
+  EXPECT_EQ(qztest::EquationCount(h.fit()), 52 + 3 * 2 + 3 * (2 + 3));
+  EXPECT_STREQ(h.s.Flowsheet().Find("M", "FIT_SPECVOL.POLYMERPROP")->String(), "yes");
 }
 
 TEST(IntegratedHem, QzhostShowsTheFitAfterTheMethod) {
@@ -126,6 +128,22 @@ TEST(IntegratedHem, QzhostShowsTheFitAfterTheMethod) {
   EXPECT_NE(shown.out.find("\"simp_int_call[3]\" group +30"), std::string::npos);
   EXPECT_LT(shown.out.find("\"QZ_Eqn37\""), fit);
   EXPECT_NE(shown.out.find("\"sim_beta_eqn[1]\" group +101", fit), std::string::npos);
+}
+
+// On true components the method hands the fit its switch, which stands
+// over the fit's own "No": the fit flashes on true components too.
+TEST(IntegratedHem, TheMethodsTrueComponentSwitchStandsInTheFit) {
+  Hems h("Vapor-Liquid", "Yes");
+  ASSERT_TRUE(h.s.Run()) << h.s.Errors();
+  EXPECT_STREQ(h.s.Flowsheet().Find("M", "FIT_SPECVOL.TRUECOMPS")->String(), "Yes");
+  EXPECT_EQ(qztest::EquationCount(h.fit()), 43 + 9 * 2);
+  const auto& own = h.fit().assignments;
+  auto truecomps = std::find_if(own.begin(), own.end(), [](const qzhost::AssignRecord& a) {
+    return a.ordinal == 35;
+  });
+  ASSERT_NE(truecomps, own.end());
+  EXPECT_EQ(truecomps->status, QZ_AssignOverridden);
+  EXPECT_EQ(h.Stream("QZ_Eqn26", 1), "[20] FIT_SPECVOL.ZIN(B) ZIN(B)");
 }
 
 }  // namespace
