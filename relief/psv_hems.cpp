@@ -38,7 +38,8 @@ void QZ_PSV_HEMS::Assignments(Assigner& a) {
   // The fit works with the method's options.
   if (Is(v(TRUECOMPS), "Yes")) {
     a(26, fit.TRUECOMPS, v(TRUECOMPS));
-    a(27, fit.CHEMISTRYNAME, v(CHEMISTRYNAME));
+    // The fit's reference takes the designation, not the structure's value.
+    a(27, static_cast<QZ_STRINGPARAMETER&>(fit.CHEMISTRYNAME), v(CHEMISTRYNAME));
   }
   a(28, fit.VALIDPHASES, v(VALIDPHASES));
   a(29, POLYMERPROP, "No");

@@ -144,6 +144,10 @@ TEST(IntegratedHem, TheMethodsTrueComponentSwitchStandsInTheFit) {
   ASSERT_NE(truecomps, own.end());
   EXPECT_EQ(truecomps->status, QZ_AssignOverridden);
   EXPECT_EQ(h.Stream("QZ_Eqn26", 1), "[20] FIT_SPECVOL.ZIN(B) ZIN(B)");
+  // The fit's chemistry reference takes the method's designation.
+  V assigned = qztest::AssignmentLines(h.r());
+  EXPECT_NE(std::find(assigned.begin(), assigned.end(), R"(27 FIT_SPECVOL.CHEMISTRYNAME="")"),
+            assigned.end());
 }
 
 }  // namespace
