@@ -1,7 +1,7 @@
 #include "relief/psv_hems.h"
 
 #include "procedures/flowprocs.h"
-#include "relief/flashkind.h"
+#include "relief/flashes.h"
 #include "frame/describe.h"
 
 void QZ_PSV_HEMS::Members(MemberWalk& m) {
@@ -28,13 +28,7 @@ void QZ_PSV_HEMS::Assignments(Assigner& a) {
   a(20, TRUECOMPS, "No");
   for (auto& c : each(C)) a(21, GENVC(c), 0.0);
   for (auto& c : each(C)) a(22, ZIN(c), 1.0 / SizeOfSet(v(C)));
-  // The true-component flash takes the valid phases and the chemistry.
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(23, ENTR_EA2(i).VALIDPHASES, v(VALIDPHASES));
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(24, ENTR_EA2(i).CHEMISTRYNAME, v(CHEMISTRYNAME));
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(25, ENTR_EA2(i).TRUECOMPS, "Yes");
+  qz::relief::TrueComponentOptions(a, 23, TrueComponents(), ENTR_EA2, VALIDPHASES, CHEMISTRYNAME);
   // The fit works with the method's options.
   if (Is(v(TRUECOMPS), "Yes")) {
     a(26, fit.TRUECOMPS, v(TRUECOMPS));
@@ -46,30 +40,19 @@ void QZ_PSV_HEMS::Assignments(Assigner& a) {
   if (Is(v(POLYMERPROP), "Yes")) {
     a(30, fit.POLYMERPROP, "yes");
     a(31, fit.SEGMENTS, v(SEGMENTS));
-    // A flash that the options did not make takes nothing.
-    if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-      if (ENTR_A2.Find(1)) {
-        a(32, ENTR_A2(1).POLYMERPROP, "yes");
-        a(33, ENTR_A2(1).SEGMENTS, v(SEGMENTS));
-      }
-    } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-      a(34, ENTR_A3(1).POLYMERPROP, "yes");
-      a(35, ENTR_A3(1).SEGMENTS, v(SEGMENTS));
-    }
+    if (Is(v(VALIDPHASES), "Vapor-Liquid"))
+      qz::relief::FlashPolymer(a, 32, ENTR_A2, SEGMENTS);
+    else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"))
+      qz::relief::FlashPolymer(a, 34, ENTR_A3, SEGMENTS);
   }
 }
 
 // Statements 1 to 19: the flash at the vena contracta, at the inlet entropy
 // and composition and the pressure the integration gives.
 void QZ_PSV_HEMS::VenaContracta(Walker& w) {
-  auto range = [](bool test) { return QZ_IntSetValue(1, test ? 1 : 0); };
-  auto components = [&](auto& element) {
-    return qz::Intersect(v(element.ComponentList()), v(ComponentList()));
-  };
-  auto links = [&](int k, bool test, auto& flashes, auto&& link) {
-    w.statement(k, [&] {
-      for (auto& i : each(range(test))) link(k, flashes(i));
-    });
+  auto components = [&](auto& f) { return qz::relief::Components(f, ComponentList()); };
+  auto links = [&](int k, bool made, auto& flashes, auto&& link) {
+    qz::relief::FlashStatement(w, k, made, flashes, link);
   };
   auto flash = [&](int k0, bool test, auto& flashes) {
     links(k0 + 1, test, flashes, [&](int k, auto& f) { w.eq(k, f.T - TA); });
@@ -125,23 +108,15 @@ void QZ_PSV_HEMS::Fit(Walker& w) {
 // options made.
 void QZ_PSV_HEMS::Polymer(Walker& w) {
   auto& fit = FIT_SPECVOL;
-  auto links = [&](int name, auto& flashes) {
-    if (!flashes.Find(1)) return;
-    auto& f = flashes(1);
-    w.eq(name, f.ZMOM - ZMOMC);
-    for (auto& s : each(qz::Intersect(v(f.SEGMENTS), v(SEGMENTS))))
-      w.eq(name + 1, f.SFLOW(s) - SFLOWC(s));
-    w.eq(name + 2, f.SMOM - SMOMC);
-  };
   if (!Is(v(POLYMERPROP), "Yes")) return;
   w.eq(38, fit.ZMOMC - ZMOMC);
   for (auto& s : each(qz::Intersect(v(fit.SEGMENTS), v(SEGMENTS))))
     w.eq(39, fit.SFLOWC(s) - SFLOWC(s));
   w.eq(40, fit.SMOMC - SMOMC);
   if (Is(v(VALIDPHASES), "Vapor-Liquid"))
-    links(41, ENTR_A2);
+    qz::relief::FlashPolymerLinks(w, 41, ENTR_A2, *this);
   else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"))
-    links(44, ENTR_A3);
+    qz::relief::FlashPolymerLinks(w, 44, ENTR_A3, *this);
 }
 
 void QZ_PSV_HEMS::Equations(Walker& w) {

@@ -18,7 +18,7 @@
 struct QZ_EXPORT QZ_PSV_HEMS : QZ_GENERICMODEL {
 #include "relief/psv_hems.members"
 
-  // The flash the options choose (relief/flashkind.h).
+  // The flash the options choose (relief/flashes.h).
   bool TwoPhase();
   bool TrueComponents();
   bool ThreePhase();

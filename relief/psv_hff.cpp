@@ -1,6 +1,6 @@
 #include "relief/psv_hff.h"
 
-#include "relief/flashkind.h"
+#include "relief/flashes.h"
 #include "relief/heatcapacity.h"
 #include "frame/describe.h"
 
@@ -37,13 +37,7 @@ void QZ_PSV_HFF::Assignments(Assigner& a) {
   a(28, TA.LOWER(), v(T_MIN));
   for (auto& c : each(C)) a(29, GENVC(c), 0.0);
   a(30, TRUECOMPS, "No");
-  // The true-component flash takes the valid phases and the chemistry.
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(31, ENTR_EA2(i).VALIDPHASES, v(VALIDPHASES));
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(32, ENTR_EA2(i).CHEMISTRYNAME, v(CHEMISTRYNAME));
-  for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0)))
-    a(33, ENTR_EA2(i).TRUECOMPS, "Yes");
+  qz::relief::TrueComponentOptions(a, 31, TrueComponents(), ENTR_EA2, VALIDPHASES, CHEMISTRYNAME);
   // The inlet's specific volumes, vapour mass fraction and entropy
   // difference from the values the block gives.
   a(34, V_L0, 1.0 / (v(RHOL) * v(MWL)));
@@ -57,32 +51,21 @@ void QZ_PSV_HFF::Assignments(Assigner& a) {
     a(40, G2.SPEC(), QZ_Free);
     a(41, GC.SPEC(), QZ_Free);
   }
-  // The polymer properties of the apparent-component flash; a flash that
-  // the options did not make takes none.
+  // The polymer properties of the apparent-component flash.
   if (Is(v(POLYMERPROP), "Yes")) {
-    if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-      if (ENTR_A2.Find(1)) {
-        a(42, ENTR_A2(1).POLYMERPROP, "yes");
-        a(43, ENTR_A2(1).SEGMENTS, v(SEGMENTS));
-      }
-    } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-      a(44, ENTR_A3(1).POLYMERPROP, "yes");
-      a(45, ENTR_A3(1).SEGMENTS, v(SEGMENTS));
-    }
+    if (Is(v(VALIDPHASES), "Vapor-Liquid"))
+      qz::relief::FlashPolymer(a, 42, ENTR_A2, SEGMENTS);
+    else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"))
+      qz::relief::FlashPolymer(a, 44, ENTR_A3, SEGMENTS);
   }
 }
 
 // Statements 1 to 41: the throat flash at the throat pressure, the inlet
 // composition and the inlet entropy gives the throat state.
 void QZ_PSV_HFF::PropertyState(Walker& w) {
-  auto range = [](bool test) { return QZ_IntSetValue(1, test ? 1 : 0); };
-  auto components = [&](auto& element) {
-    return qz::Intersect(v(element.ComponentList()), v(ComponentList()));
-  };
-  auto links = [&](int k, bool test, auto& flashes, auto&& link) {
-    w.statement(k, [&] {
-      for (auto& i : each(range(test))) link(k, flashes(i));
-    });
+  auto components = [&](auto& f) { return qz::relief::Components(f, ComponentList()); };
+  auto links = [&](int k, bool made, auto& flashes, auto&& link) {
+    qz::relief::FlashStatement(w, k, made, flashes, link);
   };
   auto twoPhase = [&](int k0, bool test, auto& flashes) {
     links(k0 + 1, test, flashes, [&](int k, auto& f) { w.eq(k, f.T - TA); });
@@ -226,20 +209,12 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
 // heat capacities of a polymer mixture. A two-phase flash that the options
 // did not make (true components) is not tied; the heat capacity still is.
 void QZ_PSV_HFF::Polymer(Walker& w) {
-  auto links = [&](int name, auto& flashes) {
-    if (!flashes.Find(1)) return;
-    auto& f = flashes(1);
-    w.eq(name, f.ZMOM - ZMOMC);
-    for (auto& s : each(qz::Intersect(v(f.SEGMENTS), v(SEGMENTS))))
-      w.eq(name + 1, f.SFLOW(s) - SFLOWC(s));
-    w.eq(name + 2, f.SMOM - SMOMC);
-  };
   if (!Is(v(POLYMERPROP), "Yes")) return;
   if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-    links(78, ENTR_A2);
+    qz::relief::FlashPolymerLinks(w, 78, ENTR_A2, *this);
     qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap", 605941776, X, CP_L0_MOL);
   } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-    links(82, ENTR_A3);
+    qz::relief::FlashPolymerLinks(w, 82, ENTR_A3, *this);
     qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap1", 605944240, X1, CP_L0_MOL1);
     qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap2", 605944016, X2, CP_L0_MOL2);
   }

@@ -22,7 +22,7 @@ QZ_DECLARE_STRING_TYPE(QZ_INITMETHODS_PSV_HFF)
 struct QZ_EXPORT QZ_PSV_HFF : QZ_GENERICMODEL {
 #include "relief/psv_hff.members"
 
-  // The flash the options choose (relief/flashkind.h).
+  // The flash the options choose (relief/flashes.h).
   bool TwoPhase();
   bool TrueComponents();
   bool ThreePhase();

@@ -1,6 +1,6 @@
 #include "relief/psv_specvolc.h"
 
-#include "relief/flashkind.h"
+#include "relief/flashes.h"
 #include "stdlib/stdprocedures.h"
 #include "frame/describe.h"
 
@@ -42,32 +42,20 @@ void QZ_PSV_SPECVOLC::Assignments(Assigner& a) {
   for (auto& s : each(C)) a(41, ZP2(s), 1.0 / SizeOfSet(v(C)));
   for (auto& s : each(C)) a(42, ZP3(s), 1.0 / SizeOfSet(v(C)));
   // The true-component flashes take the valid phases and the chemistry.
-  int ordinal = 43;
-  for (auto* flashes : {&ENTR_2EP1, &ENTR_2EP2, &ENTR_2EP3}) {
-    for (auto& i : each(QZ_IntSetValue(1, TrueComponents() ? 1 : 0))) {
-      a(ordinal, (*flashes)(i).VALIDPHASES, v(VALIDPHASES));
-      a(ordinal + 1, (*flashes)(i).CHEMISTRYNAME, v(CHEMISTRYNAME));
-      a(ordinal + 2, (*flashes)(i).TRUECOMPS, "Yes");
-    }
-    ordinal += 3;
-  }
+  qz::relief::TrueComponentOptions(a, 43, TrueComponents(), ENTR_2EP1, VALIDPHASES, CHEMISTRYNAME);
+  qz::relief::TrueComponentOptions(a, 46, TrueComponents(), ENTR_2EP2, VALIDPHASES, CHEMISTRYNAME);
+  qz::relief::TrueComponentOptions(a, 49, TrueComponents(), ENTR_2EP3, VALIDPHASES, CHEMISTRYNAME);
   a(52, POLYMERPROP, "No");
-  // The polymer properties of the apparent-component flashes; a flash that
-  // the options did not make takes none.
+  // The polymer properties of the apparent-component flashes.
   if (Is(v(POLYMERPROP), "Yes")) {
-    auto polymer = [&](int ordinal, auto& flashes) {
-      if (!flashes.Find(1)) return;
-      a(ordinal, flashes(1).POLYMERPROP, "yes");
-      a(ordinal + 1, flashes(1).SEGMENTS, v(SEGMENTS));
-    };
     if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-      polymer(53, ENTR_2P1);
-      polymer(55, ENTR_2P2);
-      polymer(57, ENTR_2P3);
+      qz::relief::FlashPolymer(a, 53, ENTR_2P1, SEGMENTS);
+      qz::relief::FlashPolymer(a, 55, ENTR_2P2, SEGMENTS);
+      qz::relief::FlashPolymer(a, 57, ENTR_2P3, SEGMENTS);
     } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-      polymer(59, ENTR_3P1);
-      polymer(61, ENTR_3P2);
-      polymer(63, ENTR_3P3);
+      qz::relief::FlashPolymer(a, 59, ENTR_3P1, SEGMENTS);
+      qz::relief::FlashPolymer(a, 61, ENTR_3P2, SEGMENTS);
+      qz::relief::FlashPolymer(a, 63, ENTR_3P3, SEGMENTS);
     }
   }
 }
@@ -100,15 +88,9 @@ struct QZ_PSV_SPECVOLC::Point {
 void QZ_PSV_SPECVOLC::PointLinks(Walker& w, const Point& n) {
   const int k = 28 * (n.n - 1);
   const int N = 30 * (n.n - 1);
-  auto range = [](bool test) { return QZ_IntSetValue(1, test ? 1 : 0); };
-  // Components of element i: its list intersected with the model's.
-  auto components = [&](auto& element) {
-    return qz::Intersect(v(element.ComponentList()), v(ComponentList()));
-  };
-  auto links = [&](int j, bool test, auto& flashes, auto&& link) {
-    w.statement(k + j, [&] {
-      for (auto& i : each(range(test))) link(N + j, flashes(i));
-    });
+  auto components = [&](auto& f) { return qz::relief::Components(f, ComponentList()); };
+  auto links = [&](int j, bool made, auto& flashes, auto&& link) {
+    qz::relief::FlashStatement(w, k + j, made, flashes, [&](int, auto& f) { link(N + j, f); });
   };
   auto& E2 = n.E2;
   links(1, TwoPhase(), E2, [&](int e, auto& f) { w.eq(e, f.T - n.T); });
@@ -161,22 +143,15 @@ void QZ_PSV_SPECVOLC::PointLinks(Walker& w, const Point& n) {
 // Statement 102: the polymer moments and segment flows of the apparent-
 // component flashes, for an element that the options made.
 void QZ_PSV_SPECVOLC::PolymerLinks(Walker& w) {
-  auto links = [&](int name, auto& flashes) {
-    if (!flashes.Find(1)) return;
-    auto& f = flashes(1);
-    w.eq(name, f.ZMOM - ZMOMC);
-    for (auto& s : each(qz::Intersect(v(f.SEGMENTS), v(SEGMENTS)))) w.eq(name + 1, f.SFLOW(s) - SFLOWC(s));
-    w.eq(name + 2, f.SMOM - SMOMC);
-  };
   if (!Is(v(POLYMERPROP), "Yes")) return;
   if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-    links(119, ENTR_2P1);
-    links(122, ENTR_2P2);
-    links(125, ENTR_2P3);
+    qz::relief::FlashPolymerLinks(w, 119, ENTR_2P1, *this);
+    qz::relief::FlashPolymerLinks(w, 122, ENTR_2P2, *this);
+    qz::relief::FlashPolymerLinks(w, 125, ENTR_2P3, *this);
   } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-    links(128, ENTR_3P1);
-    links(131, ENTR_3P2);
-    links(134, ENTR_3P3);
+    qz::relief::FlashPolymerLinks(w, 128, ENTR_3P1, *this);
+    qz::relief::FlashPolymerLinks(w, 131, ENTR_3P2, *this);
+    qz::relief::FlashPolymerLinks(w, 134, ENTR_3P3, *this);
   }
 }
 
