@@ -6,6 +6,7 @@
 // CP_V, CV_V, CP_L0_MOL, CP_L0_MOL1, CP_L0_MOL2, BETA, ZMOMC, SFLOWC, SMOMC).
 #pragma once
 
+#include "frame/glue.h"
 #include "frame/model.h"
 #include "stdlib/stdprocedures.h"
 
@@ -39,6 +40,36 @@ template <class M>
 void TwoLiquidsCp(frame::Walker& w, M& m) {
   w.eq("InletLiqMolarHeatCap2p",
        m.CP_L0_MOL - (m.BETA * m.CP_L0_MOL1 + (1 - m.BETA) * m.CP_L0_MOL2));
+}
+
+// The inlet liquid's heat capacity: from X with one liquid, from X1 and X2
+// with two (and their mix); the procedures only without polymer
+// properties, which PolymerInletLiquidCp serves. `ids` are the calls'
+// identifiers: one liquid, first liquid, second liquid.
+template <class M>
+void InletLiquidCp(frame::Walker& w, M& m, const char* phases, const int (&ids)[3]) {
+  const bool plain = Is(v(m.POLYMERPROP), "No");
+  if (Is(phases, "Vapor-Liquid")) {
+    if (plain) LiquidCp(w, m, "InletLiqMolarHeatCap", ids[0], m.X, m.CP_L0_MOL);
+  } else if (Is(phases, "Vapor-Liquid-Liquid")) {
+    if (plain) {
+      LiquidCp(w, m, "InletLiqMolarHeatCap1", ids[1], m.X1, m.CP_L0_MOL1);
+      LiquidCp(w, m, "InletLiqMolarHeatCap2", ids[2], m.X2, m.CP_L0_MOL2);
+    }
+    TwoLiquidsCp(w, m);
+  }
+}
+
+// The same with the polymer attributes, when polymer properties are on.
+template <class M>
+void PolymerInletLiquidCp(frame::Walker& w, M& m, const char* phases, const int (&ids)[3]) {
+  if (!Is(v(m.POLYMERPROP), "Yes")) return;
+  if (Is(phases, "Vapor-Liquid")) {
+    PolymerLiquidCp(w, m, "InletLiqMolarHeatCap", ids[0], m.X, m.CP_L0_MOL);
+  } else if (Is(phases, "Vapor-Liquid-Liquid")) {
+    PolymerLiquidCp(w, m, "InletLiqMolarHeatCap1", ids[1], m.X1, m.CP_L0_MOL1);
+    PolymerLiquidCp(w, m, "InletLiqMolarHeatCap2", ids[2], m.X2, m.CP_L0_MOL2);
+  }
 }
 
 }  // namespace qz::relief

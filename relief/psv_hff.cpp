@@ -113,12 +113,10 @@ void QZ_PSV_HFF::PropertyState(Walker& w) {
 // the polytropic exponent and flow function, the critical ratio and the
 // two fluxes, and the regime.
 void QZ_PSV_HFF::CriticalFlow(Walker& w) {
-  const bool vl = Is(v(VALIDPHASES), "Vapor-Liquid");
-  const bool vll = Is(v(VALIDPHASES), "Vapor-Liquid-Liquid");
   // Two liquids: the inlet liquid entropy and the throat liquid mixed from
   // them.
   w.statement(42, [&] {
-    if (!vll) return;
+    if (!Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) return;
     w.eq(42, SL0 - (BETA * SL10 + (1 - BETA) * SL20));
     w.eq(43, LFA - (LF1A + LF2A));
     w.call(procedure<QZProc_PDIVIDE>(44, 605937744).mode(20), LF1A, LFA, BETAA);
@@ -131,16 +129,7 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
   w.statement(45, [&] { w.eq(50, K - CP_V / CV_V); });
   // The liquid heat capacity; with polymer properties statement 66 gives it.
   w.statement(46, [&] {
-    const bool plain = Is(v(POLYMERPROP), "No");
-    if (vl) {
-      if (plain) qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap", 605940544, X, CP_L0_MOL);
-    } else if (vll) {
-      if (plain) {
-        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap1", 605938416, X1, CP_L0_MOL1);
-        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap2", 605938640, X2, CP_L0_MOL2);
-      }
-      qz::relief::TwoLiquidsCp(w, *this);
-    }
+    qz::relief::InletLiquidCp(w, *this, v(VALIDPHASES), {605940544, 605938416, 605938640});
   });
   w.statement(47, [&] { w.eq("InletLiqMassHeatCap", CP_L0 - CP_L0_MOL / MWL); });
   // The inlet.
@@ -210,14 +199,11 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
 // did not make (true components) is not tied; the heat capacity still is.
 void QZ_PSV_HFF::Polymer(Walker& w) {
   if (!Is(v(POLYMERPROP), "Yes")) return;
-  if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
+  if (Is(v(VALIDPHASES), "Vapor-Liquid"))
     qz::relief::FlashPolymerLinks(w, 78, ENTR_A2, *this);
-    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap", 605941776, X, CP_L0_MOL);
-  } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
+  else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"))
     qz::relief::FlashPolymerLinks(w, 82, ENTR_A3, *this);
-    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap1", 605944240, X1, CP_L0_MOL1);
-    qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap2", 605944016, X2, CP_L0_MOL2);
-  }
+  qz::relief::PolymerInletLiquidCp(w, *this, v(VALIDPHASES), {605941776, 605944240, 605944016});
 }
 
 void QZ_PSV_HFF::Equations(Walker& w) {

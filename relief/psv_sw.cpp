@@ -33,8 +33,6 @@ void QZ_PSV_SW::Assignments(Assigner& a) {
 
 void QZ_PSV_SW::Equations(Walker& w) {
   const bool vo = Is(v(VALIDPHASES), "Vapor-Only");
-  const bool vl = Is(v(VALIDPHASES), "Vapor-Liquid");
-  const bool vll = Is(v(VALIDPHASES), "Vapor-Liquid-Liquid");
   // The heat capacities and the isentropic exponent of the vapour.
   w.statement(1, [&] { qz::relief::VapourCp(w, *this, 605938528); });
   w.statement(2, [&] { qz::relief::VapourCv(w, *this, 605943456); });
@@ -42,18 +40,10 @@ void QZ_PSV_SW::Equations(Walker& w) {
   // The liquid's: the vapour's for a vapour; with polymer properties
   // statement 27 gives it.
   w.statement(4, [&] {
-    const bool plain = Is(v(POLYMERPROP), "No");
-    if (vo) {
+    if (vo)
       w.eq("InletLiqMolarHeatCap", CP_L0_MOL - CP_V);
-    } else if (vl) {
-      if (plain) qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap", 605942672, X, CP_L0_MOL);
-    } else if (vll) {
-      if (plain) {
-        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap1", 605941888, X1, CP_L0_MOL1);
-        qz::relief::LiquidCp(w, *this, "InletLiqMolarHeatCap2", 605943008, X2, CP_L0_MOL2);
-      }
-      qz::relief::TwoLiquidsCp(w, *this);
-    }
+    else
+      qz::relief::InletLiquidCp(w, *this, v(VALIDPHASES), {605942672, 605941888, 605943008});
   });
   w.statement(5, [&] { w.eq("InletLiqMassHeatCap", CP_L0 - CP_L0_MOL / MWL); });
   // The inlet: volumes, vapour mass fraction, vapour pressure, subcooling,
@@ -66,9 +56,9 @@ void QZ_PSV_SW::Equations(Walker& w) {
   w.statement(9, [&] {
     if (vo)
       w.eq(13, P_T0 - P);
-    else if (vl)
+    else if (Is(v(VALIDPHASES), "Vapor-Liquid"))
       w.eq(14, P_T0 * (1 - LFACTOR) - P * (1 - VFACTOR));
-    else if (vll)
+    else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid"))
       w.eq(15, P_T0 * (1 - L1FACTOR) * (1 - L2FACTOR) - P * (1 - VFACTOR));
   });
   w.statement(10, [&] { w.eq("DegreeOfSubCooling", ETA_S - P_T0 / P); });
@@ -148,13 +138,7 @@ void QZ_PSV_SW::Equations(Walker& w) {
   w.statement(26, [&] { w.eq("AbsTemp", T0 - (T + UCF12)); });
   // The liquid heat capacities of a polymer mixture.
   w.statement(27, [&] {
-    if (!Is(v(POLYMERPROP), "Yes")) return;
-    if (vl) {
-      qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap", 605943232, X, CP_L0_MOL);
-    } else if (vll) {
-      qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap1", 605943792, X1, CP_L0_MOL1);
-      qz::relief::PolymerLiquidCp(w, *this, "InletLiqMolarHeatCap2", 605943904, X2, CP_L0_MOL2);
-    }
+    qz::relief::PolymerInletLiquidCp(w, *this, v(VALIDPHASES), {605943232, 605943792, 605943904});
   });
 }
 
