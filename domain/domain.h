@@ -134,6 +134,9 @@ struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
     if (first) a(26, first->STARTLOCATION, 0.0);
 
     const int N = v(NUMSECTIONS);
+    // The elements of the sections before s, summed as the loop goes: the
+    // sum over all of them again for each section grows with N squared.
+    double elementsBefore = 0.0;
     for (auto& s : each(QZ_IntSetValue(1, N))) {
       QZ_SECTIONDATAMODEL* section = Section(v(s));
       if (!section || !first) continue;
@@ -159,7 +162,8 @@ struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
       if (v(s) < 2)
         a(34, S.STARTNODE, 0);
       else
-        a(33, S.STARTNODE, Truncate(Sigma000000002156D1B0(s)));
+        a(33, S.STARTNODE, Truncate(elementsBefore));
+      elementsBefore += v(S.NUMELEMENTS);
       a(35, S.NODESPACING, v(S.SECTIONLENGTH) / v(S.NUMELEMENTS));
       a(36, S.NUMFINITEELEMENTS, Truncate(v(S.NUMELEMENTS) / (p + 1.0)));
       if (p != 0 && !EvenlySpaced())
@@ -248,7 +252,6 @@ struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
       return section ? static_cast<double>(v(section->NUMELEMENTS)) : 0.0;
     });
   }
-  double Sigma000000002156D1B0(QZ_IntegerSetIter& s) { return ElementsUpTo(v(s) - 1); }
   double Sigma0000000021572B30() { return ElementsUpTo(v(NUMSECTIONS)); }
   double Sigma0000000021572BF0() { return ElementsUpTo(v(NUMSECTIONS)); }
   // The inner nodes of the finite elements of section s.
