@@ -19,6 +19,10 @@ inline constexpr long long kDefaultMaxElements = 10'000'000;
 
 QZHOST_API void SetMaxElements(long long ceiling);  // 1 or more
 QZHOST_API long long MaxElements();
+// The most elements a set value may be made with at all: the ceiling, but
+// never less than the default, so that a small ceiling still lets the types'
+// own lists be made (a set past the ceiling is refused where it is stored).
+QZHOST_API long long SetBuildLimit();
 // The elements of all arrays alive now.
 QZHOST_API long long LiveArrayElements();
 
@@ -30,6 +34,7 @@ class QZHOST_API CeilingError : public std::length_error {
 
 // "a set of N elements passes the ceiling of M elements (--max-elements)".
 QZHOST_API std::string CeilingMessage(const char* what, long long size);
+QZHOST_API std::string CeilingMessage(const char* what, long long size, long long ceiling);
 
 namespace detail {
 void CountArrayElements(long long delta);

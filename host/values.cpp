@@ -28,6 +28,13 @@ const char* QZ_SpecName(QZ_SpecType spec) {
 
 bool QZ_IsSpecCode(int code) { return code == 1 || code == 2 || code == 4 || code == 8; }
 
+namespace {
+// A set past what may be made at all.
+[[noreturn]] void RefuseSet(long long size) {
+  throw qzhost::CeilingError(qzhost::CeilingMessage("a set", size, qzhost::SetBuildLimit()));
+}
+}  // namespace
+
 // Scalars live in the value itself. Texts and sets live in storage that
 // values share until one of them changes (copy on write): sets are copied
 // often (iterators, lists, assignments) and changed seldom. The host drives
@@ -88,8 +95,8 @@ struct SUValue::Impl {
   // The range made element by element, within the ceiling.
   void MakeRange() {
     if (!range) return;
-    if (RangeSize() > qzhost::MaxElements())
-      throw qzhost::CeilingError(qzhost::CeilingMessage("a set", RangeSize()));
+    if (RangeSize() > qzhost::SetBuildLimit())
+      RefuseSet(RangeSize());
     range = false;
     Unindex();
     integers.clear();
@@ -218,9 +225,8 @@ void SUValue::MakeIntegerSet() {
 
 namespace {
 void CheckGrowth(std::size_t size) {
-  if (static_cast<long long>(size) >= qzhost::MaxElements())
-    throw qzhost::CeilingError(
-        qzhost::CeilingMessage("a set", static_cast<long long>(size) + 1));
+  if (static_cast<long long>(size) >= qzhost::SetBuildLimit())
+    RefuseSet(static_cast<long long>(size) + 1);
 }
 }  // namespace
 
@@ -271,8 +277,8 @@ SUValue& SUValue::operator+=(const SUValue& other) {
     return *this;
   }
   SUValue keep(other);  // `other` may share this value's storage
-  if (keep.m_p && keep.m_p->range && keep.m_p->RangeSize() > qzhost::MaxElements())
-    throw qzhost::CeilingError(qzhost::CeilingMessage("a set", keep.m_p->RangeSize()));
+  if (keep.m_p && keep.m_p->range && keep.m_p->RangeSize() > qzhost::SetBuildLimit())
+    RefuseSet(keep.m_p->RangeSize());
   Unshare();
   bool mineStrings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
   for (int i = 0; i < keep.SetSize(); ++i) {
@@ -440,7 +446,7 @@ const char* SUValue::Text() const {
       bool strings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
       int n = SetSize();
       // A set past the ceiling (refused wherever it goes) by its size.
-      if (n > qzhost::MaxElements()) {
+      if (n > qzhost::SetBuildLimit()) {
         out = "{" + std::to_string(m_p->range ? m_p->RangeSize() : n) + " elements}";
         break;
       }
@@ -516,9 +522,8 @@ QZ_IntSetValue::QZ_IntSetValue(const char* validText) {
     if (!e.empty() && e[0] == ':') {
       // Closes the range opened by the element before it.
       if (haveLast && ParseInt(e.substr(1), value) &&
-          static_cast<long long>(value) - last > qzhost::MaxElements())
-        throw qzhost::CeilingError(
-            qzhost::CeilingMessage("a set", static_cast<long long>(value) - last + 1));
+          static_cast<long long>(value) - last > qzhost::SetBuildLimit())
+        RefuseSet(static_cast<long long>(value) - last + 1);
       if (haveLast && ParseInt(e.substr(1), value))
         for (long long i = static_cast<long long>(last) + 1; i <= value; ++i)
           AddElement(static_cast<int>(i));
@@ -557,8 +562,8 @@ void QZ_Value::ResetValue(const char* value) { m_value = SUValue(value); }
 // Going over a set past the ceiling, which no array may be dimensioned
 // over, is refused as making it would be.
 QZ_SetIter::QZ_SetIter(const SUValue& set) : m_set(set) {
-  if (m_set.SetSize() > qzhost::MaxElements())
-    throw qzhost::CeilingError(qzhost::CeilingMessage("a set", m_set.SetSize()));
+  if (m_set.SetSize() > qzhost::SetBuildLimit())
+    RefuseSet(m_set.SetSize());
 }
 QZ_SetIter::~QZ_SetIter() = default;
 
