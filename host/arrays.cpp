@@ -233,17 +233,11 @@ int QZ_Matrix::NewElements() {
   long long others = qzhost::LiveArrayElements() - static_cast<long long>(m_p->elements.size());
   if (others + total > qzhost::MaxElements()) {
     std::string what = std::string("array ") + Name();
-    std::string message =
-        total > qzhost::MaxElements()
-            ? qzhost::CeilingMessage(what.c_str(), total)
-            : qzhost::CeilingMessage((what + " (" + std::to_string(others) +
-                                      " elements of other arrays besides)").c_str(), total);
-    for (std::size_t k = 0; k < n; ++k) {
-      long long size = m_p->sets[k]->CurrentValue().SetSize();
-      if (k == 0) message += ": ";
-      else message += " x ";
-      message += std::to_string(size);
-    }
+    std::string message = qzhost::CeilingMessage(what.c_str(), total);
+    if (total <= qzhost::MaxElements())
+      message += " with the " + std::to_string(others) + " elements of the other arrays";
+    for (std::size_t k = 0; k < n; ++k)
+      message += (k ? " x " : ": ") + std::to_string(m_p->sets[k]->CurrentValue().SetSize());
     qzhost::detail::ReportOnce(message);
     m_p->Clear();
     m_p->madeFor.clear();
