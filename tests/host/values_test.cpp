@@ -71,8 +71,8 @@ TEST(Sets, LargeSetsKeepInsertionOrderAndMatchWithoutRegardToCase) {
   SUValue names = QZ_StrSetValue(nullptr);
   V want;
   for (int i = 999; i >= 0; --i) {
-    names.Add(("N" + std::to_string(i)).c_str());
-    want.push_back("N" + std::to_string(i));
+    want.push_back(std::string(1, 'N').append(std::to_string(i)));
+    names.Add(want.back().c_str());
   }
   names.Add("n500");
   names += QZ_StrSetValue("n0\"NEW\"");
