@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -228,10 +229,11 @@ int QZ_Matrix::NewElements() {
   long long total = 1;
   for (std::size_t k = 0; k < n; ++k) {
     long long size = m_p->sets[k]->CurrentValue().SetSize();
-    total = size == 0 ? 0 : (total > qzhost::MaxElements() / size + 1 ? qzhost::MaxElements() + 1 : total * size);
+    constexpr long long most = std::numeric_limits<long long>::max();
+    total = size != 0 && total > most / size ? most : total * size;
   }
   long long others = qzhost::LiveArrayElements() - static_cast<long long>(m_p->elements.size());
-  if (others + total > qzhost::MaxElements()) {
+  if (total > qzhost::MaxElements() - others) {
     std::string what = std::string("array ") + Name();
     std::string message = qzhost::CeilingMessage(what.c_str(), total);
     if (total <= qzhost::MaxElements())

@@ -149,9 +149,8 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
     auto colon = item.find(':');
     c.name = item.substr(0, colon);
     if (colon != std::string::npos) {
-      if (!ParseNames(item.substr(colon + 1), '+', "--connect " + text + ": components", c.components,
-                      error))
-        return false;
+      std::string what = "--connect " + text + ": components";
+      if (!ParseNames(item.substr(colon + 1), '+', what, c.components, error)) return false;
       if (c.components.empty()) {
         error = "--connect " + text + ": no components after ':'";
         return false;
