@@ -212,6 +212,7 @@ int main() {
 #endif
                                              );
   int failed = 0;
+  int skipped = 0;
   int n = 0;
   for (Row row : Rows()) {
     ++n;
@@ -228,6 +229,7 @@ int main() {
 #if defined(_WIN32)
     if (row.limited) {
       std::cout << "skipped (no address-space limit here):" << line << "\n";
+      ++skipped;
       continue;
     }
 #endif
@@ -259,6 +261,6 @@ int main() {
     for (const auto& p : problems) std::cout << "  " << p << "\n";
     std::cout << "  stderr: " << r.err.substr(0, 2000) << "\n";
   }
-  std::cout << n - failed << " of " << n << " rows pass\n";
+  std::cout << n - failed - skipped << " of " << n << " rows pass, " << skipped << " skipped\n";
   return failed ? 1 : 0;
 }
