@@ -114,10 +114,10 @@ QZ_Containable* Follow(QZ_Containable* c, std::string& error) {
   return to;
 }
 
-// Runs one operation of a model; an exception that leaves it is an error of
-// the model's, not the end of the host.
-// The host's own steps of a block's life cycle run so too: false when the
-// step failed (an allocation that the machine refused, say).
+// Runs one operation of a model, or one step of the host's own in a block's
+// life cycle; an exception that leaves it (an allocation that the machine
+// refused, say) is an error naming the step, not the end of the host. False
+// when the step failed.
 template <class F>
 bool Guarded(ModelRecord& r, const char* operation, F&& f) {
   try {
@@ -677,8 +677,9 @@ bool Flowsheet::Run() {
             m_p->KeepRecords(b);
             tree = m_p->TreeRecords(b);
           }) ||
+          // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
-        b.stopped = true;  // elements made just now are in the signature
+        b.stopped = true;
         continue;
       }
       for (QZ_PortType* port : b.connected) port->SetConnected(true);
