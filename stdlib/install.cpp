@@ -1,5 +1,5 @@
 // The standard library joins the engine as the host library loads: its
-// variable and option types become known by name, and its routine
+// variable, option, model, port and structure types become known by name, and its routine
 // libraries (the host's own routines and the stand-ins of the outside
 // libraries) are registered, before any model is made or any routine is
 // looked up.
@@ -9,6 +9,7 @@
 #include "stdlib/kinroutines.h"
 #include "stdlib/mathroutines.h"
 #include "stdlib/stdprocedures.h"
+#include "stdlib/stdtypes.h"
 #include "stdlib/types.h"
 
 namespace qzhost {
@@ -17,6 +18,7 @@ namespace {
 struct StandardLibrary {
   StandardLibrary() {
     RegisterStandardTypes();
+    RegisterStdTypes();
     for (auto routines : {StdRoutines(), FlowRoutines(), FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) RegisterRoutine(f.dll, f.name, f.routine, f.level);
   }
