@@ -8,6 +8,7 @@
 #include "stdlib/flowroutines.h"
 #include "stdlib/kinroutines.h"
 #include "stdlib/mathroutines.h"
+#include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
 #include "stdlib/stdtypes.h"
 #include "stdlib/types.h"
@@ -19,7 +20,8 @@ struct StandardLibrary {
   StandardLibrary() {
     RegisterStandardTypes();
     RegisterStdTypes();
-    for (auto routines : {StdRoutines(), FlowRoutines(), FluxionRoutines(), MathRoutines()})
+    for (auto routines : {StdRoutines(), PropertyRoutines(), FlowRoutines(), FluxionRoutines(),
+                          MathRoutines()})
       for (const LibraryRoutine& f : routines) RegisterRoutine(f.dll, f.name, f.routine, f.level);
   }
 };
