@@ -68,6 +68,14 @@ void Plmtd(RoutineCall& c) {
   Give(c, a, std::cbrt(d1 * d2 * (d1 + d2) / 2.0));
 }
 
+// The mean molar weight of the composition at `position`.
+double MeanWeight(const CallArguments& a, const SUValue& names, int position) {
+  double mw = 0.0;
+  for (i64 i = 0; i < a.in.Count(position); ++i)
+    mw += a.in.Real(position, i) * MolarWeight(Name(names, i));
+  return mw;
+}
+
 void Psolmode(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, ": R", a)) return;
@@ -83,11 +91,7 @@ void Pcopy1(RoutineCall& c) {
 void Pmolweight(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, "R1 : R", a)) return;
-  const SUValue* names = Names(c, a, 0);
-  if (!names) return;
-  double mw = 0.0;
-  for (i64 i = 0; i < a.in.Count(0); ++i) mw += a.in.Real(0, i) * MolarWeight(Name(*names, i));
-  Give(c, a, mw);
+  if (const SUValue* names = Names(c, a, 0)) Give(c, a, MeanWeight(a, *names, 0));
 }
 
 // The liquid viscosity of the mixture at T (cP); NaN below absolute zero.
@@ -187,8 +191,7 @@ void Pdens_mol_cisol(RoutineCall& c) {
   if (!Read(c, "R R R1 : R", a)) return;
   const SUValue* names = Names(c, a, 2);
   if (!names) return;
-  double mw = 0.0;
-  for (i64 i = 0; i < a.in.Count(2); ++i) mw += a.in.Real(2, i) * MolarWeight(Name(*names, i));
+  const double mw = MeanWeight(a, *names, 2);
   if (!(mw > 0.0)) return c.Fail();
   Give(c, a, 2000.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)) / mw);
 }

@@ -121,13 +121,6 @@ QZ_Type* QZ_HostMultiport<Port>::GetPort(int& index, bool) {
   const char* NAME::TypeName() const { return QZ_TypeName; } \
   const char* NAME::QZ_ContainerId() { return ID; }
 #include "stdlib/members.def"
-#undef QZ_STD_TYPE
-#undef QZ_STD_MEMBER
-#undef QZ_STD_ARRAY
-#undef QZ_STD_REFERENCE
-#undef QZ_STD_END
-#undef QZ_STD_MULTIPORT
-#undef QZ_STD_CONTAINER
 
 #define QZ_STD_TYPE(NAME, BASE, ID) \
   void NAME::SetDims() {            \
@@ -141,13 +134,6 @@ QZ_Type* QZ_HostMultiport<Port>::GetPort(int& index, bool) {
 #define QZ_STD_MULTIPORT(NAME, PORT)
 #define QZ_STD_CONTAINER(NAME, ID)
 #include "stdlib/members.def"
-#undef QZ_STD_TYPE
-#undef QZ_STD_MEMBER
-#undef QZ_STD_ARRAY
-#undef QZ_STD_REFERENCE
-#undef QZ_STD_END
-#undef QZ_STD_MULTIPORT
-#undef QZ_STD_CONTAINER
 
 #define QZ_STD_ARRAY_INSTANCE(BASE, ELEM) template class QZ_HostArray<BASE, ELEM>;
 #define QZ_STD_MULTIPORT_INSTANCE(PORT) template class QZ_HostMultiport<PORT>;
@@ -202,13 +188,6 @@ const std::vector<StdType>& StdTypeTable() {
   t.push_back({#NAME, "QZ_MULTIPORT_BaseType", {{"CONNECTION", "QZ_HostArrayS<" #PORT ">"}}});
 #define QZ_STD_CONTAINER(NAME, ID) t.push_back({#NAME, "QZ_Container", {}});
 #include "stdlib/members.def"
-#undef QZ_STD_TYPE
-#undef QZ_STD_MEMBER
-#undef QZ_STD_ARRAY
-#undef QZ_STD_REFERENCE
-#undef QZ_STD_END
-#undef QZ_STD_MULTIPORT
-#undef QZ_STD_CONTAINER
     return t;
   }();
   return table;
@@ -228,13 +207,6 @@ constexpr Maker kMakers[] = {
 #define QZ_STD_MULTIPORT(NAME, PORT) {#NAME, []() -> QZ_Type* { return new NAME(); }},
 #define QZ_STD_CONTAINER(NAME, ID) {#NAME, []() -> QZ_Type* { return new NAME(true); }},
 #include "stdlib/members.def"
-#undef QZ_STD_TYPE
-#undef QZ_STD_MEMBER
-#undef QZ_STD_ARRAY
-#undef QZ_STD_REFERENCE
-#undef QZ_STD_END
-#undef QZ_STD_MULTIPORT
-#undef QZ_STD_CONTAINER
 };
 }  // namespace
 

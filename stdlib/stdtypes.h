@@ -139,13 +139,6 @@ QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
     NAME& operator*() { return *this; }                   \
   };
 #include "stdlib/members.def"
-#undef QZ_STD_TYPE
-#undef QZ_STD_MEMBER
-#undef QZ_STD_ARRAY
-#undef QZ_STD_REFERENCE
-#undef QZ_STD_END
-#undef QZ_STD_MULTIPORT
-#undef QZ_STD_CONTAINER
 
 // The arrays, references and multiports of the host's types that the
 // standard library makes (one instance each).
