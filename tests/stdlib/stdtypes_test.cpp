@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "holders/arrays.h"
 #include "host/holders.h"
 #include "host/session.h"
 #include "stdlib/externalsmap.h"
@@ -323,6 +324,33 @@ TEST(StdTypes, EmptySetJoinedTextsAndTheEmptyContainer) {
 
   EXPECT_EQ(QZ_EmptyContainer().PropertyCount(), 0);
   EXPECT_EQ(&QZ_EmptyContainer(), &QZ_EmptyContainer());
+}
+
+// The library holds arrays of references to reaction configurations and the
+// sub-models, ports and connections of the standard library in its arrays.
+TEST(StdTypes, TheLibrarysArraysOverTheNewTypes) {
+  QZ_INTEGERSET range(true);
+  range.SetCurrentValue(QZ_IntSetValue(1, 2));
+  QZ_ARRAY_I<QZ_GLOBALSTRUCTUREREFNAME<QZ_ZEQRXNCFG>> references;
+  references.SetDim(range);
+  EXPECT_EQ(references.NewElements(), 2);
+  QZ_ZEQRXNCFG configuration(true);
+  QZ_ZEQRXNBASECFG base(true);
+  EXPECT_TRUE(references(2).CheckCompatibleStructureType(&configuration));
+  EXPECT_FALSE(references(2).CheckCompatibleStructureType(&base));
+  EXPECT_STREQ(references.TypeName(),
+               "QZ_ARRAY_I<QZ_GLOBALSTRUCTUREREFNAME<QZ_ZEQRXNCFG>,QZ_GLOBALSTRUCTUREREFNAME<QZ_ZEQRXNCFG>>");
+
+  QZ_ARRAY_I<QZ_PROPS_FLASH2W_EXT> flashes;
+  flashes.SetDim(range);
+  EXPECT_EQ(flashes.NewElements(), 2);
+  EXPECT_STREQ(flashes(1).MWL2.Name(), "MWL2");
+  QZ_STRINGSET names(true);
+  names.SetCurrentValue(QZ_StrSetValue("FON\"OVHD\""));
+  QZ_ARRAY_S<QZ_CONNECTION> connections;
+  connections.SetDim(names);
+  EXPECT_EQ(connections.NewElements(), 2);
+  EXPECT_STREQ(connections("OVHD").TypeName(), "QZ_CONNECTION");
 }
 
 TEST(StdTypes, NoLinkMapRowsYet) {
