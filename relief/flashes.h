@@ -58,7 +58,7 @@ void TrueComponentOptions(frame::Assigner& a, int first, bool made, A& flashes, 
 template <class A, class S>
 void FlashPolymer(frame::Assigner& a, int first, A& flashes, S& segments) {
   if (!flashes.Find(1)) return;
-  a(first, flashes(1).POLYMERPROP, "yes");
+  a(first, flashes(1).POLYMER_PRESENT, "yes");
   a(first + 1, flashes(1).SEGMENTS, v(segments));
 }
 

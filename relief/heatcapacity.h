@@ -8,7 +8,7 @@
 
 #include "frame/glue.h"
 #include "frame/model.h"
-#include "stdlib/stdprocedures.h"
+#include "stdlib/propprocedures.h"
 
 namespace qz::relief {
 

@@ -1,7 +1,7 @@
 #include "relief/psv_specvolc.h"
 
 #include "relief/flashes.h"
-#include "stdlib/stdprocedures.h"
+#include "stdlib/propprocedures.h"
 #include "frame/describe.h"
 
 void QZ_PSV_SPECVOLC::Members(MemberWalk& m) {

@@ -72,14 +72,6 @@ void Plimit(RoutineCall& c) {
   c.Succeed();
 }
 
-// Y = X, and on a derivative call dY/dX = 1.
-void Pcopy1(RoutineCall& c) {
-  if (!c.Fits(1, 1)) return;
-  *c.OutCell(0) = *c.InCell(0);
-  if (c.WantsDerivatives()) c.derivatives[0] = 1.0;
-  c.Succeed();
-}
-
 // The molar weight of each component of the list in whose properties call
 // the routine runs; without such a list, or with another number of outputs,
 // the call fails.
@@ -138,49 +130,11 @@ void PactCoeffLiq(RoutineCall& c) {
   c.Succeed();
 }
 
-// A component's ideal-gas and liquid heat capacities (kJ/kmol/K) at T (C).
-double VapourHeatCapacity(const char* component, double t) {
-  return 8.314 * (3.5 + 0.05 * MolarWeight(component)) * (1.0 + 0.001 * (t - 25.0));
-}
-double LiquidHeatCapacity(const char* component, double t) {
-  if (IsWater(component)) return 75.3 * (1.0 + 0.0002 * (t - 25.0));
-  return 1.8 * VapourHeatCapacity(component, t);
-}
-
-// T, P and the mole fractions in (then, with `polymer`, the zeroth moment,
-// the segment flows and the second moment); the mixture's heat capacity out,
-// each component's given by `heat` less `shift`.
-template <double (*heat)(const char*, double)>
-void MixtureHeatCapacity(RoutineCall& c, double shift, bool polymer) {
-  const i64 n = c.inDims[0];
-  const i64 segments = polymer ? c.inDims[1] : 0;
-  const SUValue* names = PropertiesCallComponents(n);
-  if (!names) return c.Fail();
-  if (!c.Fits(n + 2 + (polymer ? segments + 2 : 0), 1)) return;
-  const double t = *c.InCell(0);
-  const double* x = c.InCell(2);
-  if (!(t + 273.15 > 0.0)) return c.Fail();
-  double cp = 0.0;
-  for (i64 i = 0; i < n; ++i)
-    cp += x[i] * (heat(names->String(static_cast<int>(i)), t) - shift);
-  *c.OutCell(0) = cp;
-  c.Succeed();
-}
-void PcpMolVap(RoutineCall& c) { MixtureHeatCapacity<VapourHeatCapacity>(c, 0.0, false); }
-void PcvMolVap(RoutineCall& c) { MixtureHeatCapacity<VapourHeatCapacity>(c, 8.314, false); }
-void PcpMolLiq(RoutineCall& c) { MixtureHeatCapacity<LiquidHeatCapacity>(c, 0.0, false); }
-void PcpMolLiqp(RoutineCall& c) { MixtureHeatCapacity<LiquidHeatCapacity>(c, 0.0, true); }
-
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
-    {"qzhost", "PCOPY1", &RoutineEntry<Pcopy1>, 0},
     {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
     {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
     {"qzhost", "PMOLWEIGHTS", &RoutineEntry<Pmolweights>, 0},
-    {"qzhost", "PCP_MOL_VAP", &RoutineEntry<PcpMolVap>, 0},
-    {"qzhost", "PCV_MOL_VAP", &RoutineEntry<PcvMolVap>, 0},
-    {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<PcpMolLiq>, 0},
-    {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PcpMolLiqp>, 0},
 };
 
 }  // namespace
@@ -195,13 +149,6 @@ std::span<const LibraryRoutine> StdRoutines() { return kRoutines; }
 QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLIMIT)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLIMIT, "qzhost", "PLIMIT", (4, 4, 4, 4), (), (false))
 QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PLIMIT)
-
-// ---------------------------------------------------------------------------
-// QZProc_PCOPY1: one real input, one real output, none written back.
-
-QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PCOPY1)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCOPY1, "qzhost", "PCOPY1", (4, 4), (), (false))
-QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PCOPY1)
 
 // ---------------------------------------------------------------------------
 // QZProc_PMOLWEIGHTS: one real vector output.
@@ -220,24 +167,3 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ", (
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PACT_COEFF_LIQ)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ", (4, 4, 4, 4),
                             (0, 0, 1, 1), (false))
-
-// ---------------------------------------------------------------------------
-// The heat capacities: T, P, then the mole fractions (a vector), with
-// polymer the two moments around the segment flows (a vector); one scalar
-// output.
-
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PCP_MOL_VAP)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCP_MOL_VAP, "qzhost", "PCP_MOL_VAP", (4, 4, 4, 4),
-                            (0, 0, 1, 0), (false))
-
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PCV_MOL_VAP)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCV_MOL_VAP, "qzhost", "PCV_MOL_VAP", (4, 4, 4, 4),
-                            (0, 0, 1, 0), (false))
-
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PCP_MOL_LIQ)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCP_MOL_LIQ, "qzhost", "PCP_MOL_LIQ", (4, 4, 4, 4),
-                            (0, 0, 1, 0), (false))
-
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PCP_MOL_LIQP)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCP_MOL_LIQP, "qzhost", "PCP_MOL_LIQP", (4, 4, 4, 4, 4, 4, 4),
-                            (0, 0, 1, 0, 1, 0, 0), (false))

@@ -21,15 +21,6 @@ class QZHOST_API QZProc_PLIMIT
   QZ_PROCEDURE_DERIVATIVES
 };
 
-// The copy: input X, output Y; its equation makes Y equal to X. Its routine
-// returns the derivative 1 and never changes its input.
-class QZHOST_API QZProc_PCOPY1
-    : public QZ_ProcedureTemplate<QZProc_PCOPY1, 1, 1, 0, QZ_ProcedureType_F, 2> {
-  QZ_PROCEDURE_MEMBERS(QZProc_PCOPY1)
-  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PCOPY1)
-  QZ_PROCEDURE_DERIVATIVES
-};
-
 // The component molar weights: no inputs, one output over a component list;
 // its equations make each element of the output the molar weight of its
 // component, which its routine takes from the host's component data for the
@@ -55,29 +46,6 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 // component, and a mixture of equal molar weights, has gamma 1. A
 // temperature at or below absolute zero fails the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
-
-// The heat capacities of a mixture (kJ/kmol/K): inputs T (C), P (bar) and
-// the mole fractions over a component list, one output; mode 0. Their
-// routines mix per-component heat capacities by mole fraction and do not
-// depend on P. A component of molar weight MW has the ideal-gas heat
-// capacity cp = R (3.5 + 0.05 MW) (1 + 0.001 (T - 25)), R = 8.314 kJ/kmol/K,
-// and the liquid heat capacity 1.8 cp (water, named WATER or H2O without
-// regard to case, 75.3 (1 + 0.0002 (T - 25))). A temperature at or below
-// absolute zero fails the call.
-//
-// QZProc_PCP_MOL_VAP: the vapour heat capacity at constant pressure.
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_VAP, 3, 1, 1, 2);
-// QZProc_PCV_MOL_VAP: the vapour heat capacity at constant volume, each
-// component's cp - R.
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCV_MOL_VAP, 3, 1, 1, 2);
-// QZProc_PCP_MOL_LIQ: the liquid heat capacity.
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
-// QZProc_PCP_MOL_LIQP: the liquid heat capacity of a mixture with polymer;
-// after the mole fractions come the zeroth moment, the segment flows over a
-// segment set and the second moment. The stand-in takes the polymer as its
-// segments' share of the mixture and gives it the liquid heat capacity of
-// the mixture, so the polymer attributes do not change the value.
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQP, 6, 1, 2, 2);
 
 namespace qzhost {
 // The routines of the standard library's procedures, each under its names

@@ -111,7 +111,7 @@ TEST(IntegratedHem, TheIntegrationAndTheTiesToTheFit) {
   V assigned = qztest::AssignmentLines(h.r());
   for (const char* line : {R"(30 FIT_SPECVOL.POLYMERPROP="yes")",
                            R"(31 FIT_SPECVOL.SEGMENTS={"S1","S2","S3"})",
-                           R"(34 ENTR_A3(1).POLYMERPROP="yes")"})
+                           R"(34 ENTR_A3(1).POLYMER_PRESENT="yes")"})
     EXPECT_NE(std::find(assigned.begin(), assigned.end(), line), assigned.end()) << line;
   // The fit follows the method's valid phases and polymer switch: the
   // method's values stand over the fit's own "No".

@@ -207,7 +207,7 @@ TEST(FrozenFlow, PolymerPropertiesTieTheThroatFlash) {
   Hff h("Vapor-Liquid", nullptr, "Yes");
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
   V lines = qztest::AssignmentLines(h.r());
-  for (const char* line : {R"(15 POLYMERPROP="No")", R"(42 ENTR_A2(1).POLYMERPROP="yes")",
+  for (const char* line : {R"(15 POLYMERPROP="No")", R"(42 ENTR_A2(1).POLYMER_PRESENT="yes")",
                            R"(43 ENTR_A2(1).SEGMENTS={"S1","S2","S3"})"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   V names = qztest::EquationNames(h.r());

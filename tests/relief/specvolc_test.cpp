@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stdlib/flashes.h"
+#include "stdlib/stdtypes.h"
 #include "tests/relief/relief_support.h"
 
 namespace {
@@ -277,7 +277,7 @@ TEST(SpecVolFit, PolymerPropertiesTieTheApparentComponentFlashes) {
     V lines = qztest::AssignmentLines(f.r());
     int polymer = 0;
     for (const auto& line : lines)
-      if (line.find("POLYMERPROP=\"yes\"") != std::string::npos) ++polymer;
+      if (line.find("POLYMER_PRESENT=\"yes\"") != std::string::npos) ++polymer;
     EXPECT_EQ(polymer, c.first ? 3 : 0);
     if (!c.first) continue;
     const std::string flash = std::string(c.first) == "QZ_Eqn119" ? "ENTR_2P" : "ENTR_3P";

@@ -208,12 +208,8 @@ TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
     i64 inSize, outSize, inputs, outputs;  // vector sizes, element counts
   };
   const Case cases[] = {{"PLIMIT", 3, 0, 0, 3, 1},
-                        {"PCOPY1", 1, 0, 0, 1, 1},
                         {"PMOLWEIGHTS", 0, 0, 2, 0, 2},
                         {"PDENS_MASS_LIQ", 3, 2, 0, 4, 1},
-                        {"PCP_MOL_VAP", 3, 2, 0, 4, 1},
-                        {"PCV_MOL_VAP", 3, 2, 0, 4, 1},
-                        {"PCP_MOL_LIQ", 3, 2, 0, 4, 1},
                         {"PACT_COEFF_LIQ", 3, 2, 2, 4, 2}};
   for (const Case& c : cases) {
     QZ_ProcedureRoutine routine = nullptr;
@@ -230,43 +226,6 @@ TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
       EXPECT_EQ(status, di == 0 && dout == 0 ? 0 : -1) << c.name << " " << di << " " << dout;
     }
   }
-  list.EndPropertiesCall();
-}
-
-// The heat capacities mix their components' by mole fraction: the vapour's
-// differ by R at constant pressure and volume, water's liquid is 75.3 at
-// 25 C, and the polymer form gives the liquid's value whatever the polymer
-// attributes hold.
-TEST(StdRoutines, HeatCapacities) {
-  QZ_COMPONENTLISTNAME list;
-  list.SetCurrentValue(QZ_StrSetValue("WATER\"BENZENE\""));
-  list.BeginPropertiesCall();
-  auto call = [](const char* name, std::vector<double> cells, i64 segments) {
-    QZ_ProcedureRoutine routine = nullptr;
-    for (const auto& r : qzhost::StdRoutines())
-      if (std::string(r.name) == name) routine = r.routine;
-    EXPECT_NE(routine, nullptr) << name;
-    const int args = segments < 0 ? 3 : 6;
-    std::vector<i64> offsets = {0, 1, 2};
-    if (segments >= 0) offsets.insert(offsets.end(), {4, 5, 5 + segments});
-    offsets.push_back(static_cast<i64>(cells.size()));
-    cells.push_back(0.0);
-    i64 inDims[2] = {2, segments}, outDims[1] = {0};
-    i64 status = 1, word = 0, hostCount = 0, type = 0;
-    i64 inputs = static_cast<i64>(cells.size()) - 1, outputs = 1;
-    if (routine)
-      routine(cells.data(), inDims, cells.data(), outDims, offsets.data(), offsets.data() + args,
-              &status, &word, nullptr, &hostCount, nullptr, &outputs, &inputs, &type);
-    EXPECT_EQ(status, 0) << name;
-    return cells.back();
-  };
-  const double cp = call("PCP_MOL_VAP", {25.0, 1.0, 0.5, 0.5}, -1);
-  EXPECT_NEAR(cp - call("PCV_MOL_VAP", {25.0, 1.0, 0.5, 0.5}, -1), 8.314, 1e-12);
-  EXPECT_NEAR(cp, 8.314 * (3.5 + 0.025 * (qzhost::MolarWeight("WATER") +
-                                          qzhost::MolarWeight("BENZENE"))), 1e-9);
-  EXPECT_NEAR(call("PCP_MOL_LIQ", {25.0, 1.0, 1.0, 0.0}, -1), 75.3, 1e-12);
-  const double liquid = call("PCP_MOL_LIQ", {80.0, 2.0, 0.3, 0.7}, -1);
-  EXPECT_EQ(call("PCP_MOL_LIQP", {80.0, 2.0, 0.3, 0.7, 5.0, 1.0, 2.0, 9.0}, 2), liquid);
   list.EndPropertiesCall();
 }
 
