@@ -49,6 +49,24 @@ const std::vector<std::string>& Catalogue() {
       "DISTRIBUTION1DREV --method OCFE2 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
       "DISTRIBUTION1DREV --method OCFE3 --lengths 0.3,0.7 --set INTEGRALS=idx",
       "DISTRIBUTION1DREV --method OCFE4 --lengths 0.2,0.8 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2 --set XDOMAIN.USESMOOTHING=No",
+      // Relief flow methods and the specific-volume fit, per flash choice.
+      "PSV_SPECVOLC --components A,B,C",
+      "PSV_SPECVOLC --components A,B --set TRUECOMPS=Yes",
+      "PSV_SPECVOLC --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_SPECVOLC --components A,B --set VALIDPHASES=Vapor-Only",
+      "PSV_HFF --components A,B",
+      "PSV_HFF --components A,B --set TRUECOMPS=Yes --set POLYMERPROP=Yes --set SEGMENTS=S1",
+      "PSV_HFF --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_HFF --components A,B --set POLYMERPROP=Yes --set SEGMENTS=S1 --set INITIALIZE=Stage1",
+      "PSV_HFF --components A --set VALIDPHASES=Vapor-Only",
+      "PSV_SW --components A,B",
+      "PSV_SW --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_SW --components A --set VALIDPHASES=Vapor-Only",
+      "PSV_SW --components A --set VALIDPHASES=Liquid-Only",
+      "PSV_HEMS --components A,B",
+      "PSV_HEMS --components A,B --set TRUECOMPS=Yes",
+      "PSV_HEMS --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_HEMS --components A --set VALIDPHASES=Vapor-Only",
   };
   return rows;
 }
