@@ -67,6 +67,7 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMS --components A,B --set TRUECOMPS=Yes",
       "PSV_HEMS --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
       "PSV_HEMS --components A --set VALIDPHASES=Vapor-Only",
+      "PSV_VAP --components A,B",
   };
   return rows;
 }
