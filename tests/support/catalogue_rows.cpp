@@ -68,6 +68,8 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMS --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
       "PSV_HEMS --components A --set VALIDPHASES=Vapor-Only",
       "PSV_VAP --components A,B",
+      "PSV_SUBCOOLED --components A,B",
+      "PSV_SUBCOOLED --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1",
   };
   return rows;
 }
