@@ -69,6 +69,9 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMS --components A --set VALIDPHASES=Vapor-Only",
       "PSV_VAP --components A,B",
       "PSV_SUBCOOLED --components A,B",
+      "VALTYPE --enclosing",
+      "VALTYPE --enclosing --set CHAR_EQN=USRTAB --set NPTS=3",
+      "VALTYPE --enclosing --set BLOCKVERSION=20 --set XT_DAT=Yes --set FL_DAT=Yes --set CHAR_EQN=EQUAL-PERCENTAGE",
       "PSV_SUBCOOLED --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1",
   };
   return rows;
