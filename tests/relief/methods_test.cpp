@@ -12,13 +12,14 @@
 namespace {
 
 TEST(ReliefMethods, EveryOptionSettingPassesTheStreamChecks) {
-  for (const char* type : {"PSV_SPECVOLC", "PSV_HFF", "PSV_SW", "PSV_HEMS"})
+  for (const char* type :
+       {"PSV_SPECVOLC", "PSV_HFF", "PSV_SW", "PSV_HEMS", "PSV_HEMD", "PSV_SUBCOOLED"})
     for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Only"})
       for (const char* truecomps : {"No", "Yes"})
         for (const char* polymer : {"No", "Yes"}) {
           SCOPED_TRACE(std::string(type) + " " + phases + " " + truecomps + " " + polymer);
-          // PSV_SW has no true-component switch.
-          const bool sw = std::string(type) == "PSV_SW";
+          // Some methods have no true-component switch.
+          const bool sw = std::string(type) == "PSV_SW" || std::string(type) == "PSV_SUBCOOLED";
           qztest::Method m(type, {"A", "B", "C"},
                            {{"VALIDPHASES", phases},
                             {"TRUECOMPS", sw ? nullptr : truecomps},
