@@ -72,6 +72,8 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMD --components A,B",
       "PSV_HEMD --components A,B --set TRUECOMPS=Yes --set INITIALIZE=Stage1",
       "PSV_HEMD --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "BBH --enclosing",
+      "BBH --enclosing --set THETA=-0.5",
       "VALTYPE --enclosing",
       "VALTYPE --enclosing --set CHAR_EQN=USRTAB --set NPTS=3",
       "VALTYPE --enclosing --set BLOCKVERSION=20 --set XT_DAT=Yes --set FL_DAT=Yes --set CHAR_EQN=EQUAL-PERCENTAGE",
