@@ -242,7 +242,8 @@ struct Flowsheet::Impl {
     out.push_back(&m);
     for (QZ_ModelType* child : ChildModels(m)) Collect(*child, out);
   }
-  void KeepRecords(Block& b) {
+  // Drops them and gives the records of the tree, walking it once.
+  std::vector<ModelRecord*> KeepRecords(Block& b) {
     std::vector<QZ_ModelType*> tree;
     Collect(*b.model, tree);
     std::unordered_set<const QZ_ModelType*> live(tree.begin(), tree.end());
@@ -253,6 +254,10 @@ struct Flowsheet::Impl {
       else
         b.recordOf.erase(r->model);
     b.subs.swap(kept);
+    std::vector<ModelRecord*> out;
+    out.reserve(tree.size());
+    for (QZ_ModelType* m : tree) out.push_back(&RecordOf(b, m));
+    return out;
   }
   std::vector<ModelRecord*> TreeRecords(Block& b) {
     std::vector<QZ_ModelType*> tree;
@@ -691,8 +696,7 @@ bool Flowsheet::Run() {
       if (!Guarded(top, "dimensioning", [&] { dimensioned = m_p->Dimension(b, *b.model); }) ||
           !dimensioned ||
           !Guarded(top, "keeping the records", [&] {
-            m_p->KeepRecords(b);
-            tree = m_p->TreeRecords(b);
+            tree = m_p->KeepRecords(b);
           }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
@@ -765,6 +769,7 @@ bool Flowsheet::Run() {
       long long* q = r.pattern.data();
       Driving d(r, ModelRecord::Phase::Pattern);
       Guarded(r, "JacPattern", [&] { r.jacResult = r.model->JacPattern(p, q, nullptr); });
+      for (auto& e : r.equations) e.stream.shrink_to_fit();  // kept as long as the record
       long long used = p - r.pattern.data();
       if (used != r.declaredNonZeros)
         r.errors.push_back("JacPattern appended " + std::to_string(used) +
