@@ -10,7 +10,8 @@
 // recorded streams and walked into the same tokens), and a memcpy of the
 // bytes the stand-in keeps for those tokens.
 //
-// Counters (times in nanoseconds):
+// Times are the processor time of the benchmark's thread. Counters (times
+// in nanoseconds):
 //   time_per_token   the phase's time over the tokens pushed
 //   time_per_model   the phase's time over the blocks (relief) or feeds (mixer)
 //   bytes_per_token  the bytes the stand-in keeps per token
@@ -20,7 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,7 +33,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: the machine the yardstick runs on is
+// shared, and the time other work takes from it is not the model's.
+struct Clock {
+  using time_point = double;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
 
 qzhost::ModelLibrary& Library() {
   static auto* lib = new qzhost::ModelLibrary(QZMODELS_PATH);
@@ -57,9 +67,7 @@ struct Cycle {
   double bytes = 0;
 };
 
-double Seconds(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double>(b - a).count();
-}
+double Seconds(Clock::time_point a, Clock::time_point b) { return b - a; }
 
 void Tally(Cycle& c, const qzhost::ModelRecord& r, bool keep) {
   for (const auto& e : r.equations) {
