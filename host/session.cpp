@@ -217,7 +217,8 @@ struct Flowsheet::Impl {
     if (!problems.empty()) return false;
     // A port takes its model's component list unless the host gave it one.
     for (int i = 0; i < m.PropertyCount(); ++i) {
-      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
+      QZ_Containable* c = m.Property(i);
+      auto* port = c->AsModel() ? dynamic_cast<QZ_PortType*>(c) : nullptr;  // a port is a model
       if (port && !b.listed.count(port))
         port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
     }
