@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/memory.h"
 #include "machine/comprperfcurve.h"
 #include "tests/column/column_support.h"
 
@@ -455,6 +457,37 @@ TEST(CompressorCurve, RelationsVanishAtAConsistentState) {
     }
     EXPECT_EQ(evaluated, k.equations);
   }
+}
+
+
+// A curve call whose procedure object cannot be allocated while the
+// equations are pushed registers nothing; the host reports the equations
+// that the set-up counted and the pattern lacks. The allocation is found by
+// failing each of the run's last allocations in turn.
+TEST(CompressorCurve, ACallWithoutStorageIsMissingFromThePattern) {
+  const std::map<std::string, std::string> one = {
+      {"PERFVAR", "Power"}, {"EFFVAR", "None"}, {"EXTRAPOLATEFANL", "No"}};
+  std::int64_t total = 0;
+  {
+    Curve c(one);
+    const auto before = qzhost::Allocator().totalAllocations;
+    ASSERT_TRUE(c.s.Run()) << c.s.Errors();
+    total = qzhost::Allocator().totalAllocations - before;
+    ASSERT_EQ(c.Names(), V{"QZ_Eqn14+4"});
+  }
+  bool found = false;
+  for (std::int64_t k = total; k > 0 && k > total - 200 && !found; --k) {
+    Curve c(one);
+    qzhost::FailAllocationAt(k);
+    const bool ok = c.s.Run();
+    qzhost::FailAllocationAt(0);
+    if (ok || c.r().setupResult != 3 || !c.r().equations.empty()) continue;
+    found = true;
+    EXPECT_NE(c.s.Errors().find("SetUpEquations counted 3 equations, JacPattern 0"),
+              std::string::npos)
+        << c.s.Errors();
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
