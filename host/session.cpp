@@ -219,8 +219,13 @@ struct Flowsheet::Impl {
           Guarded(r, "element creation", [&] { array->NewElements(); });
       }
     }
-    for (QZ_ModelType* child : ChildModels(m))
+    // A sub-model, an element of a sub-model array among them, takes its
+    // model's component list unless the host gave it one.
+    for (QZ_ModelType* child : ChildModels(m)) {
+      if (std::find(b.listed.begin(), b.listed.end(), child) == b.listed.end())
+        child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
       if (!Dimension(b, *child)) return false;
+    }
     return true;
   }
 
