@@ -107,6 +107,23 @@ double MinOfList(F build, int k, double x) {
       k, x, std::numeric_limits<double>::max(), [](double a, double b) { return Min2(a, b); });
 }
 
+// The largest member of a list expression (MAXOF) that `build` writes, from
+// current values; with k >= 0 whether the member at position k attains x.
+// A member replaces the running value unless that is greater or equal (an
+// unordered comparison replaces it).
+template <class F>
+double MaxOfList(F build, int k, double x) {
+  ex::Arena arena;
+  ex::Arena::Scope scope(arena);
+  ex::E list = ex::Lift(build());
+  return ExtremumOf(
+      [&](auto f) {
+        ex::ForEachMember(list, [](void* g, double t) { (*static_cast<decltype(f)*>(g))(t); }, &f);
+      },
+      k, x, -std::numeric_limits<double>::max(),
+      [](double running, double t) { return running >= t ? running : t; });
+}
+
 // The union of the members' sets, into `result` (the member's own static,
 // cleared first): the first member's set copied, each later one added.
 template <class S, class F>
