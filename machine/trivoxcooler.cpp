@@ -54,7 +54,8 @@ void QZ_TRIVOXCOOLER::Assignments(Assigner& a) {
     std::string name = std::string("Chemistry.") + v(s);
     a(32, CHEMID, name.c_str());
   }
-  a(33, CHEMISTRYNAME, v(CHEMID));
+  // The reference designates the chemistry by name.
+  a(33, static_cast<QZ_GlobalStructureRefBase&>(CHEMISTRYNAME), v(CHEMID));
   for (auto& s : each(SIMAPP)) a(34, SSIMAPP, v(s));
   if (Is(v(SSIMAPP), "Yes") && v(GLOBALCHEM) != QZ_StrSetValue("<none>\"") &&
       SizeOfSet(v(GLOBALCHEM)) != 0) {

@@ -127,6 +127,23 @@ TEST(Cooler, TieStreamsTakeTheSubModelMemberFirst) {
                "Chemistry.Brine");
 }
 
+// An electrolyte chemistry on the component list makes the flash one on
+// true components, and the flash is handed the phases and the chemistry.
+TEST(Cooler, TheChemistryOfTheComponentListChoosesTheTrueComponentFlash) {
+  Cooler c;
+  c.m->ComponentList().Options().Set("CHEMISTRY", QZ_StrSetValue("Brine\""));
+  c.m->ComponentList().Options().Set("TRUE-COMP", QZ_StrSetValue("Yes\""));
+  c.s.Set("C", "CHEMISTRYNAME", "Chemistry.Brine");
+  ASSERT_TRUE(c.s.Run()) << c.s.Errors();
+  EXPECT_STREQ(c.s.Flowsheet().Find("C", "CHEMID")->String(), "Chemistry.Brine");
+  EXPECT_STREQ(c.s.Flowsheet().Find("C", "EFLASH")->String(), "Yes");
+  EXPECT_STREQ(c.s.Flowsheet().Find("C", "TRUECOMPS")->String(), "Yes");
+  EXPECT_EQ(c.m->FindProperty("PEFLASH2")->AsMatrix()->ElementCount(), 1);
+  EXPECT_EQ(c.Count(26), 1);
+  EXPECT_STREQ(c.s.Flowsheet().Find("C", "PEFLASH2(1).CHEMISTRYNAME")->String(),
+               "Chemistry.Brine");
+}
+
 // The outlet forms, the pressure drop and the densities by option.
 TEST(Cooler, OutletPressureAndDensityStatements) {
   struct Case {
@@ -187,8 +204,15 @@ TEST(Cooler, HeatStreams) {
 }
 
 TEST(Cooler, LargestFeedFraction) {
-  Cooler c;
   const double lowest = -std::numeric_limits<double>::max();
+  {
+    std::string error;
+    auto* alone = static_cast<QZ_TRIVOXCOOLER*>(Models().Create("TRIVOXCOOLER", error));
+    ASSERT_NE(alone, nullptr) << error;
+    EXPECT_EQ(alone->Max00000000240141C0(-1, 0.0), lowest);  // no feed
+    alone->Release();
+  }
+  Cooler c;
   EXPECT_EQ(c.m->Max00000000240141C0(5, 0.3), lowest);
   ASSERT_TRUE(c.s.Run()) << c.s.Errors();
   c.s.State("C", "IN_F.CONNECTION(S1).FRAC", 0.6);
