@@ -547,6 +547,27 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
   }
 }
 
+// A block that may run with its links unlinked runs with a structure
+// reference unresolved too: a warning, and an error where its equations
+// reach through it.
+TEST(StructureReference, AnUndesignatedReferenceOfABlockLeftUnlinkedIsAWarning) {
+  Sheet s;
+  s.Add(TestModels(), "REFPROBE", "R");
+  std::string error;
+  ASSERT_TRUE(s.Flowsheet().Enclose("R", "E", error)) << error;
+  ASSERT_TRUE(s.Flowsheet().DeclareLinked("R", error)) << error;
+  ASSERT_TRUE(s.Flowsheet().LeaveUnlinked("R", error)) << error;
+  s.Run();
+  EXPECT_GT(s.Record("R").rounds, 0);
+  std::string warnings;
+  for (const auto& w : s.Record("R").warnings) warnings += w + "\n";
+  EXPECT_NE(warnings.find("left unlinked: structure reference GS designates no structure"),
+            std::string::npos)
+      << warnings;
+  EXPECT_EQ(s.Errors().find("unlinked R: structure reference GS"), std::string::npos)
+      << s.Errors();
+}
+
 TEST(Selector, ADefaultInstanceThatCannotBeMadeStopsTheRun) {
   Enclosed e;
   e.DeclareAll();

@@ -251,6 +251,23 @@ TEST(CompressionPath, RefusesFewerThanOneInterval) {
   EXPECT_TRUE(p.r().equations.empty());
 }
 
+// The host declares the feed composition itself: an array over the
+// model's components in the enclosing model.
+TEST(CompressionPath, RunsInAnEnclosingModelTheHostDeclares) {
+  Sheet s;
+  s.Add(Models(), "COMPRINTEGRATION", "I");
+  std::string error;
+  ASSERT_TRUE(s.Flowsheet().Enclose("I", "COMPRESSOR", error)) << error;
+  ASSERT_TRUE(s.Flowsheet().DeclareLinked("I", error)) << error;
+  s.Components("I", {"A", "B"});
+  s.Set("I", "VALIDPHASES", "Vapor-Only");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  QZ_Matrix* z = s.Flowsheet().Enclosing("COMPRESSOR")->FindProperty("Z")->AsMatrix();
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->ElementCount(), 2);
+  EXPECT_EQ(qztest::Equations(s.Record("I"), "QZ_Eqn38").size(), 8u);  // 4 points x 2
+}
+
 TEST(CompressionPath, SumsTheIntervalHeads) {
   Path p("Vapor-Liquid");
   ASSERT_TRUE(p.s.Run()) << p.s.Errors();
