@@ -21,6 +21,7 @@ QZ_ExternalBase& QZ_ExternalBase::operator=(const QZ_ExternalBase& other) {
 QZ_ExternalBase::~QZ_ExternalBase() = default;
 const char* QZ_ExternalBase::TypeName() const { return "QZ_External"; }
 QZ_Containable* QZ_ExternalBase::AsLinkHolder() { return this; }
+QZ_Type* QZ_ExternalBase::NewLinkedDefault() { return nullptr; }
 
 QZ_ExternalBase* QZ_ExternalBase::AddProperty(QZ_Containable* owner, const char* name,
                                               const char* description, int direction, bool) {

@@ -215,6 +215,17 @@ struct Flowsheet::Impl {
     for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
     for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
     if (!problems.empty()) return false;
+    // An array the host declared in an enclosing model for a link of `m`
+    // takes the elements its set calls for now.
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+      auto* link = dynamic_cast<QZ_ExternalBase*>(m.Property(i));
+      QZ_Containable* linked = link ? link->ExternalLink() : nullptr;
+      QZ_Matrix* array = linked ? linked->AsMatrix() : nullptr;
+      if (array && std::find(declared.begin(), declared.end(), array) != declared.end()) {
+        Driving d(r, ModelRecord::Phase::Dims);
+        Guarded(r, "element creation", [&] { array->NewElements(); });
+      }
+    }
     // A port takes its model's component list unless the host gave it one.
     for (int i = 0; i < m.PropertyCount(); ++i) {
       QZ_Containable* c = m.Property(i);
@@ -367,6 +378,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string what = std::string("structure reference ") + ref->Name();
     std::string designation = ref->String();
     auto it = structures.find(designation);
+    std::string problem;
     if (designation.empty()) {
       // A reference that designates nothing gets a stand-alone structure of
       // its type, named after it, that nothing drives.
@@ -386,12 +398,18 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
       ref->SetResolution(instance);
     } else if (it == structures.end())
-      problems.push_back(what + ": the flowsheet has no structure " + designation);
+      problem = what + ": the flowsheet has no structure " + designation;
     else if (!ref->CheckCompatibleStructureType(it->second))
-      problems.push_back(what + ": structure " + designation + " is not a structure of " +
-                         ref->TypeName());
+      problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
     else
       ref->SetResolution(it->second);
+    // Left unresolved when the block may run with its links unlinked.
+    if (problem.empty()) return;
+    if (!block.leaveUnlinked)
+      problems.push_back(problem);
+    else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), problem) ==
+             block.unlinkedLinks.end())
+      block.unlinkedLinks.push_back(problem);
   }
 }
 
@@ -597,7 +615,22 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     if (!link || e->FindProperty(link->Name())) continue;
     std::string why;
     std::string type = DeclaredType(*link);
-    if (!Declare(e->Name(), link->Name(), type, why))
+    // A type of the host's, or an array of the model library over the
+    // block's component list.
+    QZ_Type* made = NewHostProperty(type);
+    if (!made) {
+      made = link->NewLinkedDefault();
+      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
+        array->SetDim(b->model->ComponentList());
+      } else if (made) {
+        made->AddRef();
+        made->Release();
+        made = nullptr;
+      }
+    }
+    if (!made)
+      why = "the host has no type " + type;
+    if (!made || !Declare(e->Name(), link->Name(), made, why))
       problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
   }
   for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;
