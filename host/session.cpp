@@ -215,8 +215,17 @@ struct Flowsheet::Impl {
       for (int i = 0; i < m.PropertyCount(); ++i) {
         QZ_Containable* p = m.Property(i);
         if (QZ_Containable* selected = Selected(p)) p = selected;
-        if (QZ_Matrix* array = p->AsMatrix())
+        if (QZ_Matrix* array = p->AsMatrix()) {
           Guarded(r, "element creation", [&] { array->NewElements(); });
+          // A sub-model element takes its holder's component list unless it
+          // has one of its own.
+          for (int k = 0; k < array->ElementCount(); ++k) {
+            QZ_ModelType* element = array->ElementAt(k)->AsModel();
+            if (element && !dynamic_cast<QZ_PortType*>(element) &&
+                element->ComponentList().CurrentValue().SetSize() == 0)
+              element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+          }
+        }
       }
     }
     for (QZ_ModelType* child : ChildModels(m))

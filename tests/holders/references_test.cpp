@@ -607,6 +607,20 @@ TEST(ExternalLink, AnArraysMapSendsItsElementsLinksToOtherNames) {
   EXPECT_EQ(qztest::Text(r, eq[0]->stream), "[20] MAPPED(1).Z W");
 }
 
+// A sub-model element without a component list of its own takes its
+// holder's.
+TEST(ExternalLink, ElementsTakeTheirHoldersComponentList) {
+  Enclosed e("MAPPROBE", "M");
+  e.s.Components("M", {"A", "B"});
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  auto* mapped = dynamic_cast<QZ_Matrix*>(e.model->FindProperty("MAPPED"));
+  ASSERT_EQ(mapped->ElementCount(), 2);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(mapped->ElementAt(k)->AsModel()->ComponentList().CurrentValue().Text(),
+              e.model->ComponentList().CurrentValue().Text());
+  EXPECT_EQ(e.model->ComponentList().CurrentValue().SetSize(), 2);
+}
+
 TEST(ExternalLink, AMapOfAnOddNumberOfNamesIsRefused) {
   Enclosed e("ODDMAPPROBE", "M");
   EXPECT_FALSE(e.s.Run());
