@@ -102,3 +102,10 @@ QZ_MATERIALPORT::QZ_MATERIALPORT(bool construct, QZ_Container* owner)
 }
 QZ_MATERIALPORT::~QZ_MATERIALPORT() = default;
 const char* QZ_MATERIALPORT::TypeName() const { return QZ_TypeName; }
+
+QZ_MATERIALPORTR::QZ_MATERIALPORTR(bool construct, QZ_Container* owner)
+    : QZ_MATERIALPORT(construct, owner) {
+  if (construct) SLIP.AddProperty(Registry(), "SLIP", "Slip", 0, false);
+}
+QZ_MATERIALPORTR::~QZ_MATERIALPORTR() = default;
+const char* QZ_MATERIALPORTR::TypeName() const { return QZ_TypeName; }

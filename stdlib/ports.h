@@ -95,5 +95,19 @@ class QZHOST_API QZ_MATERIALPORT : public QZ_FlowPort {
   QZ_FRACTION FRAC{true};
 };
 
+// The relief-type material port: the material port and the slip of its
+// flow.
+class QZHOST_API QZ_MATERIALPORTR : public QZ_MATERIALPORT {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_MATERIALPORTR";
+  QZ_MATERIALPORTR(bool construct, QZ_Container* owner);
+  explicit QZ_MATERIALPORTR(bool construct) : QZ_MATERIALPORTR(construct, nullptr) {}
+  ~QZ_MATERIALPORTR() override;
+  const char* TypeName() const override;
+  QZ_MATERIALPORTR& operator*() { return *this; }
+
+  QZ_NOTYPE SLIP{true};
+};
+
 extern template class QZ_HostArrayS<QZ_MOLEFRACTION>;
 extern template class QZ_HostArrayS<QZ_TVPORT>;
