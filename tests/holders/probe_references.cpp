@@ -76,6 +76,17 @@ struct QZ_EXPORT QZ_ODDMAPPROBE : QZ_GENERICMODEL {
   QZ_GENERATED(QZ_ODDMAPPROBE, QZ_GENERICMODEL)
 };
 
+// Elements with a flowsheet global of their own, which their holder lacks.
+struct QZ_EXPORT QZ_GLOBALCHILD : QZ_GENERICMODEL {
+#include "tests/holders/probe_globalchild.members"
+  QZ_GENERATED(QZ_GLOBALCHILD, QZ_GENERICMODEL)
+};
+QZ_ARRAY_INSTANCE(I, QZ_GLOBALCHILD)
+struct QZ_EXPORT QZ_GLOBALHOLDER : QZ_GENERICMODEL {
+#include "tests/holders/probe_globalholder.members"
+  QZ_GENERATED(QZ_GLOBALHOLDER, QZ_GENERICMODEL)
+};
+
 // A link to a sub-model of the enclosing model.
 struct QZ_EXPORT QZ_PEERPROBE : QZ_GENERICMODEL {
 #include "tests/holders/probe_peer.members"
@@ -171,6 +182,23 @@ void QZ_NESTPROBE::Equations(Walker& w) {
   });
 }
 QZ_DEFINE_MODEL(NESTPROBE, "Model NESTPROBE\tV11")
+
+void QZ_GLOBALCHILD::Members(MemberWalk& m) {
+#include "tests/holders/probe_globalchild.members"
+}
+void QZ_GLOBALCHILD::Assignments(Assigner&) {}
+void QZ_GLOBALCHILD::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, Z - UCF3); });
+}
+QZ_DEFINE_MODEL(GLOBALCHILD, "Model GLOBALCHILD\tV11")
+QZ_ARRAY_DEFINE(I, QZ_GLOBALCHILD)
+
+void QZ_GLOBALHOLDER::Members(MemberWalk& m) {
+#include "tests/holders/probe_globalholder.members"
+}
+void QZ_GLOBALHOLDER::Assignments(Assigner&) {}
+void QZ_GLOBALHOLDER::Equations(Walker&) {}
+QZ_DEFINE_MODEL(GLOBALHOLDER, "Model GLOBALHOLDER\tV11")
 
 void QZ_MAPPROBE::Members(MemberWalk& m) {
 #include "tests/holders/probe_map.members"
