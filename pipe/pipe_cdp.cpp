@@ -2,6 +2,7 @@
 
 #include "procedures/flowprocs.h"
 #include "procedures/mathprocs.h"
+#include "stdlib/propprocedures.h"
 #include "frame/describe.h"
 
 void QZ_PIPE_CDP::Members(MemberWalk& m) {

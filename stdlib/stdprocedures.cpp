@@ -130,48 +130,7 @@ void PactCoeffLiq(RoutineCall& c) {
   c.Succeed();
 }
 
-// T, P and the mole fractions in; the mixture's value from the components'
-// values (a mean of their logarithms when `logarithmic`).
-template <double (*Component)(const char* component, double tk, double dp), bool logarithmic>
-void MixtureProperty(RoutineCall& c) {
-  const i64 n = c.inDims[0];
-  const SUValue* names = PropertiesCallComponents(n);
-  if (!names) return c.Fail();
-  if (!c.Fits(n + 2, 1)) return;
-  const double tk = *c.InCell(0) + 273.15, dp = *c.InCell(1) - 1.01325;
-  const double* x = c.InCell(2);
-  if (!(tk > 0.0)) return c.Fail();
-  double sum = 0.0, mixed = 0.0;
-  for (i64 i = 0; i < n; ++i) {
-    const double value = Component(names->String(static_cast<int>(i)), tk, dp);
-    sum += x[i];
-    mixed += x[i] * (logarithmic ? std::log(value) : value);
-  }
-  if (!(sum > 0.0)) return c.Fail();
-  *c.OutCell(0) = logarithmic ? std::exp(mixed / sum) : mixed / sum;
-  c.Succeed();
-}
-
-double LiquidViscosity(const char* component, double tk, double dp) {
-  return 0.05 * std::pow(MolarWeight(component), 2.0 / 3.0) *
-         std::exp(1500.0 * (1.0 / tk - 1.0 / 298.15)) * std::exp(1e-4 * dp);
-}
-
-double VaporViscosity(const char* component, double tk, double dp) {
-  return 0.01 * std::sqrt(MolarWeight(component) / 30.0) * std::pow(tk / 298.15, 0.7) *
-         std::exp(1e-4 * dp);
-}
-
-double SurfaceTension(const char* component, double tk, double dp) {
-  const double at25 =
-      IsWater(component) ? 0.072 : 0.02 * std::pow(MolarWeight(component) / 50.0, 0.25);
-  return at25 * std::exp(-0.0025 * (tk - 298.15)) * std::exp(-1e-4 * dp);
-}
-
 constexpr LibraryRoutine kRoutines[] = {
-    {"qzhost", "PVISC_LIQ", &RoutineEntry<MixtureProperty<LiquidViscosity, true>>, 0},
-    {"qzhost", "PVISC_VAP", &RoutineEntry<MixtureProperty<VaporViscosity, false>>, 0},
-    {"qzhost", "PSURF_TENS", &RoutineEntry<MixtureProperty<SurfaceTension, false>>, 0},
     {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
     {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
     {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
@@ -208,17 +167,3 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_LIQ, "qzhost", "PDENS_MASS_LIQ", (
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PACT_COEFF_LIQ)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PACT_COEFF_LIQ, "qzhost", "PACT_COEFF_LIQ", (4, 4, 4, 4),
                             (0, 0, 1, 1), (false))
-
-// ---------------------------------------------------------------------------
-// QZProc_PVISC_LIQ, QZProc_PVISC_VAP and QZProc_PSURF_TENS: T, P, then the
-// mole fractions (a vector); a scalar output.
-
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PVISC_LIQ)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PVISC_LIQ, "qzhost", "PVISC_LIQ", (4, 4, 4, 4), (0, 0, 1, 0),
-                            (false))
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PVISC_VAP)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PVISC_VAP, "qzhost", "PVISC_VAP", (4, 4, 4, 4), (0, 0, 1, 0),
-                            (false))
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PSURF_TENS)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSURF_TENS, "qzhost", "PSURF_TENS", (4, 4, 4, 4),
-                            (0, 0, 1, 0), (false))

@@ -47,26 +47,6 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_LIQ, 3, 1, 1, 2);
 // temperature at or below absolute zero fails the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PACT_COEFF_LIQ, 3, 1, 2, 2);
 
-// Transport properties of a mixture: inputs T (C), P (bar) and the mole
-// fractions over a component list, one output; mode 0. Each routine mixes
-// per-component values mu_i (or sigma_i) by the mole fractions normalised to
-// their sum, and fails a call whose mole fractions sum to no more than zero
-// or whose temperature is at or below absolute zero. With Tk = T + 273.15,
-// dP = P - 1.01325 and MW_i the component's molar weight:
-//
-// QZProc_PVISC_LIQ, liquid viscosity (cP): ln mu = sum x_i ln mu_i,
-//   mu_i = 0.05 MW_i^(2/3) exp(1500 (1/Tk - 1/298.15)) exp(1e-4 dP).
-// QZProc_PVISC_VAP, vapour viscosity (cP): mu = sum x_i mu_i,
-//   mu_i = 0.01 (MW_i/30)^0.5 (Tk/298.15)^0.7 exp(1e-4 dP).
-// QZProc_PSURF_TENS, liquid surface tension (N/m): sigma = sum x_i sigma_i,
-//   sigma_i = s_i exp(-0.0025 (T - 25)) exp(-1e-4 dP), s_i 0.072 for water
-//   and 0.02 (MW_i/50)^0.25 for any other component.
-//
-// Each is a smooth, positive function of every input where it is defined.
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
-QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
-
 namespace qzhost {
 // The routines of the standard library's procedures, each under its names
 // and the interface level it serves (0: every level). A routine fails a call

@@ -210,9 +210,6 @@ TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
   const Case cases[] = {{"PLIMIT", 3, 0, 0, 3, 1},
                         {"PMOLWEIGHTS", 0, 0, 2, 0, 2},
                         {"PDENS_MASS_LIQ", 3, 2, 0, 4, 1},
-                        {"PVISC_LIQ", 3, 2, 0, 4, 1},
-                        {"PVISC_VAP", 3, 2, 0, 4, 1},
-                        {"PSURF_TENS", 3, 2, 0, 4, 1},
                         {"PACT_COEFF_LIQ", 3, 2, 2, 4, 2}};
   for (const Case& c : cases) {
     QZ_ProcedureRoutine routine = nullptr;
@@ -228,70 +225,6 @@ TEST(StdRoutines, CountsOtherThanTheArgumentsFailTheCall) {
               nullptr, &hostCount, nullptr, &outputs, &inputs, &type);
       EXPECT_EQ(status, di == 0 && dout == 0 ? 0 : -1) << c.name << " " << di << " " << dout;
     }
-  }
-  list.EndPropertiesCall();
-}
-
-// The transport-property routines over water and benzene: each component's
-// value by its formula, mixed by the normalised mole fractions; positive at
-// every state they take, and a call without mole fractions or below absolute
-// zero fails.
-TEST(StdRoutines, TransportPropertiesOfAMixture) {
-  QZ_COMPONENTLISTNAME list;
-  list.SetCurrentValue(QZ_StrSetValue("WATER\"BENZENE\""));
-  list.BeginPropertiesCall();
-  auto call = [](const char* name, double t, double p, double x0, double x1, i64* status) {
-    QZ_ProcedureRoutine routine = nullptr;
-    for (const auto& r : qzhost::StdRoutines())
-      if (std::string(r.name) == name) routine = r.routine;
-    double cells[5] = {t, p, x0, x1, -1.0};
-    i64 inDims[1] = {2}, outDims[1] = {0}, offsets[4] = {0, 1, 2, 4};
-    i64 word = 0, hostCount = 0, type = 0, inputs = 4, outputs = 1;
-    *status = 1;
-    routine(cells, inDims, cells, outDims, offsets, offsets + 3, status, &word, nullptr,
-            &hostCount, nullptr, &outputs, &inputs, &type);
-    return cells[4];
-  };
-  const double mwW = qzhost::MolarWeight("WATER"), mwB = qzhost::MolarWeight("BENZENE");
-  auto liquid = [](double mw, double t, double p) {
-    return 0.05 * std::pow(mw, 2.0 / 3.0) * std::exp(1500.0 * (1.0 / (t + 273.15) - 1.0 / 298.15)) *
-           std::exp(1e-4 * (p - 1.01325));
-  };
-  auto vapour = [](double mw, double t, double p) {
-    return 0.01 * std::sqrt(mw / 30.0) * std::pow((t + 273.15) / 298.15, 0.7) *
-           std::exp(1e-4 * (p - 1.01325));
-  };
-  auto tension = [](double s, double t, double p) {
-    return s * std::exp(-0.0025 * (t - 25.0)) * std::exp(-1e-4 * (p - 1.01325));
-  };
-  const double sB = 0.02 * std::pow(mwB / 50.0, 0.25);
-  struct State {
-    double t, p, x0, x1;
-  };
-  for (const State& st : {State{25.0, 1.01325, 1.0, 0.0}, State{80.0, 10.0, 0.25, 0.75},
-                          State{-20.0, 0.5, 0.2, 0.2}}) {
-    const double w0 = st.x0 / (st.x0 + st.x1), w1 = st.x1 / (st.x0 + st.x1);
-    i64 status = 0;
-    const double muL = call("PVISC_LIQ", st.t, st.p, st.x0, st.x1, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NEAR(muL,
-                std::exp(w0 * std::log(liquid(mwW, st.t, st.p)) +
-                         w1 * std::log(liquid(mwB, st.t, st.p))),
-                1e-12);
-    const double muV = call("PVISC_VAP", st.t, st.p, st.x0, st.x1, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NEAR(muV, w0 * vapour(mwW, st.t, st.p) + w1 * vapour(mwB, st.t, st.p), 1e-12);
-    const double sigma = call("PSURF_TENS", st.t, st.p, st.x0, st.x1, &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NEAR(sigma, w0 * tension(0.072, st.t, st.p) + w1 * tension(sB, st.t, st.p), 1e-12);
-    for (double v : {muL, muV, sigma}) EXPECT_GT(v, 0.0);
-  }
-  for (const char* name : {"PVISC_LIQ", "PVISC_VAP", "PSURF_TENS"}) {
-    i64 status = 0;
-    call(name, 25.0, 1.0, 0.0, 0.0, &status);
-    EXPECT_EQ(status, -1) << name;
-    call(name, -273.15, 1.0, 0.5, 0.5, &status);
-    EXPECT_EQ(status, -1) << name;
   }
   list.EndPropertiesCall();
 }
