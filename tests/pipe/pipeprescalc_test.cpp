@@ -140,6 +140,7 @@ TEST(PipePresCalc, RegistersAndPushesTheEquationsOfEachConfiguration) {
     ASSERT_EQ(routine.size(), 1u);
     EXPECT_EQ(routine[0]->procStatement, newer ? 762801712 : 762804960);
     EXPECT_EQ(qztest::Equations(r, "QZ_Eqn10[1]")[0]->procStatement, 762801040);
+    EXPECT_EQ(qzhost::CheckStreams(r), V{});
   }
 }
 
