@@ -1,0 +1,151 @@
+// The discretised pipe, driven through its exported factory: its members,
+// the sets its arrays run over and its assignments.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/arrays.h"
+#include "host/holders.h"
+#include "pipe/pipe_int.h"
+#include "tests/column/column_support.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Sets = std::vector<std::pair<std::string, std::string>>;
+
+struct Pipe {
+  Sheet s;
+  QZ_ModelType* model = nullptr;
+  explicit Pipe(const Sets& sets = {}) {
+    model = s.Add(Models(), "PIPE_INT", "P");
+    s.Components("P", {"A", "B", "C"});
+    for (const auto& [name, value] : sets) s.Set("P", name, value);
+  }
+  qzhost::ModelRecord& r() { return s.Record("P"); }
+  int count(const char* array) {
+    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
+  }
+  std::string set(const char* name) { return model->FindProperty(name)->AsSet()->CurrentValue().Text(); }
+};
+
+TEST(PipeInt, RegistersItsMembersWithEachSetBeforeItsArray) {
+  Pipe p;
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  QZ_ModelType* m = p.model;
+  ASSERT_EQ(m->PropertyCount(), 147);
+  V names;
+  for (int i = 0; i < m->PropertyCount(); ++i) {
+    names.push_back(m->Property(i)->Name());
+    std::string n = names.back();
+    EXPECT_EQ(m->Property(i)->Direction(), n == "IN_F" ? 4 : n == "OUT_P" ? 8 : 0) << n;
+  }
+  EXPECT_EQ(names[0], "DEL_PL");
+  EXPECT_EQ(names[12], "STRAVAIL");
+  EXPECT_EQ(names[20], "V_HEEL");
+  EXPECT_EQ(V(names.begin() + 128, names.end()),
+            (V{"IN_F", "OUT_P", "QZ_PVAPI_SET1", "PVAPI", "QZ_PLIQI_SET1", "PLIQI",
+               "QZ_PFLASH2I_SET1", "PFLASH2I", "QZ_PFLASH3I_SET1", "PFLASH3I", "QZ_PVAP__SET1",
+               "PVAP_", "QZ_PLIQ__SET1", "PLIQ_", "QZ_PFLASH2__SET1", "PFLASH2_",
+               "QZ_PFLASH3__SET1", "PFLASH3_", "PCALC_"}));
+  EXPECT_STREQ(m->FindProperty("MC_")->TypeName(), "QZ_ARRAY_IS<QZ_HOLDUP_MOL,QZ_HOLDUP_MOL>");
+  EXPECT_STREQ(m->FindProperty("MC_")->Description(), "Component molar holdup");
+  EXPECT_STREQ(m->FindProperty("V_")->Description(), "Vapor volume");
+  EXPECT_EQ(m->FindProperty("Z_IN")->Description(), nullptr);
+  EXPECT_STREQ(m->FindProperty("U")->TypeName(), "QZ_NOTYPE");
+  EXPECT_EQ(m->FindProperty("IN_F")->HostPortKind(), 0);
+
+  // One calculator per node, each reaching the pipe's geometry by name.
+  auto* pcalc = dynamic_cast<QZ_Matrix*>(m->FindProperty("PCALC_"));
+  ASSERT_EQ(pcalc->ElementCount(), 11);
+  for (int k = 0; k < 11; ++k) {
+    auto* element = dynamic_cast<QZ_Container*>(pcalc->ElementAt(k));
+    for (const char* link : {"ANGLE", "DIAM", "DX", "EFF", "FRICTYP", "HLDTYP", "PDRIVEN",
+                             "RELRUF", "VALIDPHASES"})
+      EXPECT_EQ(qzhost::Through(element->FindProperty(link)), m->FindProperty(link)) << link;
+  }
+}
+
+TEST(PipeInt, SizesItsArraysOverNodesElementsComponentsAndPhases) {
+  struct Case {
+    const char* npts;
+    int nodes, elements;
+  };
+  for (const Case& c : {Case{nullptr, 11, 10}, Case{"2", 3, 2}, Case{"0", 1, 0}}) {
+    SCOPED_TRACE(c.npts ? c.npts : "default");
+    Pipe p(c.npts ? Sets{{"NPTS", c.npts}} : Sets{});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.count("T_"), c.nodes);
+    EXPECT_EQ(p.count("PCALC_"), c.nodes);
+    EXPECT_EQ(p.count("L_PROF"), c.nodes);
+    EXPECT_EQ(p.count("F_"), c.elements);
+    EXPECT_EQ(p.count("QR_"), c.elements);
+    EXPECT_EQ(p.count("MC_"), 3 * c.elements);
+    EXPECT_EQ(p.count("Y_"), 3 * c.elements);
+    EXPECT_EQ(p.count("Z_IN"), 3);
+    EXPECT_EQ(p.count("AV"), 3);  // Liquid, Solid, Vapor
+    // The default phases: one inlet flash and one flash per element.
+    EXPECT_EQ(p.count("PFLASH2I"), 1);
+    EXPECT_EQ(p.count("PFLASH2_"), c.elements);
+    EXPECT_EQ(p.count("PVAP_"), 0);
+  }
+  Pipe none(Sets{{"NPTS", "0"}});
+  ASSERT_TRUE(none.s.Run());
+  EXPECT_EQ(none.set("NPOINTS"), "{}");
+  EXPECT_EQ(none.set("NRANGE"), "{0}");
+}
+
+TEST(PipeInt, AssignsItsDefaultsInOrdinalOrder) {
+  for (bool driven : {false, true}) {
+    SCOPED_TRACE(driven);
+    Pipe p(driven ? Sets{{"GLOBALPDRIVEN", "true"}} : Sets{});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    V order;
+    for (const auto& a : p.r().assignments)
+      if (order.empty() || order.back() != std::to_string(a.ordinal))
+        order.push_back(std::to_string(a.ordinal));
+    V want;
+    for (int k = 1; k <= (driven ? 53 : 52); ++k) want.push_back(std::to_string(k));
+    EXPECT_EQ(order, want);
+    V lines = qztest::AssignmentLines(p.r());
+    auto has = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const char* line :
+         {"12 PI=3.141593", "13 STRAVAIL={\"Liquid\",\"Solid\",\"Vapor\"}", "21 V_HEEL=-0.001",
+          "24 QZ_PFLASH2I_SET1={1}", "28 QZ_PFLASH2__SET1={1,2,3,4,5,6,7,8,9,10}",
+          "22 QZ_PVAPI_SET1={}", "33 NPTS=10", "34 NPOINTS={1,2,3,4,5,6,7,8,9,10}",
+          "35 NRANGE={0,1,2,3,4,5,6,7,8,9,10}", "41 Z_(10,C)=0.3333333333333333",
+          "42 MC_(1,A).SPEC=RateInitial", "43 MC_(3,B)=0", "44 E_(2).SPEC=RateInitial",
+          "45 E_(10)=0", "49 Y_(7,A)=0.3333333333333333", "50 QR_(10).SPEC=Fixed",
+          "51 QINR.SPEC=Fixed", "52 QINR=0.0"})
+      EXPECT_TRUE(has(line)) << line;
+    EXPECT_EQ(has("53 P_DROPIN.SPEC=Fixed"), driven);
+  }
+}
+
+TEST(PipeInt, ItsSumsRunOverItsComponents) {
+  Pipe p;
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto* pipe = dynamic_cast<QZ_PIPE_INT*>(p.model);
+  ASSERT_NE(pipe, nullptr);
+  p.s.State("P", "Z_(1,A)", 0.2);
+  p.s.State("P", "Z_(1,B)", 0.3);
+  p.s.State("P", "Z_(1,C)", 0.4);
+  p.s.State("P", "MC_(1,A)", 1.0);
+  p.s.State("P", "MC_(1,B)", 2.0);
+  p.s.State("P", "MC_(1,C)", 4.0);
+  EXPECT_DOUBLE_EQ(pipe->Sigma000000002DAEE460(), 0.9);
+  EXPECT_DOUBLE_EQ(pipe->Sigma000000002DAEF060(), 7.0);
+  QZ_IntegerSetIter it(p.model->FindProperty("NPOINTS")->AsSet()->CurrentValue());
+  ASSERT_TRUE(it.Next());
+  EXPECT_DOUBLE_EQ(pipe->Sigma000000002DAEEB20(it), 0.9);
+  EXPECT_DOUBLE_EQ(pipe->Sigma000000002DAEEDA0(it), 7.0);
+}
+
+}  // namespace
