@@ -47,8 +47,88 @@ void QZ_PIPE_INT::Assignments(Assigner& a) {
   if (v(PDRIVEN)) a(53, P_DROPIN.SPEC(), QZ_Fixed);
 }
 
-// The equations are not described yet: the pipe registers none.
-void QZ_PIPE_INT::Equations(Walker&) {}
+void QZ_PIPE_INT::Equations(Walker& w) {
+  auto& C = ComponentList();
+  const SUValue& CL_IN = v(IN_F.ComponentList());
+  // A statement of the inlet sub-model of the valid phases `phases`.
+  auto inlet = [&](int k, const char* phases, auto&& f) {
+    w.statement(k, [&] { for (auto& i : each(QZ_IntSetValue(1, Matches(phases)))) f(i); });
+  };
+
+  // The inlet state, node 0, from the inlet property sub-model of the valid
+  // phases: vapour, liquid, two- or three-phase flash.
+  inlet(1, "Vapor-Only", [&](auto& i) { w.eq(1, PVAPI(i).T - T_(0)); });
+  inlet(2, "Vapor-Only", [&](auto& i) { w.eq(2, PVAPI(i).P - IN_F.P); });
+  inlet(3, "Vapor-Only", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PVAPI(i).ComponentList()), CL_IN)))
+      w.eq(3, PVAPI(i).Y(c) - IN_F.Z(c));
+  });
+  inlet(4, "Vapor-Only", [&](auto& i) { w.eq(4, PVAPI(i).HV - H_(0)); });
+  inlet(5, "Vapor-Only", [&](auto& i) { w.eq(5, PVAPI(i).RHOV - RHOV_(0)); });
+  inlet(6, "Vapor-Only", [&](auto& i) { w.eq(6, PVAPI(i).MW - MWV_(0)); });
+  inlet(7, "Liquid-Only", [&](auto& i) { w.eq(7, PLIQI(i).T - IN_F.T); });
+  inlet(8, "Liquid-Only", [&](auto& i) { w.eq(8, PLIQI(i).P - IN_F.P); });
+  inlet(9, "Liquid-Only", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PLIQI(i).ComponentList()), CL_IN)))
+      w.eq(9, PLIQI(i).X(c) - IN_F.Z(c));
+  });
+  inlet(10, "Liquid-Only", [&](auto& i) { w.eq(10, PLIQI(i).RHOL - RHOL_(0)); });
+  inlet(11, "Liquid-Only", [&](auto& i) { w.eq(11, PLIQI(i).MWL - MWL_(0)); });
+  inlet(12, "Vapor-Liquid", [&](auto& i) { w.eq(12, PFLASH2I(i).T - T_(0)); });
+  inlet(13, "Vapor-Liquid", [&](auto& i) { w.eq(13, PFLASH2I(i).P - IN_F.P); });
+  inlet(14, "Vapor-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH2I(i).ComponentList()), v(C))))
+      w.eq(14, PFLASH2I(i).Z(c) - Z_IN(c));
+  });
+  inlet(15, "Vapor-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH2I(i).ComponentList()), v(C))))
+      w.eq(15, PFLASH2I(i).X(c) - X_IN(c));
+  });
+  inlet(16, "Vapor-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH2I(i).ComponentList()), v(C))))
+      w.eq(16, PFLASH2I(i).Y(c) - Y_IN(c));
+  });
+  inlet(17, "Vapor-Liquid", [&](auto& i) { w.eq(17, PFLASH2I(i).LF - LF_(0)); });
+  inlet(18, "Vapor-Liquid", [&](auto& i) { w.eq(18, PFLASH2I(i).VF - VF_(0)); });
+  inlet(19, "Vapor-Liquid", [&](auto& i) { w.eq(19, PFLASH2I(i).H - H_(0)); });
+  inlet(20, "Vapor-Liquid", [&](auto& i) { w.eq(20, PFLASH2I(i).HL - HL_(0)); });
+  inlet(21, "Vapor-Liquid", [&](auto& i) { w.eq(21, PFLASH2I(i).HV - HV_(0)); });
+  inlet(22, "Vapor-Liquid", [&](auto& i) { w.eq(22, PFLASH2I(i).RHOL - RHOL_(0)); });
+  inlet(23, "Vapor-Liquid", [&](auto& i) { w.eq(23, PFLASH2I(i).RHOV - RHOV_(0)); });
+  inlet(24, "Vapor-Liquid", [&](auto& i) { w.eq(24, PFLASH2I(i).MWL - MWL_(0)); });
+  inlet(25, "Vapor-Liquid", [&](auto& i) { w.eq(25, PFLASH2I(i).MWV - MWV_(0)); });
+  inlet(26, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(26, PFLASH3I(i).T - T_(0)); });
+  inlet(27, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(27, PFLASH3I(i).P - P_(0)); });
+  inlet(28, "Vapor-Liquid-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH3I(i).ComponentList()), v(C))))
+      w.eq(28, PFLASH3I(i).Z(c) - Z_IN(c));
+  });
+  inlet(29, "Vapor-Liquid-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH3I(i).ComponentList()), v(C))))
+      w.eq(29, PFLASH3I(i).X1(c) - X1_IN(c));
+  });
+  inlet(30, "Vapor-Liquid-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH3I(i).ComponentList()), v(C))))
+      w.eq(30, PFLASH3I(i).X2(c) - X2_IN(c));
+  });
+  inlet(31, "Vapor-Liquid-Liquid", [&](auto& i) {
+    for (auto& c : each(qz::Intersect(v(PFLASH3I(i).ComponentList()), v(C))))
+      w.eq(31, PFLASH3I(i).Y(c) - Y_IN(c));
+  });
+  inlet(32, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(32, PFLASH3I(i).LF1 - LF1_(0)); });
+  inlet(33, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(33, PFLASH3I(i).LF2 - LF2_(0)); });
+  inlet(34, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(34, PFLASH3I(i).VF - VF_(0)); });
+  inlet(35, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(35, PFLASH3I(i).H - H_(0)); });
+  inlet(36, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(36, PFLASH3I(i).HL1 - HL1_(0)); });
+  inlet(37, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(37, PFLASH3I(i).HL2 - HL2_(0)); });
+  inlet(38, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(38, PFLASH3I(i).HV - HV_(0)); });
+  inlet(39, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(39, PFLASH3I(i).RHOL1 - RHOL1_(0)); });
+  inlet(40, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(40, PFLASH3I(i).RHOL2 - RHOL2_(0)); });
+  inlet(41, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(41, PFLASH3I(i).RHOV - RHOV_(0)); });
+  inlet(42, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(42, PFLASH3I(i).MWL1 - MWL1_(0)); });
+  inlet(43, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(43, PFLASH3I(i).MWL2 - MWL2_(0)); });
+  // The statements from 44 on are not described yet.
+}
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {
   return qz::Evaluate([&] { return SIGMA(c, ComponentList(), Z_(1, c)); });

@@ -148,4 +148,55 @@ TEST(PipeInt, ItsSumsRunOverItsComponents) {
   EXPECT_DOUBLE_EQ(pipe->Sigma000000002DAEEDA0(it), 7.0);
 }
 
+// The inlet state from the inlet sub-model of each valid-phase option: 5 + n,
+// 4 + n, 11 + 3n and 14 + 4n equations over n shared components, each a
+// sub-model member less a pipe or port value.
+TEST(PipeInt, TiesTheInletStateToTheInletSubModel) {
+  struct Case {
+    const char* phases;
+    int first, last, count;
+    std::vector<std::pair<const char*, const char*>> streams;
+  };
+  const int n = 3;
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only", 1, 6, 5 + n,
+            {{"QZ_Eqn1", "[20] PVAPI(1).T T_(0)"}, {"QZ_Eqn3", "[20] PVAPI(1).Y(A) IN_F.Z(A)"},
+             {"QZ_Eqn4", "[20] PVAPI(1).HV H_(0)"}, {"QZ_Eqn6", "[20] PVAPI(1).MW MWV_(0)"}}},
+           {"liquid-only", 7, 11, 4 + n,
+            {{"QZ_Eqn7", "[20] PLIQI(1).T IN_F.T"}, {"QZ_Eqn9", "[20] PLIQI(1).X(A) IN_F.Z(A)"},
+             {"QZ_Eqn11", "[20] PLIQI(1).MWL MWL_(0)"}}},
+           {"Vapor-Liquid", 12, 25, 11 + 3 * n,
+            {{"QZ_Eqn13", "[20] PFLASH2I(1).P IN_F.P"}, {"QZ_Eqn14", "[20] PFLASH2I(1).Z(A) Z_IN(A)"},
+             {"QZ_Eqn19", "[20] PFLASH2I(1).H H_(0)"}, {"QZ_Eqn25", "[20] PFLASH2I(1).MWV MWV_(0)"}}},
+           {"Vapor-Liquid-Liquid", 26, 43, 14 + 4 * n,
+            {{"QZ_Eqn27", "[20] PFLASH3I(1).P P_(0)"}, {"QZ_Eqn30", "[20] PFLASH3I(1).X2(C) X2_IN(C)"},
+             {"QZ_Eqn43", "[20] PFLASH3I(1).MWL2 MWL2_(0)"}}},
+           {"Liquid-Liquid", 0, 0, 0, {}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Pipe p(Sets{{"VALIDPHASES", c.phases}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto& r = p.r();
+    int inBlock = 0;
+    for (const auto& e : r.equations) {
+      int k = e.group - r.firstGroup;
+      EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(k));
+      if (k >= 1 && k <= 43) {
+        ++inBlock;
+        EXPECT_GE(k, c.first);
+        EXPECT_LE(k, c.last);
+        EXPECT_EQ(qztest::NonZeros(r, e).size(), 2u) << e.name;
+      }
+    }
+    EXPECT_EQ(inBlock, c.count);
+    for (const auto& [name, stream] : c.streams) {
+      bool found = false;
+      for (const auto* e : qztest::Equations(r, name))
+        found = found || qztest::Text(r, e->stream) == stream;
+      EXPECT_TRUE(found) << name << ": " << stream;
+    }
+    EXPECT_EQ(qzhost::CheckStreams(r), V{});
+  }
+}
+
 }  // namespace
