@@ -48,6 +48,13 @@ void QZ_PIPE_INT::Assignments(Assigner& a) {
 }
 
 void QZ_PIPE_INT::Equations(Walker& w) {
+  // Fewer than two elements leave the element volume undefined and the last
+  // element without a predecessor: the pipe pushes nothing.
+  if (v(NPTS) < 2) {
+    if (w.mode() == Walker::SetUp)
+      QZ_HostMessage(this, QZ_MessageError, "NPTS is below 2: the pipe needs two elements");
+    return;
+  }
   auto& C = ComponentList();
   const SUValue& CL_IN = v(IN_F.ComponentList());
   // A statement of the inlet sub-model of the valid phases `phases`.
@@ -127,7 +134,122 @@ void QZ_PIPE_INT::Equations(Walker& w) {
   inlet(41, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(41, PFLASH3I(i).RHOV - RHOV_(0)); });
   inlet(42, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(42, PFLASH3I(i).MWL1 - MWL1_(0)); });
   inlet(43, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(43, PFLASH3I(i).MWL2 - MWL2_(0)); });
-  // The statements from 44 on are not described yet.
+  inlet(44, "Vapor-Liquid-Liquid", [&](auto& i) { w.eq(44, PFLASH3I(i).MWV - MWV_(0)); });
+
+  // Geometry: the pipe volume over NPTS - 1 holdup elements, its length over
+  // NPTS segments.
+  const int n = v(NPTS);
+  w.statement(45, [&] { w.eq(45, AREA_PIPE - 0.25 * (PI * DIAM * DIAM)); });
+  w.statement(46, [&] { w.eq(46, V_PIPE - AREA_PIPE * L); });
+  w.statement(47, [&] { w.eq(47, DV - V_PIPE / (-1 + NPTS)); });
+  w.statement(48, [&] { w.eq(48, DX - L / NPTS); });
+  w.statement(49, [&] { w.eq(49, +L_PROF(0)); });
+  w.statement(50, [&] { for (auto& i : each(NPOINTS)) w.eq(50, L_PROF(i) - DX * i); });
+
+  // The inlet port: node 0 is the port's state for a liquid, else below the
+  // port by the inlet pressure drop.
+  w.statement(51, [&] { w.eq(51, IN_F.F - F_IN); });
+  w.statement(52, [&] {
+    for (auto& c : each(qz::Intersect(CL_IN, v(C)))) w.eq(52, IN_F.Z(c) - Z_IN(c));
+  });
+  w.statement(53, [&] {
+    if (Matches("Liquid-Only")) {
+      w.eq(53, IN_F.P - P_(0));
+      w.eq(54, IN_F.T - T_(0));
+      w.eq(55, IN_F.H - H_(0));
+    } else {
+      w.eq(56, P_DROPIN + (P_(0) - IN_F.P));
+    }
+  });
+  w.statement(54, [&] { w.eq(57, OUT_P.FRAC - IN_F.FRAC); });
+
+  // Component balances of the holdup elements 1 to NPTS - 1, per hour; each
+  // element's composition or total holdup closed.
+  const QZ_IntSetValue holdups(1, n - 1), later(2, n - 1);
+  w.statement(55, [&] {
+    const bool single = Matches("Vapor-Only") || Matches("Liquid-Only");
+    const bool mixed = Matches("Vapor-Liquid") || Matches("Vapor-Liquid-Liquid");
+    if (!single && !mixed) return;
+    for (auto& c : each(C))
+      w.eq(single ? 58 : 62, der(MC_(1, c)) * (3600 / TIMESCALER) +
+                                 (F_(1) * Z_(1, c) - F_IN * Z_IN(c)));
+    if (single)
+      w.eq(59, -1.0 + SIGMA(c, C, Z_(1, c)));
+    else
+      w.eq(63, M_(1) - SIGMA(c, C, MC_(1, c)));
+    for (auto& i : each(later)) {
+      for (auto& c : each(C))
+        w.eq(single ? 60 : 64, der(MC_(i, c)) * (3600 / TIMESCALER) +
+                                   (F_(i) * Z_(i, c) - F_(v(i) - 1) * Z_(v(i) - 1, c)));
+      if (single)
+        w.eq(61, -1.0 + SIGMA(c, C, Z_(i, c)));
+      else
+        w.eq(65, M_(i) - SIGMA(c, C, MC_(i, c)));
+    }
+  });
+  // The last element passes on what the one before it delivers.
+  w.statement(56, [&] { w.eq(66, F_(n - 1) - F_(n)); });
+  w.statement(57, [&] { for (auto& c : each(C)) w.eq(67, Z_(n - 1, c) - Z_(n, c)); });
+
+  // Component holdups, phase holdups and volumes, and the phase split.
+  w.statement(58, [&] {
+    if (Matches("Vapor-Only") || Matches("Liquid-Only")) {
+      for (auto& i : each(holdups))
+        for (auto& c : each(C)) w.eq(68, MC_(i, c) - M_(i) * Z_(i, c));
+    } else if (Matches("Vapor-Liquid") || Matches("Vapor-Liquid-Liquid")) {
+      for (auto& i : each(holdups))
+        for (auto& c : each(C)) w.eq(69, MC_(i, c) - (ML_(i) * X_(i, c) + MV_(i) * Y_(i, c)));
+    }
+  });
+  // A liquid element's volume drives its outflow: more than DV delivers
+  // more than it receives.
+  w.statement(59, [&] {
+    if (Matches("Vapor-Only")) {
+      for (auto& i : each(holdups)) {
+        w.eq(70, M_(i) - RHOV_(i) * V_(i));
+        w.eq(71, V_(i) - DV);
+      }
+    } else if (Matches("Liquid-Only")) {
+      w.eq(72, M_(1) - RHOL_(1) * V_(1));
+      w.eq(73, F_(1) - F_IN * (1 + 100 * (V_(1) - DV) / DV));
+      for (auto& i : each(later)) {
+        w.eq(74, M_(i) - RHOL_(i) * V_(i));
+        w.eq(75, F_(i) - F_(v(i) - 1) * (1 + 1000 * (V_(i) - DV) / DV));
+      }
+    } else if (Matches("Vapor-Liquid")) {
+      for (auto& i : each(holdups)) {
+        w.eq(76, ML_(i) - RHOL_(i) * VL_(i));
+        w.eq(77, MV_(i) - RHOV_(i) * VV_(i));
+        w.eq(78, V_(i) - (VV_(i) + VL_(i)));
+        w.eq(79, V_(i) - DV);
+      }
+    } else if (Matches("Vapor-Liquid-Liquid")) {
+      for (auto& i : each(holdups)) {
+        w.eq(80, ML_(i) - RHOL_(i) * VL_(i));
+        w.eq(81, MV_(i) - RHOV_(i) * VV_(i));
+        w.eq(82, V_(i) - (VL_(i) + VV_(i)));
+        w.eq(83, ML1_(i) - RHOL1_(i) * VL1_(i));
+        w.eq(84, ML2_(i) - RHOL2_(i) * VL2_(i));
+        w.eq(85, V_(i) - DV);
+      }
+    }
+  });
+  w.statement(60, [&] {
+    if (Matches("Vapor-Liquid")) {
+      for (auto& i : each(holdups)) {
+        w.eq(86, ML_(i) - LF_(i) * M_(i));
+        w.eq(87, MV_(i) - VF_(i) * M_(i));
+      }
+    } else if (Matches("Vapor-Liquid-Liquid")) {
+      for (auto& i : each(holdups)) {
+        w.eq(88, ML1_(i) - LF1_(i) * M_(i));
+        w.eq(89, ML2_(i) - LF2_(i) * M_(i));
+        w.eq(90, ML_(i) - LF_(i) * M_(i));
+        w.eq(91, MV_(i) - VF_(i) * M_(i));
+      }
+    }
+  });
+  // The statements from 61 on are not described yet.
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ TEST(PipeInt, SizesItsArraysOverNodesElementsComponentsAndPhases) {
   for (const Case& c : {Case{nullptr, 11, 10}, Case{"2", 3, 2}, Case{"0", 1, 0}}) {
     SCOPED_TRACE(c.npts ? c.npts : "default");
     Pipe p(c.npts ? Sets{{"NPTS", c.npts}} : Sets{});
-    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    // Fewer than two elements are sized, then refused by the equations.
+    EXPECT_EQ(p.s.Run(), c.elements >= 2) << p.s.Errors();
     EXPECT_EQ(p.count("T_"), c.nodes);
     EXPECT_EQ(p.count("PCALC_"), c.nodes);
     EXPECT_EQ(p.count("L_PROF"), c.nodes);
@@ -95,7 +97,7 @@ TEST(PipeInt, SizesItsArraysOverNodesElementsComponentsAndPhases) {
     EXPECT_EQ(p.count("PVAP_"), 0);
   }
   Pipe none(Sets{{"NPTS", "0"}});
-  ASSERT_TRUE(none.s.Run());
+  none.s.Run();
   EXPECT_EQ(none.set("NPOINTS"), "{}");
   EXPECT_EQ(none.set("NRANGE"), "{0}");
 }
@@ -180,8 +182,8 @@ TEST(PipeInt, TiesTheInletStateToTheInletSubModel) {
     int inBlock = 0;
     for (const auto& e : r.equations) {
       int k = e.group - r.firstGroup;
-      EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(k));
       if (k >= 1 && k <= 43) {
+        EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(k));
         ++inBlock;
         EXPECT_GE(k, c.first);
         EXPECT_LE(k, c.last);
@@ -197,6 +199,99 @@ TEST(PipeInt, TiesTheInletStateToTheInletSubModel) {
     }
     EXPECT_EQ(qzhost::CheckStreams(r), V{});
   }
+}
+
+// Geometry, the inlet port, the balances and holdups of the holdup elements:
+// the counts of the closed formulas over E = NPTS - 1 holdup elements and n
+// components (all shared with the port).
+TEST(PipeInt, HoldupElementsAndBalancesByPhaseOption) {
+  const int n = 3, m = 3;
+  for (int npts : {2, 10}) {
+    const int e = npts - 1;
+    struct Case {
+      const char* phases;
+      int count;
+    };
+    for (const Case& c : {Case{"Vapor-Only", 9 + npts + m + n + e * (2 * n + 3)},
+                          Case{"Liquid-Only", 11 + npts + m + n + e * (2 * n + 3)},
+                          Case{"Vapor-Liquid", 9 + npts + m + n + e * (2 * n + 7)},
+                          Case{"vapor-liquid-liquid", 10 + npts + m + n + e * (2 * n + 11)},
+                          Case{"Liquid-Liquid", 9 + npts + m + n}}) {
+      SCOPED_TRACE(std::string(c.phases) + " " + std::to_string(npts));
+      Pipe p(Sets{{"VALIDPHASES", c.phases}, {"NPTS", std::to_string(npts)}});
+      ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+      auto& r = p.r();
+      int inPart = 0;
+      for (const auto& e : r.equations) {
+        int k = e.group - r.firstGroup;
+        inPart += k >= 44 && k <= 60;
+        V vars;
+        for (const auto& t : e.stream)
+          if (t.kind == qzhost::Token::Var || t.kind == qzhost::Token::IntIndex)
+            vars.push_back(qzhost::TokenText(t, r.model));
+        EXPECT_EQ(qztest::NonZeros(r, e), vars) << e.name;
+      }
+      EXPECT_EQ(inPart, c.count);
+      EXPECT_EQ(qzhost::CheckStreams(r), V{});
+    }
+  }
+}
+
+TEST(PipeInt, StreamsOfTheGeometryAndTheBalances) {
+  Pipe p(Sets{{"VALIDPHASES", "Liquid-Only"}, {"NPTS", "3"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto& r = p.r();
+  std::map<std::string, std::string> first;
+  for (const auto& e : r.equations)
+    if (!first.count(e.name)) first[e.name] = qztest::Text(r, e.stream);
+  for (const auto& [name, stream] : std::vector<std::pair<std::string, std::string>>{
+           {"QZ_Eqn45", "[20] AREA_PIPE [21] 0.25 [21] [21] PI DIAM DIAM"},
+           {"QZ_Eqn47", "[20] DV [22] V_PIPE [19] -1 NPTS"},
+           {"QZ_Eqn49", "[1] L_PROF(0)"},
+           {"QZ_Eqn50", "[20] L_PROF(1) [21] DX #1"},
+           {"QZ_Eqn55", "[20] IN_F.H H_(0)"},
+           {"QZ_Eqn58", "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] F_(1) Z_(1,A) [21] F_IN Z_IN(A)"},
+           {"QZ_Eqn59", "[19] -1.0 [44] Z_(1,A) Z_(1,B) Z_(1,C) [0]"},
+           {"QZ_Eqn60", "[19] [21] $MC_(2,A) [22] 3600 TIMESCALER [20] [21] F_(2) Z_(2,A) [21] F_(1) Z_(1,A)"},
+           {"QZ_Eqn66", "[20] F_(2) F_(3)"},
+           {"QZ_Eqn67", "[20] Z_(2,A) Z_(3,A)"},
+           {"QZ_Eqn73", "[20] F_(1) [21] F_IN [19] 1 [22] [21] 100 [20] V_(1) DV DV"},
+           {"QZ_Eqn75", "[20] F_(2) [21] F_(1) [19] 1 [22] [21] 1000 [20] V_(2) DV DV"},
+       })
+    EXPECT_EQ(first[name], stream) << name;
+  EXPECT_EQ(first.count("QZ_Eqn56"), 0u);
+}
+
+// L_PROF(10) = L with ten elements; an element's component balance at a
+// state worked out by hand; fewer than two elements refused.
+TEST(PipeInt, ProfileAndBalanceVanishAndShortPipesAreRefused) {
+  Pipe p(Sets{{"VALIDPHASES", "Vapor-Only"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto& r = p.r();
+  p.s.State("P", "L", 50.0);
+  p.s.State("P", "DX", 5.0);
+  p.s.State("P", "L_PROF(10)", 50.0);
+  auto profile = qztest::Equations(r, "QZ_Eqn50");
+  ASSERT_EQ(profile.size(), 10u);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*profile[9], {}), 0.0, 1e-12);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn48")[0], {}), 0.0, 1e-12);
+  // Element 2, component A: in 10 kmol/hr at 0.3, out 12 kmol/hr at 0.2, so
+  // the holdup grows by 0.6 kmol/hr; model time in seconds.
+  p.s.State("P", "TIMESCALER", 1.0);
+  p.s.State("P", "F_(1)", 10.0);
+  p.s.State("P", "Z_(1,A)", 0.3);
+  p.s.State("P", "F_(2)", 12.0);
+  p.s.State("P", "Z_(2,A)", 0.2);
+  const auto& balance = *qztest::Equations(r, "QZ_Eqn60")[0];
+  for (const auto& t : balance.stream)
+    if (t.kind == qzhost::Token::Var && qzhost::TokenText(t, r.model) == "$MC_(2,A)")
+      t.var->SetCurrentValue(SUValue(0.6 / 3600.0));
+  EXPECT_NEAR(qzhost::EvaluateEquation(balance, {}), 0.0, 1e-12);
+
+  Pipe shortPipe(Sets{{"NPTS", "1"}});
+  EXPECT_FALSE(shortPipe.s.Run());
+  EXPECT_NE(shortPipe.s.Errors().find("NPTS is below 2"), std::string::npos) << shortPipe.s.Errors();
+  EXPECT_TRUE(shortPipe.r().equations.empty());
 }
 
 }  // namespace
