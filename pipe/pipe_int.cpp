@@ -1,5 +1,8 @@
 #include "pipe/pipe_int.h"
 
+#include "procedures/flowprocs.h"
+#include "procedures/mathprocs.h"
+#include "stdlib/propprocedures.h"
 #include "frame/describe.h"
 
 void QZ_PIPE_INT::Members(MemberWalk& m) {
@@ -249,7 +252,55 @@ void QZ_PIPE_INT::Equations(Walker& w) {
       }
     }
   });
-  // The statements from 61 on are not described yet.
+
+  // Mixture molar weights and densities at every node; the liquid mass
+  // densities of the elements; with two liquids the combined liquid,
+  // weighted by the share BETA_ of liquid 1.
+  w.statement(61, [&] {
+    if (Matches("Vapor-Only")) {
+      w.eq(92, RHO_(0) - RHOV_(0));
+      w.eq(93, MW_(0) - MWV_(0));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(94, MW_(i) - MWV_(i));
+        w.eq(95, RHO_(i) - RHOV_(i));
+      }
+    } else if (Matches("Liquid-Only")) {
+      w.eq(96, RHO_(0) - RHOL_(0));
+      w.eq(97, MW_(0) - MWL_(0));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(98, MW_(i) - MWL_(i));
+        w.eq(99, RHO_(i) - RHOL_(i));
+        w.eq(100, RHOML_(i) - RHOL_(i) * MWL_(i));
+      }
+    } else if (Matches("Vapor-Liquid")) {
+      w.eq(101, 1.0 - RHO_(0) * (LF_(0) / RHOL_(0) + VF_(0) / RHOV_(0)));
+      w.eq(102, MW_(0) - (LF_(0) * MWL_(0) + VF_(0) * MWV_(0)));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(103, MW_(i) - (LF_(i) * MWL_(i) + VF_(i) * MWV_(i)));
+        w.eq(104, RHOML_(i) - RHOL_(i) * MWL_(i));
+        w.eq(105, 1.0 - RHO_(i) * (LF_(i) / RHOL_(i) + VF_(i) / RHOV_(i)));
+      }
+    } else if (Matches("Vapor-Liquid-Liquid")) {
+      w.eq(106, 1.0 - RHO_(0) * (LF_(0) / RHOL_(0) + VF_(0) / RHOV_(0)));
+      w.eq(107, MWL_(0) - (BETA_(0) * MWL1_(0) + (1 - BETA_(0)) * MWL2_(0)));
+      w.eq(108, MW_(0) - (LF_(0) * MWL_(0) + VF_(0) * MWV_(0)));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(109, MWL_(i) - (BETA_(i) * MWL1_(i) + (1 - BETA_(i)) * MWL2_(i)));
+        w.eq(110, MW_(i) - (LF_(i) * MWL_(i) + VF_(i) * MWV_(i)));
+        w.eq(111, RHOML_(i) - RHOL_(i) * MWL_(i));
+        w.eq(112, RHOML1_(i) - RHOL1_(i) * MWL1_(i));
+        w.eq(113, RHOML2_(i) - RHOL2_(i) * MWL2_(i));
+        w.eq(114, 1.0 - RHO_(i) * (LF_(i) / RHOL_(i) + VF_(i) / RHOV_(i)));
+        w.eq(115, 1.0 - RHOL_(i) * (BETA_(i) / RHOL1_(i) + (1 - BETA_(i)) / RHOL2_(i)));
+      }
+      w.eq(116, LF_(0) - (LF1_(0) + LF2_(0)));
+      for (auto& c : each(C))
+        w.eq(117, X_IN(c) - (BETA_(0) * X1_IN(c) + (1 - BETA_(0)) * X2_IN(c)));
+      w.eq(118, 1.0 - RHOL_(0) * (BETA_(0) / RHOL1_(0) + (1 - BETA_(0)) / RHOL2_(0)));
+      w.call(procedure<QZProc_PDIVIDE>(119, 764965072).mode(20), LF1_(0), LF_(0), BETA_(0));
+    }
+  });
+  // The statements from 62 on are not described yet.
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

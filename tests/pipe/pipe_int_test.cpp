@@ -225,6 +225,7 @@ TEST(PipeInt, HoldupElementsAndBalancesByPhaseOption) {
       for (const auto& e : r.equations) {
         int k = e.group - r.firstGroup;
         inPart += k >= 44 && k <= 60;
+        if (e.procedure) continue;
         V vars;
         for (const auto& t : e.stream)
           if (t.kind == qzhost::Token::Var || t.kind == qzhost::Token::IntIndex)
@@ -292,6 +293,42 @@ TEST(PipeInt, ProfileAndBalanceVanishAndShortPipesAreRefused) {
   EXPECT_FALSE(shortPipe.s.Run());
   EXPECT_NE(shortPipe.s.Errors().find("NPTS is below 2"), std::string::npos) << shortPipe.s.Errors();
   EXPECT_TRUE(shortPipe.r().equations.empty());
+}
+
+// The mixture properties at every node, one statement: 2 + 2E, 2 + 3E,
+// 2 + 3E and 5 + 7E + C equations and the division procedure for BETA_(0).
+TEST(PipeInt, MixturePropertiesAtEveryNode) {
+  struct Case {
+    const char* phases;
+    int count;
+    std::pair<const char*, const char*> stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only", 22, {"QZ_Eqn95", "[20] RHO_(1) RHOV_(1)"}},
+           {"Liquid-Only", 32, {"QZ_Eqn100", "[20] RHOML_(1) [21] RHOL_(1) MWL_(1)"}},
+           {"Vapor-Liquid", 32,
+            {"QZ_Eqn101", "[20] 1.0 [21] RHO_(0) [19] [22] LF_(0) RHOL_(0) [22] VF_(0) RHOV_(0)"}},
+           {"Vapor-Liquid-Liquid", 79,
+            {"QZ_Eqn117", "[20] X_IN(A) [19] [21] BETA_(0) X1_IN(A) [21] [20] 1 BETA_(0) X2_IN(A)"}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Pipe p(Sets{{"VALIDPHASES", c.phases}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto& r = p.r();
+    int count = 0;
+    for (const auto& e : r.equations) count += e.group - r.firstGroup == 61;
+    EXPECT_EQ(count, c.count);
+    auto found = qztest::Equations(r, c.stream.first);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(qztest::Text(r, found[0]->stream), c.stream.second);
+  }
+  Pipe three(Sets{{"VALIDPHASES", "Vapor-Liquid-Liquid"}});
+  ASSERT_TRUE(three.s.Run());
+  auto beta = qztest::Equations(three.r(), "QZ_Eqn119[1]");
+  ASSERT_EQ(beta.size(), 1u);
+  EXPECT_EQ(beta[0]->procStatement, 764965072);
+  EXPECT_EQ(qztest::Text(three.r(), beta[0]->stream), "[proc QL81IF_spdivi 1] BETA_(0) LF1_(0) LF_(0)");
+  EXPECT_EQ(beta[0]->group - three.r().firstGroup, 61);
 }
 
 }  // namespace
