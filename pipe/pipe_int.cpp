@@ -300,7 +300,75 @@ void QZ_PIPE_INT::Equations(Walker& w) {
       w.call(procedure<QZProc_PDIVIDE>(119, 764965072).mode(20), LF1_(0), LF_(0), BETA_(0));
     }
   });
-  // The statements from 62 on are not described yet.
+
+  // Mass flows; for a liquid the limited pressure drops, else the inlet
+  // duty through the enthalpy rise to node 0.
+  w.statement(62, [&] { for (auto& i : each(NPOINTS)) w.eq(120, FM_(i) - F_(i) * MW_(i)); });
+  w.statement(63, [&] {
+    if (Matches("Liquid-Only")) {
+      w.call(procedure<QZProc_PMINRAMP>(121, 764969440), P_DROP_(0), P_(0), P_MIN, P_DROPR_(0));
+      for (auto& i : each(holdups))
+        w.call(procedure<QZProc_PMINRAMP>(122, 764974816), P_DROP_(i), P_(i), P_MIN,
+               P_DROPR_(i));
+    }
+  });
+  w.statement(64, [&] {
+    if (!Matches("Liquid-Only")) {
+      w.eq(123, -(IN_F.H - H_(0) + H_DIFF));
+      w.call(procedure<QZProc_PDIVIDE>(124, 764971120).mode(20), QIN, F_IN, H_DIFF);
+      w.call(procedure<QZProc_PQSPEC>(125, 764976160).mode(5), QINR, T_(0), T_MIN, T_MAX,
+             DELTA_T, QIN);
+    }
+  });
+  // Energy balances per hour: dynamic in the holdup elements, steady in the
+  // last.
+  w.statement(65, [&] {
+    w.eq(126, der(E_(1)) * (3600 / TIMESCALER) - (F_IN * H_(0) - F_(1) * H_(1) + Q_(1)));
+  });
+  w.statement(66, [&] {
+    for (auto& i : each(later))
+      w.eq(127, der(E_(i)) * (3600 / TIMESCALER) -
+                    (F_(v(i) - 1) * H_(v(i) - 1) - F_(i) * H_(i) + Q_(i)));
+  });
+  w.statement(67, [&] { w.eq(128, -(F_(n - 1) * H_(n - 1) - F_(n) * H_(n) + Q_(n))); });
+  // Heat holdups: enthalpy less pressure times volume.
+  w.statement(68, [&] {
+    if (Matches("Vapor-Only")) {
+      for (auto& i : each(holdups)) w.eq(129, E_(i) + (UCF13 * P_(i) * V_(i) - M_(i) * H_(i)));
+    } else if (Matches("Liquid-Only")) {
+      for (auto& i : each(holdups)) w.eq(130, E_(i) + (UCF13 * P_(i) * V_(i) - M_(i) * H_(i)));
+    } else if (Matches("Vapor-Liquid") || Matches("Vapor-Liquid-Liquid")) {
+      for (auto& i : each(holdups))
+        w.eq(131, E_(i) + (UCF13 * P_(i) * V_(i) - (ML_(i) * HL_(i) + MV_(i) * HV_(i))));
+    }
+  });
+  // Element duties: heat from the surroundings, whose temperature runs
+  // linearly along the pipe, a heat flux per length, or the required duty.
+  const bool thermal = Is(v(HTOPT), "Thermal");
+  const bool exchange = Is(v(HTSPEC), "Yes"), flux = Is(v(HFLUX), "Yes");
+  w.statement(69, [&] {
+    auto ambient = [&](auto& i) {
+      return UCF6 * U * (PI * DIAM * (DX * (TAMB_IN + i / NPTS * (TAMB_OUT - TAMB_IN) - T_(i))));
+    };
+    if (thermal && exchange && flux) {
+      for (auto& i : each(NPOINTS))
+        w.eq(132, Q_(i) - (ambient(i) + 0.001 * (UCF6 * QAD * DX)));
+    } else if (thermal && exchange) {
+      for (auto& i : each(NPOINTS)) w.eq(133, Q_(i) - ambient(i));
+    } else if (thermal && flux) {
+      for (auto& i : each(NPOINTS)) w.eq(134, Q_(i) - 0.001 * (UCF6 * QAD * DX));
+    }
+  });
+  w.statement(70, [&] {
+    const char* option = v(HTOPT);
+    if (Is(option, "Linear temperature profile") || Is(option, "Adiabatic") ||
+        Is(option, "Constant temperature") ||
+        (thermal && flux && Is(v(HTSPEC), "No")))
+      for (auto& i : each(NPOINTS))
+        w.call(procedure<QZProc_PQSPEC>(135, 764974256).mode(5), QR_(i), T_(i), T_MIN, T_MAX,
+               DELTA_T, Q_(i));
+  });
+  // The statements from 71 on are not described yet.
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

@@ -331,4 +331,73 @@ TEST(PipeInt, MixturePropertiesAtEveryNode) {
   EXPECT_EQ(beta[0]->group - three.r().firstGroup, 61);
 }
 
+// Mass flows, the limiter or the inlet duty, the energy balances, heat
+// holdups and the duty of every element by the heat-transfer options.
+TEST(PipeInt, EnergyBalancesAndDutiesByOption) {
+  auto names = [](qzhost::ModelRecord& r, int first, int last) {
+    std::map<std::string, int> out;
+    for (const auto& e : r.equations) {
+      int k = e.group - r.firstGroup;
+      if (k >= first && k <= last) ++out[e.name];
+    }
+    return out;
+  };
+  using M = std::map<std::string, int>;
+  struct Phases {
+    const char* phases;
+    M want;  // groups 62 to 68, NPTS 3
+  };
+  for (const Phases& c : std::vector<Phases>{
+           {"Vapor-Only", {{"QZ_Eqn120", 3}, {"QZ_Eqn123", 1}, {"QZ_Eqn124[1]", 1},
+                           {"QZ_Eqn125[1]", 1}, {"QZ_Eqn126", 1}, {"QZ_Eqn127", 1},
+                           {"QZ_Eqn128", 1}, {"QZ_Eqn129", 2}}},
+           {"Liquid-Only", {{"QZ_Eqn120", 3}, {"QZ_Eqn121[1]", 1}, {"QZ_Eqn122[1]", 2},
+                            {"QZ_Eqn126", 1}, {"QZ_Eqn127", 1}, {"QZ_Eqn128", 1},
+                            {"QZ_Eqn130", 2}}},
+           {"Vapor-Liquid-Liquid", {{"QZ_Eqn120", 3}, {"QZ_Eqn123", 1}, {"QZ_Eqn124[1]", 1},
+                                    {"QZ_Eqn125[1]", 1}, {"QZ_Eqn126", 1}, {"QZ_Eqn127", 1},
+                                    {"QZ_Eqn128", 1}, {"QZ_Eqn131", 2}}},
+           {"Liquid-Liquid", {{"QZ_Eqn120", 3}, {"QZ_Eqn123", 1}, {"QZ_Eqn124[1]", 1},
+                              {"QZ_Eqn125[1]", 1}, {"QZ_Eqn126", 1}, {"QZ_Eqn127", 1},
+                              {"QZ_Eqn128", 1}}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Pipe p(Sets{{"VALIDPHASES", c.phases}, {"NPTS", "3"}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(names(p.r(), 62, 68), c.want);
+  }
+  struct Heat {
+    const char* htopt;
+    const char* htspec;
+    const char* hflux;
+    M want;  // groups 69 and 70, NPTS 3
+  };
+  for (const Heat& h : std::vector<Heat>{
+           {"Thermal", "Yes", "Yes", {{"QZ_Eqn132", 3}}},
+           {"Thermal", "yes", "No", {{"QZ_Eqn133", 3}}},
+           {"Thermal", "No", "Yes", {{"QZ_Eqn134", 3}, {"QZ_Eqn135[1]", 3}}},
+           {"Thermal", "No", "No", {}},
+           {"Adiabatic", "Yes", "Yes", {{"QZ_Eqn135[1]", 3}}},
+           {"Linear temperature profile", "No", "No", {{"QZ_Eqn135[1]", 3}}},
+           {"Constant temperature", "Yes", "No", {{"QZ_Eqn135[1]", 3}}},
+       }) {
+    SCOPED_TRACE(std::string(h.htopt) + " " + h.htspec + " " + h.hflux);
+    Pipe p(Sets{{"NPTS", "3"}, {"HTOPT", h.htopt}, {"HTSPEC", h.htspec}, {"HFLUX", h.hflux}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(names(p.r(), 69, 70), h.want);
+    EXPECT_EQ(qzhost::CheckStreams(p.r()), V{});
+  }
+  // The duty of element 2 of three from the surroundings at 20 C to 50 C
+  // along the pipe: the ambient temperature there is 40 C.
+  Pipe p(Sets{{"NPTS", "3"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "No"}});
+  ASSERT_TRUE(p.s.Run());
+  const double pi = 3.141592653589793;
+  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
+           {"UCF6", 1.0}, {"U", 2.0}, {"PI", pi}, {"DIAM", 0.1}, {"DX", 10.0},
+           {"TAMB_IN", 20.0}, {"TAMB_OUT", 50.0}, {"T_(2)", 30.0}})
+    p.s.State("P", path, value);
+  p.s.State("P", "Q_(2)", 2.0 * pi * 0.1 * 10.0 * (40.0 - 30.0));
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn133")[1], {}), 0.0, 1e-9);
+}
+
 }  // namespace
