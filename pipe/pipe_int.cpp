@@ -368,7 +368,75 @@ void QZ_PIPE_INT::Equations(Walker& w) {
         w.call(procedure<QZProc_PQSPEC>(135, 764974256).mode(5), QR_(i), T_(i), T_MIN, T_MAX,
                DELTA_T, Q_(i));
   });
-  // The statements from 71 on are not described yet.
+
+  // Each element's property sub-model at the element's state; with two
+  // liquids the combined liquid, weighted by the share BETA_ of liquid 1.
+  w.statement(71, [&] {
+    if (Matches("Vapor-Only")) {
+      for (auto& i : each(NPOINTS)) {
+        w.eq(136, PVAP_(i).T - T_(i));
+        w.eq(137, PVAP_(i).P - P_(i));
+        for (auto& c : each(C)) w.eq(138, PVAP_(i).Y(c) - Z_(i, c));
+        w.eq(139, PVAP_(i).HV - H_(i));
+        w.eq(140, PVAP_(i).RHOV - RHOV_(i));
+        w.eq(141, PVAP_(i).MW - MWV_(i));
+      }
+    } else if (Matches("Liquid-Only")) {
+      for (auto& i : each(NPOINTS)) {
+        w.eq(142, PLIQ_(i).T - T_(i));
+        w.eq(143, PLIQ_(i).P - P_(i));
+        for (auto& c : each(C)) w.eq(144, PLIQ_(i).X(c) - Z_(i, c));
+        w.eq(145, PLIQ_(i).HL - H_(i));
+        w.eq(146, PLIQ_(i).RHOL - RHOL_(i));
+        w.eq(147, PLIQ_(i).MWL - MWL_(i));
+      }
+    } else if (Matches("Vapor-Liquid")) {
+      for (auto& i : each(NPOINTS)) {
+        w.eq(148, PFLASH2_(i).T - T_(i));
+        w.eq(149, PFLASH2_(i).P - P_(i));
+        for (auto& c : each(C)) w.eq(150, PFLASH2_(i).Z(c) - Z_(i, c));
+        for (auto& c : each(C)) w.eq(151, PFLASH2_(i).X(c) - X_(i, c));
+        for (auto& c : each(C)) w.eq(152, PFLASH2_(i).Y(c) - Y_(i, c));
+        w.eq(153, PFLASH2_(i).LF - LF_(i));
+        w.eq(154, PFLASH2_(i).VF - VF_(i));
+        w.eq(155, PFLASH2_(i).H - H_(i));
+        w.eq(156, PFLASH2_(i).HL - HL_(i));
+        w.eq(157, PFLASH2_(i).HV - HV_(i));
+        w.eq(158, PFLASH2_(i).RHOL - RHOL_(i));
+        w.eq(159, PFLASH2_(i).RHOV - RHOV_(i));
+        w.eq(160, PFLASH2_(i).MWL - MWL_(i));
+        w.eq(161, PFLASH2_(i).MWV - MWV_(i));
+      }
+    } else if (Matches("Vapor-Liquid-Liquid")) {
+      for (auto& i : each(NPOINTS)) {
+        w.eq(162, PFLASH3_(i).T - T_(i));
+        w.eq(163, PFLASH3_(i).P - P_(i));
+        for (auto& c : each(C)) w.eq(164, PFLASH3_(i).Z(c) - Z_(i, c));
+        for (auto& c : each(C)) w.eq(165, PFLASH3_(i).X1(c) - X1_(i, c));
+        for (auto& c : each(C)) w.eq(166, PFLASH3_(i).X2(c) - X2_(i, c));
+        for (auto& c : each(C)) w.eq(167, PFLASH3_(i).Y(c) - Y_(i, c));
+        w.eq(168, PFLASH3_(i).LF1 - LF1_(i));
+        w.eq(169, PFLASH3_(i).LF2 - LF2_(i));
+        w.eq(170, PFLASH3_(i).VF - VF_(i));
+        w.eq(171, PFLASH3_(i).H - H_(i));
+        w.eq(172, PFLASH3_(i).HL1 - HL1_(i));
+        w.eq(173, PFLASH3_(i).HL2 - HL2_(i));
+        w.eq(174, PFLASH3_(i).HV - HV_(i));
+        w.eq(175, PFLASH3_(i).RHOL1 - RHOL1_(i));
+        w.eq(176, PFLASH3_(i).RHOL2 - RHOL2_(i));
+        w.eq(177, PFLASH3_(i).RHOV - RHOV_(i));
+        w.eq(178, PFLASH3_(i).MWL1 - MWL1_(i));
+        w.eq(179, PFLASH3_(i).MWL2 - MWL2_(i));
+        w.eq(180, PFLASH3_(i).MWV - MWV_(i));
+        w.eq(181, LF_(i) - (LF1_(i) + LF2_(i)));
+        for (auto& c : each(C))
+          w.eq(182, X_(i, c) - (BETA_(i) * X1_(i, c) + (1 - BETA_(i)) * X2_(i, c)));
+        w.eq(183, HL_(i) - (BETA_(i) * HL1_(i) + (1 - BETA_(i)) * HL2_(i)));
+        w.call(procedure<QZProc_PDIVIDE>(184, 764976272).mode(20), LF1_(i), LF_(i), BETA_(i));
+      }
+    }
+  });
+  // The statements from 72 on are not described yet.
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

@@ -400,4 +400,41 @@ TEST(PipeInt, EnergyBalancesAndDutiesByOption) {
   EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn133")[1], {}), 0.0, 1e-9);
 }
 
+// Each element's property sub-model at its state: 5 + C, 5 + C, 11 + 3C and
+// 17 + 5C equations per element, the last with the division for BETA_(i).
+TEST(PipeInt, ElementSubModelsAtTheElementsState) {
+  struct Case {
+    const char* phases;
+    int count;
+    const char* name;
+    const char* stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only", 80, "QZ_Eqn138", "[20] PVAP_(1).Y(A) Z_(1,A)"},
+           {"Liquid-Only", 80, "QZ_Eqn145", "[20] PLIQ_(1).HL H_(1)"},
+           {"Vapor-Liquid", 200, "QZ_Eqn152", "[20] PFLASH2_(1).Y(A) Y_(1,A)"},
+           {"vapor-liquid-liquid", 330, "QZ_Eqn182",
+            "[20] X_(1,A) [19] [21] BETA_(1) X1_(1,A) [21] [20] 1 BETA_(1) X2_(1,A)"},
+           {"Liquid-Liquid", 0, nullptr, nullptr},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Pipe p(Sets{{"VALIDPHASES", c.phases}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto& r = p.r();
+    int count = 0;
+    for (const auto& e : r.equations) count += e.group - r.firstGroup == 71;
+    EXPECT_EQ(count, c.count);
+    if (!c.name) continue;
+    auto found = qztest::Equations(r, c.name);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(qztest::Text(r, found[0]->stream), c.stream);
+  }
+  Pipe three(Sets{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"NPTS", "2"}});
+  ASSERT_TRUE(three.s.Run());
+  auto beta = qztest::Equations(three.r(), "QZ_Eqn184[1]");
+  ASSERT_EQ(beta.size(), 2u);
+  EXPECT_EQ(beta[1]->procStatement, 764976272);
+  EXPECT_EQ(qztest::Text(three.r(), beta[1]->stream), "[proc QL81IF_spdivi 1] BETA_(2) LF1_(2) LF_(2)");
+}
+
 }  // namespace
