@@ -436,7 +436,98 @@ void QZ_PIPE_INT::Equations(Walker& w) {
       }
     }
   });
-  // The statements from 72 on are not described yet.
+
+  // Hydraulics at every node: velocity, roughness, liquid volume fraction,
+  // viscosities, surface tension, Reynolds number and friction factor.
+  const QZ_IntSetValue elements(1, n);
+  // A composition argument over the pipe's components: element i's of `x`.
+  auto of = [&](auto& x, auto& i) {
+    return vectorOver(C, [&x, &i](auto& c) -> auto& { return x(i, c); });
+  };
+  w.statement(72, [&] { w.eq(185, F_IN - UCF1 * VEL_(0) * (AREA_PIPE * RHO_(0))); });
+  w.statement(73, [&] {
+    for (auto& i : each(elements)) w.eq(186, F_(i) - UCF1 * VEL_(i) * (AREA_PIPE * RHO_(i)));
+  });
+  w.statement(74, [&] { w.eq(187, RELRUF - RUFF / DIAM); });
+  w.statement(75, [&] { w.eq(188, -1.0 + ZAVG); });
+  w.statement(76, [&] {
+    if (Matches("Vapor-Only")) {
+      w.eq(189, +LFVOL_(0));
+      for (auto& i : each(elements)) w.eq(190, +LFVOL_(i));
+    } else if (Matches("Liquid-Only")) {
+      w.eq(191, -1.0 + LFVOL_(0));
+      for (auto& i : each(NPOINTS)) w.eq(192, -1.0 + LFVOL_(i));
+    } else if (Matches("Vapor-Liquid") || Matches("Vapor-Liquid-Liquid")) {
+      w.eq(193, LFVOL_(0) * RHOL_(0) - LF_(0) * RHO_(0));
+      for (auto& i : each(NPOINTS)) w.eq(194, LFVOL_(i) * RHOL_(i) - LF_(i) * RHO_(i));
+    }
+  });
+  w.statement(77, [&] {
+    if (Matches("Vapor-Only")) {
+      w.eq(195, VISMX_(0) - VISG_(0));
+      w.call(procedure<QZProc_PVISC_VAP>(196, 764974928).list(C), T_(0), P_(0), Z_IN, VISG_(0));
+      for (auto& i : each(elements)) {
+        w.eq(197, VISMX_(i) - VISG_(i));
+        w.call(procedure<QZProc_PVISC_VAP>(198, 764970448).list(C), T_(i), P_(i), of(Z_, i),
+               VISG_(i));
+      }
+    } else if (Matches("Liquid-Only")) {
+      w.eq(199, VISMX_(0) - VISL_(0));
+      w.call(procedure<QZProc_PVISC_LIQ>(200, 764973920).list(C), IN_F.T, P_(0), Z_IN, VISL_(0));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(201, VISMX_(i) - VISL_(i));
+        w.call(procedure<QZProc_PVISC_LIQ>(202, 764974032).list(C), T_(i), P_(i), of(Z_, i),
+               VISL_(i));
+      }
+    } else if (Matches("Vapor-Liquid") || Matches("Vapor-Liquid-Liquid")) {
+      w.eq(203, VISMX_(0) - (LFVOL_(0) * VISL_(0) + (1.0 - LFVOL_(0)) * VISG_(0)));
+      w.call(procedure<QZProc_PVISC_LIQ>(204, 764971568).list(C), T_(0), P_(0), X_IN, VISL_(0));
+      w.call(procedure<QZProc_PVISC_VAP>(205, 764974704).list(C), T_(0), P_(0), Y_IN, VISG_(0));
+      for (auto& i : each(NPOINTS)) {
+        w.eq(206, VISMX_(i) - (LFVOL_(i) * VISL_(i) + (1.0 - LFVOL_(i)) * VISG_(i)));
+        w.call(procedure<QZProc_PVISC_LIQ>(207, 764973360).list(C), T_(i), P_(i), of(X_, i),
+               VISL_(i));
+        w.call(procedure<QZProc_PVISC_VAP>(208, 764972128).list(C), T_(i), P_(i), of(Y_, i),
+               VISG_(i));
+      }
+    }
+  });
+  // Surface tension of the mixture for one phase, else of the liquid.
+  w.statement(78, [&] {
+    if (Matches("Vapor-Only") || Matches("Liquid-Only"))
+      w.call(procedure<QZProc_PSURF_TENS>(209, 764972464).list(C), T_(0), P_(0), Z_IN,
+             SIGMA1_(0));
+    else
+      w.call(procedure<QZProc_PSURF_TENS>(210, 764972800).list(C), T_(0), P_(0), X_IN,
+             SIGMA1_(0));
+  });
+  w.statement(79, [&] {
+    for (auto& i : each(elements)) {
+      if (Matches("Vapor-Only") || Matches("Liquid-Only"))
+        w.call(procedure<QZProc_PSURF_TENS>(211, 764972912).list(C), T_(i), P_(i), of(Z_, i),
+               SIGMA1_(i));
+      else
+        w.call(procedure<QZProc_PSURF_TENS>(212, 764973136).list(C), T_(i), P_(i), of(X_, i),
+               SIGMA1_(i));
+    }
+  });
+  // Reynolds numbers in product form, 999.89 turning cP into kg/m/s, and
+  // the friction factors.
+  w.statement(80, [&] {
+    w.eq(213, 0.0010001100121013312 * (REYNO_(0) * VISMX_(0)) -
+                  RHO_(0) * MW_(0) * (VEL_(0) * DIAM));
+  });
+  w.statement(81, [&] {
+    w.call(procedure<QZProc_PPIPCBR>(214, 764973248), REYNO_(0), RELRUF, FTP_(0));
+  });
+  w.statement(82, [&] {
+    for (auto& i : each(elements)) {
+      w.eq(215, 0.0010001100121013312 * (REYNO_(i) * VISMX_(i)) -
+                    RHO_(i) * MW_(i) * (VEL_(i) * DIAM));
+      w.call(procedure<QZProc_PPIPCBR>(216, 764973472), REYNO_(i), RELRUF, FTP_(i));
+    }
+  });
+  // The statements from 83 on are not described yet.
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

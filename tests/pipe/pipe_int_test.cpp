@@ -437,4 +437,45 @@ TEST(PipeInt, ElementSubModelsAtTheElementsState) {
   EXPECT_EQ(qztest::Text(three.r(), beta[1]->stream), "[proc QL81IF_spdivi 1] BETA_(2) LF1_(2) LF_(2)");
 }
 
+// The hydraulics of every node: 6 + 4E stream equations under the four
+// options with 3 + 3E or 4 + 4E procedure equations; 4 + 2E and 2 + 2E
+// otherwise. REYNO_ is 99989 for a mass density 1000, a velocity 1, a
+// diameter 0.1 and a viscosity 1.
+TEST(PipeInt, HydraulicsOfEveryNode) {
+  struct Case {
+    const char* phases;
+    int stream, procedures;
+  };
+  for (const Case& c : {Case{"Vapor-Only", 46, 33}, Case{"liquid-only", 46, 33},
+                        Case{"Vapor-Liquid", 46, 44}, Case{"Vapor-Liquid-Liquid", 46, 44},
+                        Case{"Liquid-Liquid", 24, 22}}) {
+    SCOPED_TRACE(c.phases);
+    Pipe p(Sets{{"VALIDPHASES", c.phases}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto& r = p.r();
+    int stream = 0, procedures = 0;
+    for (const auto& e : r.equations) {
+      int k = e.group - r.firstGroup;
+      if (k < 72 || k > 82) continue;
+      (e.procedure ? procedures : stream) += 1;
+    }
+    EXPECT_EQ(stream, c.stream);
+    EXPECT_EQ(procedures, c.procedures);
+    EXPECT_EQ(qzhost::CheckStreams(r), V{});
+  }
+  Pipe p(Sets{{"VALIDPHASES", "Liquid-Only"}, {"NPTS", "2"}});
+  ASSERT_TRUE(p.s.Run());
+  auto& r = p.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn200[1]")[0]->stream),
+            "[proc PVISC_LIQ 1] VISL_(0) IN_F.T P_(0) Z_IN(A) Z_IN(B) Z_IN(C)");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn211[1]")[1]->stream),
+            "[proc PSURF_TENS 1] SIGMA1_(2) T_(2) P_(2) Z_(2,A) Z_(2,B) Z_(2,C)");
+  EXPECT_EQ(qztest::Equations(r, "QZ_Eqn214[1]")[0]->group - r.firstGroup, 81);
+  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
+           {"RHO_(2)", 50.0}, {"MW_(2)", 20.0}, {"VEL_(2)", 1.0}, {"DIAM", 0.1},
+           {"VISMX_(2)", 1.0}, {"REYNO_(2)", 99989.0}})
+    p.s.State("P", path, value);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn215")[1], {}), 0.0, 1e-9);
+}
+
 }  // namespace
