@@ -527,7 +527,94 @@ void QZ_PIPE_INT::Equations(Walker& w) {
       w.call(procedure<QZProc_PPIPCBR>(216, 764973472), REYNO_(i), RELRUF, FTP_(i));
     }
   });
-  // The statements from 83 on are not described yet.
+
+  // The calculators: each node's at the pressure of the next node (the
+  // last at its own), with the node's state; a single phase fills both
+  // phase slots with its own properties. They give back the drops.
+  const bool liquidOnly = Matches("Liquid-Only"), vaporOnly = Matches("Vapor-Only");
+  auto phases = [&](int k, int name) {
+    if (liquidOnly) {
+      w.eq(name, PCALC_(k).MWL - MW_(k));
+      w.eq(name + 1, PCALC_(k).RHOL - RHOL_(k));
+      w.eq(name + 2, PCALC_(k).VISL - VISL_(k));
+      w.eq(name + 3, PCALC_(k).MWV - MW_(k));
+      w.eq(name + 4, PCALC_(k).RHOV - RHOL_(k));
+      w.eq(name + 5, PCALC_(k).VISG - VISL_(k));
+    } else if (vaporOnly) {
+      w.eq(name + 6, PCALC_(k).MWV - MW_(k));
+      w.eq(name + 7, PCALC_(k).RHOV - RHOV_(k));
+      w.eq(name + 8, PCALC_(k).VISG - VISG_(k));
+      w.eq(name + 9, PCALC_(k).MWL - MW_(k));
+      w.eq(name + 10, PCALC_(k).RHOL - RHOV_(k));
+      w.eq(name + 11, PCALC_(k).VISL - VISG_(k));
+    } else {
+      w.eq(name + 12, PCALC_(k).MWV - MWV_(k));
+      w.eq(name + 13, PCALC_(k).RHOV - RHOV_(k));
+      w.eq(name + 14, PCALC_(k).VISG - VISG_(k));
+      w.eq(name + 15, PCALC_(k).MWL - MWL_(k));
+      w.eq(name + 16, PCALC_(k).RHOL - RHOL_(k));
+      w.eq(name + 17, PCALC_(k).VISL - VISL_(k));
+    }
+  };
+  w.statement(83, [&] { w.eq(217, PCALC_(0).P_OUT - P_(1)); });
+  w.statement(84, [&] { w.eq(218, PCALC_(0).VEL - VEL_(0)); });
+  w.statement(85, [&] { phases(0, 219); });
+  w.statement(86, [&] { w.eq(237, PCALC_(0).SIGMA1 - SIGMA1_(0)); });
+  w.statement(87, [&] { w.eq(238, PCALC_(0).REYNO - REYNO_(0)); });
+  w.statement(88, [&] { w.eq(239, PCALC_(0).FTP - FTP_(0)); });
+  w.statement(89, [&] { w.eq(240, PCALC_(0).LFVOL - LFVOL_(0)); });
+  w.statement(90, [&] { w.eq(241, PCALC_(0).DP_FRIC_C - DP_FR_(0)); });
+  w.statement(91, [&] { w.eq(242, PCALC_(0).DP_ELV - DP_ELV_(0)); });
+  w.statement(92, [&] { w.eq(243, PCALC_(0).DP_ACC - DP_ACC_(0)); });
+  w.statement(93, [&] {
+    for (auto& i : each(holdups)) w.eq(244, PCALC_(i).P_OUT - P_(v(i) + 1));
+  });
+  w.statement(94, [&] { w.eq(245, PCALC_(n).P_OUT - P_(n)); });
+  w.statement(95, [&] {
+    for (auto& i : each(elements)) {
+      const int k = v(i);
+      w.eq(246, PCALC_(k).VEL - VEL_(k));
+      phases(k, 247);
+      w.eq(265, PCALC_(k).SIGMA1 - SIGMA1_(k));
+      w.eq(266, PCALC_(k).REYNO - REYNO_(k));
+      w.eq(267, PCALC_(k).FTP - FTP_(k));
+      w.eq(268, PCALC_(k).LFVOL - LFVOL_(k));
+      w.eq(269, PCALC_(k).DP_FRIC_C - DP_FR_(k));
+      w.eq(270, PCALC_(k).DP_ELV - DP_ELV_(k));
+      w.eq(271, PCALC_(k).DP_ACC - DP_ACC_(k));
+    }
+  });
+
+  // The pressure profile: each node below the one before by its drop, the
+  // sum of the calculator's three parts.
+  w.statement(96, [&] { w.eq(272, P_(1) + (P_DROP_(0) - P_(0))); });
+  w.statement(97, [&] { w.eq(273, P_DROP_(0) - (DP_FR_(0) + DP_ELV_(0) + DP_ACC_(0))); });
+  w.statement(98, [&] {
+    for (auto& i : each(QZ_IntSetValue(2, n))) {
+      const int k = v(i) - 1;
+      w.eq(274, P_(i) + (P_DROP_(k) - P_(k)));
+      w.eq(275, P_DROP_(k) - (DP_FR_(k) + DP_ELV_(k) + DP_ACC_(k)));
+    }
+  });
+  // Mass densities, erosion and sonic velocities of the elements.
+  w.statement(99, [&] {
+    for (auto& i : each(elements)) {
+      w.eq(276, RHOM_(i) - RHO_(i) * MW_(i));
+      w.eq(277, ERO_VEL_(i) * sqrt(RHOM_(i)) - CERO_VEL);
+      w.call(procedure<QZProc_PPSONIC>(278, 764981648).mode(10).list(C), T_(i), P_(i),
+             of(Z_, i), MW_(i), UOM, SONIC_VEL_(i));
+    }
+  });
+  // The outlet port at the last node.
+  const SUValue& CL_OUT = v(OUT_P.ComponentList());
+  w.statement(100, [&] { w.eq(279, OUT_P.F - F_(n)); });
+  w.statement(101, [&] {
+    for (auto& c : each(qz::Intersect(CL_OUT, v(C)))) w.eq(280, OUT_P.Z(c) - Z_(n, c));
+  });
+  w.statement(102, [&] { w.eq(281, OUT_P.T - T_(n)); });
+  w.statement(103, [&] { w.eq(282, OUT_P.H - H_(n)); });
+  w.statement(104, [&] { w.eq(283, OUT_P.P - P_(n)); });
+  w.statement(105, [&] { w.eq(284, 1.0 - OUT_P.V * RHO_(n)); });
 }
 
 double QZ_PIPE_INT::Sigma000000002DAEE460() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,85 @@ TEST(PipeInt, HydraulicsOfEveryNode) {
            {"VISMX_(2)", 1.0}, {"REYNO_(2)", 99989.0}})
     p.s.State("P", path, value);
   EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn215")[1], {}), 0.0, 1e-9);
+}
+
+// The calculator links, the pressure profile, erosion and sonic velocities
+// and the outlet: 220 + C equations with ten elements, ten of them the
+// sonic-velocity procedure equations.
+TEST(PipeInt, CalculatorsPressureProfileAndOutlet) {
+  for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Liquid-Liquid"}) {
+    SCOPED_TRACE(phases);
+    Pipe p(Sets{{"VALIDPHASES", phases}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto& r = p.r();
+    int count = 0;
+    for (const auto& e : r.equations) count += e.group - r.firstGroup >= 83;
+    EXPECT_EQ(count, 223);
+    EXPECT_EQ(qztest::Equations(r, "QZ_Eqn278[1]").size(), 10u);
+  }
+  Pipe p(Sets{{"VALIDPHASES", "Liquid-Only"}, {"NPTS", "2"}});
+  ASSERT_TRUE(p.s.Run());
+  auto& r = p.r();
+  std::map<std::string, std::string> first;
+  for (const auto& e : r.equations)
+    if (!first.count(e.name)) first[e.name] = qztest::Text(r, e.stream);
+  for (const auto& [name, stream] : std::vector<std::pair<std::string, std::string>>{
+           {"QZ_Eqn217", "[20] PCALC_(0).P_OUT P_(1)"},
+           {"QZ_Eqn223", "[20] PCALC_(0).RHOV RHOL_(0)"},
+           {"QZ_Eqn244", "[20] PCALC_(1).P_OUT P_(2)"},
+           {"QZ_Eqn245", "[20] PCALC_(2).P_OUT P_(2)"},
+           {"QZ_Eqn251", "[20] PCALC_(1).RHOV RHOL_(1)"},
+           {"QZ_Eqn269", "[20] PCALC_(1).DP_FRIC_C DP_FR_(1)"},
+           {"QZ_Eqn272", "[19] P_(1) [20] P_DROP_(0) P_(0)"},
+           {"QZ_Eqn273", "[20] P_DROP_(0) [19] [19] DP_FR_(0) DP_ELV_(0) DP_ACC_(0)"},
+           {"QZ_Eqn274", "[19] P_(2) [20] P_DROP_(1) P_(1)"},
+           {"QZ_Eqn277", "[20] [21] ERO_VEL_(1) [35] RHOM_(1) CERO_VEL"},
+           {"QZ_Eqn278[1]", "[proc QL81IF_SPPSON 1] SONIC_VEL_(1) T_(1) P_(1) Z_(1,A) Z_(1,B) Z_(1,C) MW_(1)"},
+           {"QZ_Eqn280", "[20] OUT_P.Z(A) Z_(2,A)"},
+           {"QZ_Eqn284", "[20] 1.0 [21] OUT_P.V RHO_(2)"},
+       })
+    EXPECT_EQ(first[name], stream) << name;
+  EXPECT_EQ(qztest::Equations(r, "QZ_Eqn278[1]")[0]->procStatement, 764981648);
+  // The erosion velocity.
+  p.s.State("P", "RHOM_(1)", 4.0);
+  p.s.State("P", "CERO_VEL", 100.0);
+  p.s.State("P", "ERO_VEL_(1)", 50.0);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn277")[0], {}), 0.0, 1e-12);
+}
+
+// Over the option paths every name QZ_Eqn1 to QZ_Eqn284 is used, every
+// group lies in 1 to 105, groups 63, 70, 78, 79 and 81 hold procedure
+// equations only, and the pipe's and its calculators' streams pass the
+// host's checks.
+TEST(PipeInt, EveryNameOverTheOptionPaths) {
+  std::set<int> names;
+  for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
+    for (const Sets& heat : {Sets{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}},
+                             Sets{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "No"}},
+                             Sets{{"HTOPT", "Thermal"}, {"HTSPEC", "No"}, {"HFLUX", "Yes"}},
+                             Sets{{"HTOPT", "Adiabatic"}}}) {
+      Sets sets = heat;
+      sets.push_back({"VALIDPHASES", phases});
+      sets.push_back({"NPTS", "3"});
+      Pipe p(sets);
+      ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+      auto& r = p.r();
+      for (const auto& e : r.equations) {
+        names.insert(std::stoi(e.name.substr(6)));
+        int k = e.group - r.firstGroup;
+        EXPECT_GE(k, 1);
+        EXPECT_LE(k, 105);
+        if (k == 63 || k == 70 || k == 78 || k == 79 || k == 81) EXPECT_TRUE(e.procedure) << e.name;
+      }
+      EXPECT_EQ(r.setupResult, static_cast<int>(r.equations.size()));
+      EXPECT_EQ(r.jacResult, static_cast<int>(r.equations.size()));
+      EXPECT_EQ(r.declaredNonZeros, qztest::PushedOperands(r));
+      EXPECT_EQ(qzhost::CheckStreams(r), V{});
+      for (auto* sub : p.s.Flowsheet().SubRecords("P")) EXPECT_EQ(qzhost::CheckStreams(*sub), V{});
+    }
+  EXPECT_EQ(names.size(), 284u);
+  EXPECT_EQ(*names.begin(), 1);
+  EXPECT_EQ(*names.rbegin(), 284);
 }
 
 }  // namespace
