@@ -14,24 +14,17 @@
 #include "host/arrays.h"
 #include "host/holders.h"
 #include "tests/column/column_support.h"
+#include "tests/pipe/pipe_support.h"
 #include "tests/support/support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
 using V = std::vector<std::string>;
-using Sets = std::vector<std::pair<std::string, std::string>>;
+using qztest::Sets;
 
-struct Pipe {
-  Sheet s;
-  QZ_ModelType* model = nullptr;
-  explicit Pipe(const Sets& sets = {}, const V& components = {"A", "B", "C"}) {
-    model = s.Add(Models(), "PIPE_CDP", "P");
-    s.Components("P", components);
-    for (const auto& [name, value] : sets) s.Set("P", name, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
+struct Pipe : qztest::PipeBlock {
+  explicit Pipe(const Sets& sets = {}, const V& components = {"A", "B", "C"})
+      : PipeBlock("PIPE_CDP", sets, components) {}
   qzhost::ModelRecord& calc(int i) {
     return *s.Flowsheet().Record("P", "PCALC(" + std::to_string(i) + ")");
   }

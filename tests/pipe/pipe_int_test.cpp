@@ -12,24 +12,16 @@
 #include "host/holders.h"
 #include "pipe/pipe_int.h"
 #include "tests/column/column_support.h"
+#include "tests/pipe/pipe_support.h"
 #include "tests/support/support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
 using V = std::vector<std::string>;
-using Sets = std::vector<std::pair<std::string, std::string>>;
+using qztest::Sets;
 
-struct Pipe {
-  Sheet s;
-  QZ_ModelType* model = nullptr;
-  explicit Pipe(const Sets& sets = {}) {
-    model = s.Add(Models(), "PIPE_INT", "P");
-    s.Components("P", {"A", "B", "C"});
-    for (const auto& [name, value] : sets) s.Set("P", name, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
+struct Pipe : qztest::PipeBlock {
+  explicit Pipe(const Sets& sets = {}) : PipeBlock("PIPE_INT", sets) {}
   int count(const char* array) {
     return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
   }
