@@ -54,8 +54,10 @@ void QZ_PIPE_INT::Equations(Walker& w) {
   // Fewer than two elements leave the element volume undefined and the last
   // element without a predecessor: the pipe pushes nothing.
   if (v(NPTS) < 2) {
-    if (w.mode() == Walker::SetUp)
+    if (w.mode() == Walker::SetUp) {
       QZ_HostMessage(this, QZ_MessageError, "NPTS is below 2: the pipe needs two elements");
+      w.refuse(-1);
+    }
     return;
   }
   auto& C = ComponentList();

@@ -286,6 +286,8 @@ TEST(PipeInt, ProfileAndBalanceVanishAndShortPipesAreRefused) {
   EXPECT_FALSE(shortPipe.s.Run());
   EXPECT_NE(shortPipe.s.Errors().find("NPTS is below 2"), std::string::npos) << shortPipe.s.Errors();
   EXPECT_TRUE(shortPipe.r().equations.empty());
+  EXPECT_EQ(shortPipe.r().setupResult, -1);
+  EXPECT_TRUE(shortPipe.r().setup.empty());
 }
 
 // The mixture properties at every node, one statement: 2 + 2E, 2 + 3E,
