@@ -281,6 +281,16 @@ TEST(PipeInt, ProfileAndBalanceVanishAndShortPipesAreRefused) {
     if (t.kind == qzhost::Token::Var && qzhost::TokenText(t, r.model) == "$MC_(2,A)")
       t.var->SetCurrentValue(SUValue(0.6 / 3600.0));
   EXPECT_NEAR(qzhost::EvaluateEquation(balance, {}), 0.0, 1e-12);
+  // Its energy balance: 10 kmol/hr at -0.2 GJ/kmol in, 12 at -0.25 out and a
+  // duty of 0.5 GJ/hr; the heat holdup grows by 1.5 GJ/hr.
+  p.s.State("P", "H_(1)", -0.2);
+  p.s.State("P", "H_(2)", -0.25);
+  p.s.State("P", "Q_(2)", 0.5);
+  const auto& energy = *qztest::Equations(r, "QZ_Eqn127")[0];
+  for (const auto& t : energy.stream)
+    if (t.kind == qzhost::Token::Var && qzhost::TokenText(t, r.model) == "$E_(2)")
+      t.var->SetCurrentValue(SUValue(1.5 / 3600.0));
+  EXPECT_NEAR(qzhost::EvaluateEquation(energy, {}), 0.0, 1e-12);
 
   Pipe shortPipe(Sets{{"NPTS", "1"}});
   EXPECT_FALSE(shortPipe.s.Run());
@@ -522,7 +532,7 @@ TEST(PipeInt, CalculatorsPressureProfileAndOutlet) {
 // equations only, and the pipe's and its calculators' streams pass the
 // host's checks.
 TEST(PipeInt, EveryNameOverTheOptionPaths) {
-  std::set<int> names;
+  std::set<int> names, procedures;
   for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
     for (const Sets& heat : {Sets{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}},
                              Sets{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "No"}},
@@ -536,6 +546,7 @@ TEST(PipeInt, EveryNameOverTheOptionPaths) {
       auto& r = p.r();
       for (const auto& e : r.equations) {
         names.insert(std::stoi(e.name.substr(6)));
+        if (e.procedure) procedures.insert(std::stoi(e.name.substr(6)));
         int k = e.group - r.firstGroup;
         EXPECT_GE(k, 1);
         EXPECT_LE(k, 105);
@@ -548,6 +559,7 @@ TEST(PipeInt, EveryNameOverTheOptionPaths) {
       for (auto* sub : p.s.Flowsheet().SubRecords("P")) EXPECT_EQ(qzhost::CheckStreams(*sub), V{});
     }
   EXPECT_EQ(names.size(), 284u);
+  EXPECT_EQ(procedures.size(), 22u);
   EXPECT_EQ(*names.begin(), 1);
   EXPECT_EQ(*names.rbegin(), 284);
 }
