@@ -31,7 +31,7 @@ struct Block {
   std::vector<std::unique_ptr<ModelRecord>> subs;
   std::vector<QZ_PortType*> connected;  // ports the host connected
   std::vector<QZ_PortType*> listed;     // ports the host gave a component list
-  std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
+  std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
@@ -235,8 +235,15 @@ struct Flowsheet::Impl {
         }
       }
     }
-    for (QZ_ModelType* child : ChildModels(m))
+    for (QZ_ModelType* child : ChildModels(m)) {
+      // A sub-model without a component list of its own takes its holder's,
+      // with the list's options.
+      if (child->ComponentList().CurrentValue().SetSize() == 0) {
+        child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+        child->ComponentList().Options() = m.ComponentList().Options();
+      }
       if (!Dimension(b, *child)) return false;
+    }
     return true;
   }
 
@@ -355,9 +362,25 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string what = std::string("structure reference ") + ref->Name();
     std::string designation = ref->String();
     auto it = structures.find(designation);
-    if (designation.empty())
-      problems.push_back(what + " designates no structure");
-    else if (it == structures.end())
+    if (designation.empty()) {
+      // A reference that designates nothing gets a stand-alone structure of
+      // its type, named after it, that nothing drives.
+      QZ_ModelType* instance = nullptr;
+      try {
+        instance = ref->CreateDummyInstance();
+      } catch (const std::exception& e) {
+        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + " designates no structure");
+        return;
+      }
+      instance->AddRef();
+      block.defaults.push_back(instance);
+      instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      ref->SetResolution(instance);
+    } else if (it == structures.end())
       problems.push_back(what + ": the flowsheet has no structure " + designation);
     else if (!ref->CheckCompatibleStructureType(it->second))
       problems.push_back(what + ": structure " + designation + " is not a structure of " +
@@ -678,6 +701,7 @@ bool Flowsheet::Run() {
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
+    detail::ReleaseHeld();  // a model above holds its sub-models' values for one round
     std::vector<Block*> changed;
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
@@ -719,6 +743,8 @@ bool Flowsheet::Run() {
       break;
     }
   }
+
+  detail::ReleaseHeld();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
