@@ -657,6 +657,11 @@ class QZ_EXPORT Walker {
   Mode mode() const { return m_mode; }
   // The number of equations so far (the model's count, its base's included).
   int count() const { return m_count; }
+  // The model refuses to set up its equations: SetUpEquations returns the
+  // negative `status` once the walk ends. The model registers and pushes
+  // nothing after it.
+  void refuse(int status) { m_refused = status; }
+  int refused() const { return m_refused; }
 
  private:
   void Open(int k);
@@ -678,6 +683,7 @@ class QZ_EXPORT Walker {
   int m_group = 0;
   int m_statement = 0;
   int m_depth = 0;
+  int m_refused = 0;
   ex::Arena m_arena;
   ex::Arena::Scope m_scope;
 };
@@ -747,6 +753,7 @@ int SetUpEquations(M& model) {
   if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
   Walker w(model, model, ownerView ? ownerView : self, model.firstGroup, status);
   model.Equations(w);
+  if (w.refused() < 0) return w.refused();
   model.localEqnCount = static_cast<std::int64_t>(w.count()) - status;
   return model.SetLocalEqnCount(w.count());
 }

@@ -188,6 +188,9 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
+  // Binds a global holder to the flowsheet's global of its name (made on
+  // first use).
+  void LinkGlobal(Block& block, QZ_Containable* c);
   void LinkHolder(Block& block, QZ_Containable* c, std::vector<std::string>& problems);
   void LinkHolders(Block& block, std::vector<std::string>& problems) {
     ForEachProperty(*block.model, [&](QZ_Containable* c) { LinkHolder(block, c, problems); });
@@ -212,6 +215,8 @@ struct Flowsheet::Impl {
   bool Dimension(Block& b, QZ_ModelType& m) {
     ModelRecord& r = RecordOf(b, &m);
     std::vector<std::string> problems;
+    // A sub-model made since the block was added binds its globals now.
+    for (int i = 0; i < m.PropertyCount(); ++i) LinkGlobal(b, m.Property(i));
     for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
     for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
     if (!problems.empty()) return false;
@@ -239,8 +244,17 @@ struct Flowsheet::Impl {
       for (int i = 0; i < m.PropertyCount(); ++i) {
         QZ_Containable* p = m.Property(i);
         if (QZ_Containable* selected = Selected(p)) p = selected;
-        if (QZ_Matrix* array = p->AsMatrix())
+        if (QZ_Matrix* array = p->AsMatrix()) {
           Guarded(r, "element creation", [&] { array->NewElements(); });
+          // A sub-model element takes its holder's component list unless it
+          // has one of its own.
+          for (int k = 0; k < array->ElementCount(); ++k) {
+            QZ_ModelType* element = array->ElementAt(k)->AsModel();
+            if (element && !dynamic_cast<QZ_PortType*>(element) &&
+                element->ComponentList().CurrentValue().SetSize() == 0)
+              element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+          }
+        }
       }
     }
     for (QZ_ModelType* child : ChildModels(m)) {
@@ -310,37 +324,39 @@ struct Flowsheet::Impl {
 };
 
 void Flowsheet::Impl::Link(Block& block) {
-  ForEachProperty(*block.model, [&](QZ_Containable* c) {
-    auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
-    if (!holder || holder->GlobalLink()) return;
-    std::string name = holder->Name();
-    auto it = globals.find(name);
-    if (it == globals.end()) {
-      QZ_VarParamProp* global = holder->NewGlobalInstance();
-      if (!global) {
-        unlinked.push_back(block.name + ": global " + name + " could not be created");
-        return;
-      }
-      global->SetIdentity(nullptr, name.c_str(), holder->Description(), nullptr, 0);
-      globals.emplace(name, global);
-      holder->SetGlobalLink(global);
+  ForEachProperty(*block.model, [&](QZ_Containable* c) { LinkGlobal(block, c); });
+}
+
+void Flowsheet::Impl::LinkGlobal(Block& block, QZ_Containable* c) {
+  auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
+  if (!holder || holder->GlobalLink()) return;
+  std::string name = holder->Name();
+  auto it = globals.find(name);
+  if (it == globals.end()) {
+    QZ_VarParamProp* global = holder->NewGlobalInstance();
+    if (!global) {
+      unlinked.push_back(block.name + ": global " + name + " could not be created");
       return;
     }
-    // The flowsheet has it: the member must want the same type.
-    QZ_VarParamProp* probe = holder->NewGlobalInstance();
-    if (!probe) {
-      unlinked.push_back(block.name + ": global " + name + " could not be checked");
-      return;
-    }
-    std::string want = probe->TypeName();
-    delete probe;
-    if (want != it->second->TypeName()) {
-      unlinked.push_back(block.name + ": global " + name + " is a " + it->second->TypeName() +
-                         " but the model declares a " + want);
-      return;
-    }
-    holder->SetGlobalLink(it->second);
-  });
+    global->SetIdentity(nullptr, name.c_str(), holder->Description(), nullptr, 0);
+    globals.emplace(name, global);
+    holder->SetGlobalLink(global);
+    return;
+  }
+  // The flowsheet has it: the member must want the same type.
+  QZ_VarParamProp* probe = holder->NewGlobalInstance();
+  if (!probe) {
+    unlinked.push_back(block.name + ": global " + name + " could not be checked");
+    return;
+  }
+  std::string want = probe->TypeName();
+  delete probe;
+  if (want != it->second->TypeName()) {
+    unlinked.push_back(block.name + ": global " + name + " is a " + it->second->TypeName() +
+                       " but the model declares a " + want);
+    return;
+  }
+  holder->SetGlobalLink(it->second);
 }
 
 // An external link, a selector or a structure reference not linked yet.

@@ -148,6 +148,21 @@ double LiquidMolarDensity(const CallArguments& a, const SUValue& names) {
   return volume > 0.0 ? moles / volume : NAN;
 }
 
+// The liquid surface tension of the mixture at T, P (N/m); NaN when the
+// mole fractions sum to nothing.
+double SurfaceTension(const CallArguments& a, const SUValue& names) {
+  const double factor = std::exp(-0.0025 * (a.in.Real(0) - 25.0)) *
+                        std::exp(-1e-4 * (a.in.Real(1) - 1.01325));
+  double sum = 0.0, weighted = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const char* component = Name(names, i);
+    const double x = a.in.Real(2, i);
+    sum += x;
+    weighted += x * (IsWater(component) ? 0.072 : 0.02 * std::pow(MolarWeight(component) / 50.0, 0.25));
+  }
+  return sum > 0.0 ? weighted / sum * factor : NAN;
+}
+
 template <double (*Property)(const CallArguments&, const SUValue&)>
 void Liquid(RoutineCall& c) {
   CallArguments a;
@@ -219,6 +234,7 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PVISC_LIQ", &RoutineEntry<Liquid<LiquidViscosity>>, 0},
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
+    {"qzhost", "PSURF_TENS", &RoutineEntry<Liquid<SurfaceTension>>, 0},
     {"qzhost", "PCP_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<0>>>, 0},
     {"qzhost", "PCV_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<1>>>, 0},
     {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
@@ -255,6 +271,7 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHT, "qzhost", "PMOLWEIGHT", (4, 4), (
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PSURF_TENS, "PSURF_TENS")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_VAP, "PCP_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCV_MOL_VAP, "PCV_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")

@@ -58,11 +58,16 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHT, 1, 1, 1, 2);
 // QZProc_PCP_MOL_LIQ, the liquid molar heat capacity (kJ/kmol/K):
 // sum x_i cp_i with cp_i = 75.3 for water and 1.9 MW_i for every other
 // component, each times 1 + 0.001 (T - 25).
-// A temperature at or below absolute zero, or vapour mole fractions that sum
-// to nothing, fail the call.
+// QZProc_PSURF_TENS, the liquid surface tension (N/m): sum x_i s_i / sum x_i
+// with s_i = 0.072 for water and 0.02 (MW_i/50)^0.25 for every other
+// component, each times exp(-0.0025 (T - 25)) exp(-1e-4 (P - 1.01325)), a
+// smooth, positive function of every input.
+// A temperature at or below absolute zero, or vapour (or, for the surface
+// tension, liquid) mole fractions that sum to nothing, fail the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
 
 // The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
 // in, one output: QZProc_PCP_MOL_VAP at constant pressure, sum y_i cp_i with

@@ -115,6 +115,11 @@ TEST(PropertyProcedures, StandInValues) {
       {"water viscosity", [] { return Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"})); }, 0.89},
       {"methane viscosity", [] { return Serve<QZProc_PVISC_VAP>(Liquid({2.0}, {"METHANE"})); },
        0.01 * std::sqrt(methane / 16.0)},
+      {"water surface tension", [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0}, {"WATER"})); },
+       0.072},
+      {"mixture surface tension",
+       [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 65.0)); },
+       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
       {"methane vapour heat capacity",
@@ -165,6 +170,8 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"}, -300.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.0}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PCV_MOL_VAP>(Liquid({1.0}, {"METHANE"}, -280.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MASS_NCSOLID>({{{25.0}, {1.0}, {0.0}, {1}, {1}, {1}, {1}},
