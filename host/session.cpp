@@ -306,14 +306,19 @@ void Flowsheet::Impl::Link(Block& block) {
 void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
                                  std::vector<std::string>& problems) {
   if (!c->AsLinkHolder()) return;
-  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
-    std::string error;
-    if (LinkExternal(*link, error)) return;
+  // A link that cannot be made stops the model, or stays unlinked (a
+  // warning) when the block may run so.
+  auto cannotLink = [&](const std::string& error) {
     if (!block.leaveUnlinked)
       problems.push_back(error);
     else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
              block.unlinkedLinks.end())
       block.unlinkedLinks.push_back(error);
+  };
+  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
+    std::string error;
+    if (LinkExternal(*link, error)) return;
+    cannotLink(error);
   } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
     if (selector->VirtualLink()) return;
     std::string what = std::string("selector ") + selector->Name();
@@ -338,9 +343,9 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     if (designation.empty())
-      problems.push_back(what + " designates no structure");
+      cannotLink(what + " designates no structure");
     else if (it == structures.end())
-      problems.push_back(what + ": the flowsheet has no structure " + designation);
+      cannotLink(what + ": the flowsheet has no structure " + designation);
     else if (!ref->CheckCompatibleStructureType(it->second))
       problems.push_back(what + ": structure " + designation + " is not a structure of " +
                          ref->TypeName());

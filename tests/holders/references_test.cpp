@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -545,6 +547,22 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
     EXPECT_EQ(s.Record("R").rounds, 0);
     EXPECT_TRUE(s.Record("R").equations.empty());
   }
+}
+
+// A block that may run with links unlinked runs with a reference that
+// designates no structure too, until an operation uses the reference.
+TEST(StructureReference, MayStayUnlinkedAndFailsOnlyWhereUsed) {
+  Enclosed e;
+  e.DeclareAll();
+  e.s.Set("R", "GS", "");
+  ASSERT_TRUE(e.s.Flowsheet().LeaveUnlinked("R", e.error)) << e.error;
+  EXPECT_FALSE(e.s.Run());
+  auto& r = e.s.Record("R");
+  EXPECT_GT(r.rounds, 0);
+  EXPECT_NE(e.s.Errors().find("GS"), std::string::npos) << e.s.Errors();
+  EXPECT_NE(std::find(r.warnings.begin(), r.warnings.end(),
+                      "left unlinked: structure reference GS designates no structure"),
+            r.warnings.end());
 }
 
 TEST(Selector, ADefaultInstanceThatCannotBeMadeStopsTheRun) {
