@@ -4,6 +4,7 @@
 #include "frame/paramtypes.h"
 #include "holders/array.h"
 #include "stdlib/sectiondata.h"
+#include "stdlib/submodels.h"
 
 #define QZ_ARRAY(SIG, ELEM) QZ_ARRAY_INSTANCE(SIG, ELEM)
 #include "holders/arrays.def"
