@@ -46,13 +46,17 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
 // Every model type of the library keeps the member order: its links to
 // flowsheet-wide globals first, then its links to the enclosing model, each
 // run sorted by name without regard to case (letters taken as lower case, so
-// "A_SI" comes before "AE_BS").
+// "A_SI" comes before "AE_BS"). A model derived from another lists its
+// base's members first, then its own in the same order. The reactor vessel
+// keeps its globals in the order its assignments number them: the user
+// attribute sets first, then the others sorted.
 TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
   auto exports = Exports(QZMODELS_PATH);
   for (const auto& name : qzhost::ModelTypes({exports.begin(), exports.end()})) {
     std::string error;
     QZ_ModelType* m = qztest::Models().Create(name, error);
     ASSERT_NE(m, nullptr) << error;
+    const bool sorted = name != "REACTORBASE2";
     int run = 0;  // 0 globals, 1 links to the enclosing model, 2 the rest
     std::string last;
     for (int i = 0; i < m->PropertyCount(); ++i) {
@@ -60,11 +64,13 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
       int kind = dynamic_cast<const QZ_GlobalBase*>(p)     ? 0
                  : dynamic_cast<const QZ_ExternalBase*>(p) ? 1
                                                            : 2;
+      if (run == 2 && kind == 0) run = 0;  // the derived class's own members
       EXPECT_GE(kind, run) << name << ": " << p->Name() << " out of its run";
       if (kind != run) last.clear();
       run = std::max(run, kind);
       if (kind == 2) continue;
-      EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
+      if (sorted || kind != 0)
+        EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
           << name << ": " << last << " before " << p->Name();
       last = p->Name();
     }

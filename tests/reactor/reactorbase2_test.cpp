@@ -1,0 +1,440 @@
+// The dynamic reactor vessel base, driven through its exported factory: its
+// members, its two-pass assignments and its property connections.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reactor/reactorbase2.h"
+#include "tests/column/column_support.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Options = std::map<std::string, std::string>;
+
+const V kCompositions = {"ZTANK", "X",   "X1",     "X2",    "Y",    "YIN",
+                         "XIN",   "X1IN", "X2IN", "ZDELAY", "Z_OUT", "ZOUT"};
+
+// The sub-model arrays in declaration order, the feed's family first.
+const V kSubModels = {"PSOLI",   "PVAPI",    "PLIQI",     "PELIQI",  "PLIQWI", "PFLASH2I",
+                      "PEFLASH2I", "PFLASH3I", "PFLASH2WI", "PSOL",    "PVAP",   "PLIQ",
+                      "PELIQ",   "PLIQW",    "PFLASH2",   "PEFLASH2", "PFLASH3", "PFLASH2W"};
+
+struct Vessel {
+  Sheet s;
+  QZ_REACTORBASE2* m = nullptr;
+  std::string error;
+  explicit Vessel(std::map<std::string, std::string> options = {},
+                  std::vector<std::string> feeds = {}, V components = {"A", "B", "C"}) {
+    m = dynamic_cast<QZ_REACTORBASE2*>(s.Add(Models(), "REACTORBASE2", "R"));
+    EXPECT_NE(m, nullptr);
+    s.Components("R", components);
+    EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("R", error)) << error;
+    if (!feeds.empty()) {
+      std::vector<qzhost::Flowsheet::Connection> cs;
+      for (const auto& f : feeds) cs.push_back({f, {}});
+      EXPECT_TRUE(s.Flowsheet().Connect("R", "IN_F", cs, error)) << error;
+    }
+    for (const auto& [path, value] : options) s.Set("R", path, value);
+  }
+  void ListOption(const char* name, const char* value) {
+    EXPECT_TRUE(s.Flowsheet().SetComponentOption("R", name, value, error)) << error;
+  }
+  bool Run() { return s.Run(); }
+  qzhost::ModelRecord& r() { return s.Record("R"); }
+  // "ordinal target=value" of the assignments with these ordinals.
+  V Assigned(int from, int to) {
+    V out;
+    for (const auto& line : qztest::AssignmentLines(r())) {
+      int ordinal = std::stoi(line);
+      if (ordinal >= from && ordinal <= to) out.push_back(line);
+    }
+    return out;
+  }
+  // The sets of the sub-model arrays that hold 1.
+  V SetsOn() {
+    V out;
+    for (const auto& a : kSubModels) {
+      auto* set = dynamic_cast<QZ_Set*>(m->FindProperty(("QZ_" + a + "_SET1").c_str()));
+      if (set && SizeOfSet(v(*set)) == 1) out.push_back(a);
+    }
+    return out;
+  }
+  // Gives every sub-model element the list `list` and runs again: the
+  // elements have no list of their own.
+  bool RunWithElementLists(const char* list) {
+    if (!Run()) return false;
+    for (const auto& a : kSubModels) {
+      auto* array = dynamic_cast<QZ_Matrix*>(m->FindProperty(a.c_str()));
+      for (int i = 0; array && i < array->ElementCount(); ++i)
+        dynamic_cast<QZ_ModelType*>(array->ElementAt(i))
+            ->ComponentList()
+            .SetCurrentValue(QZ_StrSetValue(list));
+    }
+    return Run();
+  }
+  // The names of the equations from QZ_Eqn10 on, with their groups after
+  // the mixer's four.
+  V VesselEquations() {
+    V out;
+    for (const auto& e : r().equations)
+      if (e.group - r().firstGroup > 4)
+        out.push_back(e.name + " +" + std::to_string(e.group - r().firstGroup - 4));
+    return out;
+  }
+};
+
+TEST(ReactorBase2, RegistersTheMixersNineThenItsOwn288WithEachSetBeforeItsArray) {
+  Vessel vessel;
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  QZ_REACTORBASE2& m = *vessel.m;
+  ASSERT_EQ(m.PropertyCount(), 297);
+  const V lines = qztest::PropertyLines(m);
+  EXPECT_EQ(lines[0], "EPS|QZ_Global|-");
+  EXPECT_EQ(lines[8], "IN_F|QZ_QZ_MITVPORT|Feed (Required; one or more)");
+  EXPECT_EQ(lines[9], "ZELRA1COMPS|QZ_Global|Components with ZELRA1 attribute");
+  EXPECT_EQ(lines[48], "V_HEEL|QZ_Global|-");
+  EXPECT_EQ(lines[53], "RTYPE|QZ_REACTORTYPE_REACTORBASE2|Reactor type");
+  EXPECT_EQ(lines[173], "PORTDUMMY|QZ_REALVARIABLE|-");
+  EXPECT_EQ(lines[200],
+            "CHEMISTRYNAME|QZ_GLOBALSTRUCTUREREFNAME<QZ_CHEMISTRY>|Name of the Global Structure "
+            "of Electrolyte Chemistry Information");
+  EXPECT_EQ(lines[296], "MZELRAE|QZ_ARRAY_SS<QZ_HOLDUP_MASS,QZ_HOLDUP_MASS>|User attribute holdup");
+  // Every internal set right before its array: 22 of them.
+  int sets = 0;
+  for (int i = 0; i < m.PropertyCount(); ++i) {
+    std::string name = m.Property(i)->Name();
+    if (name.rfind("QZ_", 0) != 0) continue;
+    ++sets;
+    EXPECT_EQ("QZ_" + std::string(m.Property(i + 1)->Name()) + "_SET1", name);
+  }
+  EXPECT_EQ(sets, 22);
+  // The ports' directions, port types and export flags.
+  struct Port {
+    const char* name;
+    int direction;
+  };
+  for (const Port& p : {Port{"OUT_P", 8}, Port{"OUT_WD", 8}, Port{"IN_HS", 4}, Port{"OUT_HS", 8},
+                        Port{"INPUTSIGNAL2", 4}, Port{"OUTPUTSIGNAL2", 8}, Port{"PORTDUMMY", 0}})
+    EXPECT_EQ(m.FindProperty(p.name)->Direction(), p.direction) << p.name;
+}
+
+TEST(ReactorBase2, IdentityAndReactorType) {
+  Vessel vessel;
+  QZ_REACTORBASE2& m = *vessel.m;
+  for (const char* id : {"Model REACTORBASE2\tV11", "model reactorbase2\tv11",
+                         "MODEL REACTORBASE2\tV11", "Model INLETMIXERFWD\tV11"})
+    EXPECT_TRUE(m.ContainerDerivesFrom(id)) << id;
+  EXPECT_FALSE(m.ContainerDerivesFrom("Model REACTORBASE2 V11"));
+  EXPECT_FALSE(m.ContainerDerivesFrom("Model INLETMIXER\tV11"));
+  EXPECT_STREQ(m.QZ_DefaultDESCRIPTION(), "Model REACTORBASE2\tV11");
+  EXPECT_STREQ(v(m.RTYPE), "Instantaneous");
+  const SUValue& valid = m.RTYPE.ValidValues();
+  ASSERT_EQ(valid.SetSize(), 3);
+  EXPECT_EQ(V({valid.String(0), valid.String(1), valid.String(2)}),
+            (V{"CSTR", "Instantaneous", "PFR"}));
+  EXPECT_EQ(m.Residuals(nullptr, 0, 7), 0);
+  EXPECT_EQ(m.Jacobian(nullptr, 3, 0), 0);
+}
+
+// Which sub-model sets hold 1 after the assignments, by options and feeds.
+TEST(ReactorBase2, TheOptionsSwitchOneSubModelAndItsFeedTwin) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> feeds;
+    bool trueComponents;
+    V on;
+  };
+  const std::map<std::string, std::string> vlPfr = {{"VALIDPHASES", "Vapor-Liquid"},
+                                                    {"RTYPE", "PFR"}};
+  for (const Case& c : std::vector<Case>{
+           {"true components, two feeds", vlPfr, {"S1", "S2"}, true, {"PEFLASH2I", "PEFLASH2"}},
+           {"true components, one feed", vlPfr, {"S1"}, true, {"PEFLASH2"}},
+           {"flash, two feeds", vlPfr, {"S1", "S2"}, false, {"PFLASH2I", "PFLASH2"}},
+           {"stirred tank", {{"VALIDPHASES", "Vapor-Only"}, {"RTYPE", "CSTR"}}, {"S1", "S2"}, false,
+            {"PVAP"}},
+           {"letter case", {{"VALIDPHASES", "vapor-only"}, {"RTYPE", "pfr"}}, {"S1", "S2"}, false,
+            {"PVAPI", "PVAP"}},
+           {"solid, no feed", {{"VALIDPHASES", "Solid-Only"}}, {}, false, {"PSOL"}},
+           {"three phases", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"RTYPE", "PFR"}},
+            {"S1", "S2"}, false, {"PFLASH2WI", "PFLASH2W"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Vessel vessel(c.options, c.feeds);
+    if (c.trueComponents) {
+      vessel.ListOption("CHEMISTRY", "GLOBAL");
+      vessel.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.SetsOn(), c.on);
+    EXPECT_STREQ(v(vessel.m->TRUECOMPS), c.trueComponents ? "Yes" : "No");
+    EXPECT_EQ(v(vessel.m->NS), static_cast<int>(c.feeds.size()));
+  }
+}
+
+TEST(ReactorBase2, FourComponentsStartUniform) {
+  Vessel vessel(Options{}, {}, {"A", "B", "C", "D"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  for (const auto& array : kCompositions)
+    for (const char* c : {"A", "B", "C", "D"})
+      EXPECT_EQ(vessel.s.Value("R", array + "(" + c + ")"), 0.25) << array << c;
+  V lines = vessel.Assigned(74, 88);
+  EXPECT_EQ(lines.size(), 12u * 4u + 3u + 2u);
+  EXPECT_EQ(lines[0], "74 ZTANK(A)=0.25");
+  EXPECT_EQ(lines[39], "83 ZDELAY(D)=0.25");
+  EXPECT_EQ(lines[40], "84 AV(Liquid)=1.0");
+}
+
+TEST(ReactorBase2, ThePressureOrItsDropIsFixedByTheReactorType) {
+  struct Case {
+    std::map<std::string, std::string> options;
+    V fixed;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Only"}, {"GLOBALPDRIVEN", "true"}},
+            {"119 P.SPEC=Fixed", "120 P_DROPR.SPEC=Fixed"}},
+           {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, {}},
+           {{{"RTYPE", "Instantaneous"}, {"GLOBALPDRIVEN", "true"}}, {"118 P.SPEC=Fixed"}},
+           {{{"RTYPE", "PFR"}}, {"121 P_DROPR.SPEC=Fixed"}},
+       }) {
+    Vessel vessel(c.options);
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.Assigned(118, 121), c.fixed);
+  }
+}
+
+TEST(ReactorBase2, NoChemistryMeansNoTrueComponents) {
+  for (const char* chemistry : {static_cast<const char*>("<none>"), static_cast<const char*>(nullptr)}) {
+    Vessel vessel(Options{{"VALIDPHASES", "Liquid-Only"}, {"RTYPE", "CSTR"}});
+    if (chemistry) vessel.ListOption("CHEMISTRY", chemistry);
+    vessel.ListOption("TRUE-COMP", "Yes");
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.Assigned(141, 147),
+              (V{"145 TRUECOMPS=\"No\"", "146 T.SPEC=Free", "147 E.SPEC=Initial"}));
+    EXPECT_STREQ(v(vessel.m->SSIMAPP), "Yes");
+  }
+  // With a chemistry the flash works on true components and the stirred
+  // tank's temperature starts from its value.
+  Vessel vessel(Options{{"VALIDPHASES", "Liquid-Only"}, {"RTYPE", "CSTR"}}, {}, {"A"});
+  vessel.ListOption("CHEMISTRY", "GLOBAL");
+  vessel.ListOption("TRUE-COMP", "Yes");
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  EXPECT_EQ(vessel.Assigned(138, 147),
+            (V{"138 CHEMID=\"Chemistry.GLOBAL\"", "139 CHEMISTRYNAME=\"Chemistry.GLOBAL\"",
+               "140 SSIMAPP=\"Yes\"", "141 TRUECOMPS=\"Yes\"", "142 MC(A).SPEC=Free",
+               "143 E.SPEC=Free", "144 T.SPEC=Initial"}));
+  EXPECT_EQ(vessel.Assigned(154, 155),
+            (V{"154 PELIQ(1).VALIDPHASES=\"Liquid-Only\"",
+               "155 PELIQ(1).CHEMISTRYNAME=\"Chemistry.GLOBAL\""}));
+}
+
+TEST(ReactorBase2, TheLargestFeedFractionAndWhereItStands) {
+  Vessel vessel(Options{}, {"S1", "S2", "S3"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  const double fractions[] = {0.2, 0.7, 0.7};
+  for (int k = 0; k < 3; ++k)
+    vessel.s.State("R", "IN_F.CONNECTION(S" + std::to_string(k + 1) + ").FRAC", fractions[k]);
+  QZ_REACTORBASE2& m = *vessel.m;
+  const double lowest = -std::numeric_limits<double>::max();
+  struct Case {
+    int k;
+    double x, want;
+  };
+  for (const Case& c : {Case{-1, 0.0, 0.7}, Case{1, 0.7, 1.0}, Case{2, 0.7, 1.0},
+                        Case{0, 0.7, 0.0}, Case{3, 0.7, lowest}, Case{-2, 0.7, lowest}})
+    EXPECT_EQ(m.Max00000000244015A0(c.k, c.x), c.want) << c.k;
+  vessel.s.State("R", "AV(Liquid)", 0.3);
+  vessel.s.State("R", "AV(Vapor)", 0.6);
+  EXPECT_EQ(m.Max0000000024402620(-1, 0.0), 0.6);
+  EXPECT_EQ(m.Max0000000024402620(0, 0.6), 0.0);
+}
+
+// The sums at a state: each of a kind against the same sum by hand.
+TEST(ReactorBase2, TheSumsReadTheCurrentValues) {
+  Vessel vessel(Options{}, {"S1", "S2"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  QZ_REACTORBASE2& m = *vessel.m;
+  const char* components[] = {"A", "B", "C"};
+  for (int i = 0; i < 3; ++i) {
+    std::string c = components[i];
+    vessel.s.State("R", "Z_OUT(" + c + ")", 0.1 * (i + 1));
+    vessel.s.State("R", "MC(" + c + ")", 2.0 + i);
+    vessel.s.State("R", "GEN(" + c + ")", -1.0 + i);
+  }
+  vessel.s.State("R", "IN_F.CONNECTION(S1).T", 300.0);
+  vessel.s.State("R", "IN_F.CONNECTION(S1).V", 0.5);
+  vessel.s.State("R", "IN_F.CONNECTION(S2).T", 310.0);
+  vessel.s.State("R", "IN_F.CONNECTION(S2).V", 0.25);
+  struct Case {
+    double (QZ_REACTORBASE2::*sum)();
+    double want;
+  };
+  for (const Case& c : {Case{&QZ_REACTORBASE2::Sigma00000000243F90A0, 0.6},
+                        Case{&QZ_REACTORBASE2::Sigma00000000243FBB20, 0.6},
+                        Case{&QZ_REACTORBASE2::Sigma00000000243FBFA0, 9.0},
+                        Case{&QZ_REACTORBASE2::Sigma0000000024401B20, 0.0},
+                        Case{&QZ_REACTORBASE2::Sigma00000000243223B0, 610.75},
+                        // No solids: the substream sums run over empty sets.
+                        Case{&QZ_REACTORBASE2::Sigma0000000024402CE0, 0.0},
+                        Case{&QZ_REACTORBASE2::Sigma00000000244059E0, 0.0},
+                        Case{&QZ_REACTORBASE2::Sigma000000002440D320, 0.0},
+                        Case{&QZ_REACTORBASE2::Sigma00000000244567A0, 0.0}})
+    EXPECT_NEAR((m.*c.sum)(), c.want, 1e-12);
+}
+
+TEST(ReactorBase2, ThePortDummySumsEveryFeedAndIsAloneWithoutAnInletBlock) {
+  struct Case {
+    std::vector<std::string> feeds;
+    const char* stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, "[20] PORTDUMMY [44] [0]"},
+           {{"S1", "S2"},
+            "[20] PORTDUMMY [44] [19] IN_F.CONNECTION(S1).T IN_F.CONNECTION(S1).V [19] "
+            "IN_F.CONNECTION(S2).T IN_F.CONNECTION(S2).V [0]"},
+       }) {
+    // A stirred tank has no inlet block, and no phases: no holdup block.
+    Vessel vessel(Options{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Liquid"}}, c.feeds);
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    auto eqn = qztest::Equations(vessel.r(), "QZ_Eqn10");
+    ASSERT_EQ(eqn.size(), 1u);
+    EXPECT_EQ(qztest::Text(vessel.r(), eqn[0]->stream), c.stream);
+    EXPECT_EQ(qztest::NonZeros(vessel.r(), *eqn[0]).size(), 1 + 2 * c.feeds.size());
+    EXPECT_EQ(vessel.VesselEquations(), (V{"QZ_Eqn10 +1"}));
+  }
+}
+
+// The inlet block of a plug-flow vessel with several feeds: 4 + n, 7 + 3n
+// or 9 + 4n ties for n components shared with the sub-model.
+TEST(ReactorBase2, AnInletBlockTiesTheFeedsSubModelToTheMixedFeed) {
+  struct Case {
+    const char* phases;
+    std::size_t inlet;  // ties of the inlet block, QZ_Eqn86 included
+    const char* first;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Solid-Only", 4 + 2, "[20] PSOLI(1).H HIN"},
+           {"Vapor-Only", 4 + 2, "[20] PVAPI(1).HV HIN"},
+           {"Liquid-FreeWater", 7 + 3 * 2, "[20] PLIQWI(1).H HIN"},
+           {"Vapor-Liquid-Liquid", 9 + 4 * 2, "[20] PFLASH3I(1).H HIN"},
+           {"Vapor-Liquid-FreeWater", 9 + 4 * 2, "[20] PFLASH2WI(1).H HIN"},
+       }) {
+    SCOPED_TRACE(c.phases);
+    // The sub-models know A and B; the vessel A, B and C.
+    Vessel vessel(Options{{"RTYPE", "PFR"}, {"VALIDPHASES", c.phases}}, {"S1", "S2"});
+    ASSERT_TRUE(vessel.RunWithElementLists("A\"B\"")) << vessel.s.Errors();
+    auto& r = vessel.r();
+    std::size_t inlet = 0;
+    const qzhost::EquationRecord* first = nullptr;
+    for (const auto& e : r.equations) {
+      int g = e.group - r.firstGroup - 4;
+      if (g < 2 || g > 77) continue;
+      if (!first) first = &e;
+      ++inlet;
+      EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(g + 9));
+      EXPECT_EQ(qztest::NonZeros(r, e).size(), 2u);
+    }
+    EXPECT_EQ(inlet, c.inlet);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(qztest::Text(r, first->stream), c.first);
+  }
+}
+
+TEST(ReactorBase2, TheSolidHoldupTiesSevenEquationsInItsFiveGroups) {
+  Vessel vessel(Options{{"VALIDPHASES", "Solid-Only"}, {"RTYPE", "CSTR"}}, {"S1"}, {"A", "B", "C", "D"});
+  ASSERT_TRUE(vessel.RunWithElementLists("A\"B\"C\"E\"")) << vessel.s.Errors();
+  auto& r = vessel.r();
+  EXPECT_EQ(vessel.VesselEquations(),
+            (V{"QZ_Eqn10 +1", "QZ_Eqn87 +78", "QZ_Eqn88 +79", "QZ_Eqn89 +80", "QZ_Eqn89 +80",
+               "QZ_Eqn89 +80", "QZ_Eqn90 +81", "QZ_Eqn91 +82"}));
+  int nonZeros = 0;
+  V streams;
+  for (const auto& e : r.equations)
+    if (e.group - r.firstGroup > 5) {
+      nonZeros += static_cast<int>(qztest::NonZeros(r, e).size());
+      streams.push_back(qztest::Text(r, e.stream));
+    }
+  EXPECT_EQ(nonZeros, 14);
+  EXPECT_EQ(streams, (V{"[20] PSOL(1).T T", "[20] PSOL(1).P P", "[20] PSOL(1).Z(A) Z_OUT(A)",
+                        "[20] PSOL(1).Z(B) Z_OUT(B)", "[20] PSOL(1).Z(C) Z_OUT(C)",
+                        "[20] PSOL(1).H H", "[20] PSOL(1).RHO RHO"}));
+}
+
+// Each holdup block: its equation count for n shared components and its
+// ties, which vanish where the sub-model's values are the vessel's.
+TEST(ReactorBase2, EveryHoldupBlockVanishesWhereTheSubModelAgrees) {
+  struct Case {
+    const char* phases;
+    const char* trueComps;
+    int fixed, perComponent;  // equations: fixed + perComponent * n
+    const char* array;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Solid-Only", nullptr, 4, 1, "PSOL"},
+           {"Vapor-Only", nullptr, 4, 1, "PVAP"},
+           {"Liquid-Only", nullptr, 4, 1, "PLIQ"},
+           {"Liquid-Only", "Yes", 4, 2, "PELIQ"},
+           {"Liquid-FreeWater", nullptr, 11, 3, "PLIQW"},
+           {"Vapor-Liquid", nullptr, 10, 3, "PFLASH2"},
+           {"Vapor-Liquid", "Yes", 10, 4, "PEFLASH2"},
+           {"Vapor-Liquid-Liquid", nullptr, 14, 4, "PFLASH3"},
+           {"Vapor-Liquid-FreeWater", nullptr, 14, 4, "PFLASH2W"},
+       }) {
+    SCOPED_TRACE(c.phases + std::string(c.trueComps ? " true" : ""));
+    // Upper-case options pass their case-blind tests.
+    Vessel vessel(Options{{"VALIDPHASES", c.phases}, {"RTYPE", "CSTR"}}, {"S1"}, {"A", "B"});
+    if (c.trueComps) {
+      vessel.ListOption("CHEMISTRY", "GLOBAL");
+      vessel.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(vessel.RunWithElementLists("A\"B\"")) << vessel.s.Errors();
+    auto& r = vessel.r();
+    // Give every tie's sub-model member the value of its vessel variable.
+    int ties = 0;
+    double value = 1.0;
+    for (const auto& e : r.equations) {
+      if (e.group - r.firstGroup <= 5) continue;
+      ++ties;
+      V ops = qztest::NonZeros(r, e);
+      ASSERT_EQ(ops.size(), 2u);
+      EXPECT_EQ(ops[0].rfind(std::string(c.array) + "(1).", 0), 0u) << ops[0];
+      value += 0.125;
+      vessel.s.State("R", ops[1], value);
+      vessel.s.State("R", ops[0], value);
+    }
+    EXPECT_EQ(ties, c.fixed + 2 * c.perComponent);
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r, {}))
+      if (r.equations[static_cast<std::size_t>(index)].group - r.firstGroup > 5)
+        EXPECT_EQ(residual, 0.0) << r.equations[static_cast<std::size_t>(index)].name;
+    // The member minus the vessel's variable: the first tie off by 0.5.
+    int first = -1;
+    for (std::size_t i = 0; first < 0 && i < r.equations.size(); ++i)
+      if (r.equations[i].group - r.firstGroup > 5) first = static_cast<int>(i);
+    ASSERT_GE(first, 0);
+    V ops = qztest::NonZeros(r, r.equations[static_cast<std::size_t>(first)]);
+    vessel.s.State("R", ops[0], vessel.s.Value("R", ops[1]) + 0.5);
+    EXPECT_EQ(qzhost::ActiveResiduals(r, {})[first], 0.5);
+  }
+}
+
+TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
+  auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.err.find("left unlinked: structure reference CHEMISTRYNAME designates no "
+                           "structure"),
+            std::string::npos)
+      << shown.err;
+  EXPECT_NE(shown.out.find("\"QZ_Eqn10\" group +5"), std::string::npos);
+  auto stopped = qztest::RunQzhost("show REACTORBASE2 --components A,B");
+  EXPECT_NE(stopped.code, 0);
+}
+
+}  // namespace
