@@ -70,6 +70,7 @@
 #include "host/models.h"
 #include "host/procedures.h"
 #include "stdlib/ports.h"
+#include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
 
 namespace qz {

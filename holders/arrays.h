@@ -3,8 +3,8 @@
 
 #include "frame/paramtypes.h"
 #include "holders/array.h"
+#include "holders/references.h"
 #include "stdlib/sectiondata.h"
-#include "stdlib/submodels.h"
 
 #define QZ_ARRAY(SIG, ELEM) QZ_ARRAY_INSTANCE(SIG, ELEM)
 #include "holders/arrays.def"

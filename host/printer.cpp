@@ -1,7 +1,7 @@
 // How the host writes what a model registered and pushed (`qzhost show`).
 //
 //   property <n> <NAME> <type> dir <d>
-//   assign <ordinal> <target> = <value>
+//   assign <ordinal> <target> = <value>[ (outside: <value in force>)]
 //   equation <index> "<name>" group +<k>
 //     nonzeros <operands>
 //     stream <tokens>
@@ -204,9 +204,11 @@ void ShowNodes(std::ostringstream& out, const ModelRecord& r,
 
 // The assignments and equations of a record.
 void ShowWork(std::ostringstream& out, const ModelRecord& r) {
-  for (const auto& a : r.assignments)
-    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text()
-        << "\n";
+  for (const auto& a : r.assignments) {
+    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text();
+    if (a.status == QZ_AssignOverridden) out << " (outside: " << a.inForce.Text() << ")";
+    out << "\n";
+  }
   std::vector<std::string> ignored;
   auto tree = detail::BuildLayout(r, ignored);
   auto paired = detail::PairSetUp(r, ignored);

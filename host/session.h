@@ -103,6 +103,7 @@ struct AssignRecord {
   int level = 0;
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
+  SUValue inForce;  // QZ_AssignOverridden: the value from outside that stands
 };
 
 struct ModelRecord {
