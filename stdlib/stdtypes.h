@@ -47,9 +47,17 @@ class QZHOST_API QZ_HostArray : public Base {
     return static_cast<Elem&>(this->Get(qzhost::HostIndex(index)...));
   }
   QZ_HostArray& operator*() { return *this; }
+  // Sized by the host rather than by its type: over sets the type does not
+  // hold.
+  using Base::SetDim;
+  void SetDim() {}
 };
 template <class Elem>
 using QZ_HostArrayI = QZ_HostArray<QZ_BASE_I, Elem>;
+template <class Elem>
+using QZ_HostArrayII = QZ_HostArray<QZ_BASE_II, Elem>;
+template <class Elem>
+using QZ_HostArrayISS = QZ_HostArray<QZ_BASE_ISS, Elem>;
 template <class Elem>
 using QZ_HostArrayS = QZ_HostArray<QZ_BASE_S, Elem>;
 template <class Elem>
@@ -149,7 +157,11 @@ QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
   X(QZ_BASE_IS, QZ_POLATTRIBUTES) X(QZ_BASE_SIS, QZ_POLATTRIBUTES)                \
   X(QZ_BASE_I, QZ_POS_LARGE) X(QZ_BASE_SS, QZ_MOLEFRACTION) X(QZ_BASE_SS, QZ_REACTION) \
   X(QZ_BASE_S, QZ_TVPORT) X(QZ_BASE_S, QZ_MATERIALPORT) X(QZ_BASE_S, QZ_MATERIALPORTR) \
-  X(QZ_BASE_S, QZ_HEATPORT)
+  X(QZ_BASE_S, QZ_HEATPORT) X(QZ_BASE_I, QZ_TEMPERATURE) X(QZ_BASE_I, QZ_FLOW_MASS)         \
+  X(QZ_BASE_I, QZ_VOL_MASS) X(QZ_BASE_I, QZ_ENTH_MASS) X(QZ_BASE_IS, QZ_MASSFRACTION)    \
+  X(QZ_BASE_II, QZ_MASSFRACTION) X(QZ_BASE_ISS, QZ_COMPONENTATTRIBUTE)                   \
+  X(QZ_BASE_I, QZ_FLOW_MOL) X(QZ_BASE_IS, QZ_MOLEFRACTION) X(QZ_BASE_I, QZ_VOL_MOL)      \
+  X(QZ_BASE_I, QZ_ENTH_MOL)
 #define QZ_STD_MULTIPORT_PORTS(X) X(QZ_TVPORT) X(QZ_MATERIALPORT) X(QZ_MATERIALPORTR) X(QZ_HEATPORT)
 #define QZ_STD_REFERENCED(X) X(QZ_ZEQRXNBASECFG)
 
