@@ -28,13 +28,18 @@ QZ_StrSetValue OptionSet(QZ_COMPONENTLISTNAME& list, const char* name) {
   return set;
 }
 
+// The set of the one text, the empty text included.
+QZ_SetValue OneText(const char* text) {
+  QZ_StrSetValue one;
+  one.Add(text);
+  return one;
+}
+
 // A copy of the set less the one element.
 QZ_StrSetValue Without(const SUValue& set, const char* element) {
   QZ_StrSetValue out;
   out += set;
-  QZ_StrSetValue gone;
-  gone.Add(element);
-  out -= gone;
+  out -= OneText(element);
   return out;
 }
 
@@ -67,16 +72,12 @@ int QZ_REACTORBASE2::HoldupOn(const char* phases, const char* trueComps) {
 // connection's text, its name or nothing.
 QZ_SetValue& QZ_REACTORBASE2::UnionFn0000000026198770() {
   static QZ_SetValue result;
-  return qz::Union(result, IN_F.ConnectionSet(), [&](auto& c) {
-    return QZ_SetValue(QZ_StrSetValue(v(NCARRAY(c))));
-  });
+  return qz::Union(result, IN_F.ConnectionSet(), [&](auto& c) { return OneText(v(NCARRAY(c))); });
 }
 
 QZ_SetValue& QZ_REACTORBASE2::UnionFn00000000261990F0() {
   static QZ_SetValue result;
-  return qz::Union(result, IN_F.ConnectionSet(), [&](auto& c) {
-    return QZ_SetValue(QZ_StrSetValue(v(CIARRAY(c))));
-  });
+  return qz::Union(result, IN_F.ConnectionSet(), [&](auto& c) { return OneText(v(CIARRAY(c))); });
 }
 
 void QZ_REACTORBASE2::Assignments(Assigner& a) {

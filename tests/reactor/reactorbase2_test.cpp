@@ -425,6 +425,89 @@ TEST(ReactorBase2, EveryHoldupBlockVanishesWhereTheSubModelAgrees) {
   }
 }
 
+TEST(ReactorBase2, TheFeedsThatCarrySolidsAreCollected) {
+  Vessel vessel({}, {"S1", "S2", "S3"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  EXPECT_EQ(vessel.Assigned(129, 132), (V{"131 NCCONS={}", "132 CICONS={}"}));
+  vessel.s.Set("R", "NC_IN_FEED(S1)", "Yes");
+  vessel.s.Set("R", "CI_IN_FEED(S3)", "yes");
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  EXPECT_EQ(vessel.Assigned(129, 132),
+            (V{"129 NCARRAY(S1)=\"S1\"", "130 CIARRAY(S3)=\"S3\"", "131 NCCONS={\"S1\"}",
+               "132 CICONS={\"S3\"}"}));
+  // The union's storage is shared: a second vessel's call refills it.
+  Vessel other({}, {"T1"});
+  ASSERT_TRUE(other.Run()) << other.s.Errors();
+  EXPECT_EQ(SizeOfSet(vessel.m->UnionFn0000000026198770()), 2);  // {"S1", ""}
+  EXPECT_EQ(SizeOfSet(other.m->UnionFn0000000026198770()), 1);   // {""}
+}
+
+TEST(ReactorBase2, TheHeatOptionSpecifiesTheDutyOrTheMediumOutlet) {
+  struct Case {
+    const char* option;
+    bool heatIn, heatOut;
+    V assigned;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Constant duty", false, false, {"159 QR.SPEC=Fixed"}},
+           {"Constant duty", true, false, {"158 QR.SPEC=Free"}},
+           {"Constant duty", true, true, {"159 QR.SPEC=Fixed"}},
+           {"LMTD", true, false, {}},
+           {"Evaporating", false, false, {}},
+           {"dynamic", false, false, {"160 TMED_OUT.SPEC=Initial"}},
+       }) {
+    SCOPED_TRACE(c.option);
+    Vessel vessel(Options{{"HEATOPT", c.option}});
+    if (c.heatIn) {
+      ASSERT_TRUE(vessel.s.Flowsheet().Connect("R", "IN_HS", {{"H1", {}}}, vessel.error))
+          << vessel.error;
+    }
+    if (c.heatOut) {
+      ASSERT_TRUE(vessel.s.Flowsheet().Connect("R", "OUT_HS", {}, vessel.error)) << vessel.error;
+    }
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.Assigned(158, 160), c.assigned);
+  }
+}
+
+// With solids present the stream class names the substreams; a stirred
+// tank's solid holdups then start from their values.
+TEST(ReactorBase2, SolidsFollowTheStreamClass) {
+  struct Case {
+    const char* streamClass;
+    const char* reactor;
+    V substreams;  // ordinals 170 to 177
+    bool ciHoldups;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"CONVEN", "CSTR", {}, false},
+           {"MIXNC", "CSTR", {"170 NCSOLIDS=\"NC1\"", "171 NCSOLID={1}"}, false},
+           {"MIXNCPSD", "PFR", {"170 NCSOLIDS=\"NC1\"", "171 NCSOLID={1}", "177 PSDNC=1"}, false},
+           {"MIXCIPSD", "CSTR", {"172 CISOLIDS=\"CI1\"", "173 CISOLID={1}", "176 PSDCI=1"}, true},
+           {"MCINCPSD", "Instantaneous",
+            {"170 NCSOLIDS=\"NC1\"", "171 NCSOLID={1}", "172 CISOLIDS=\"CI1\"",
+             "173 CISOLID={1}", "174 PSDCI=1", "175 PSDNC=1"},
+            false},
+       }) {
+    SCOPED_TRACE(c.streamClass);
+    Vessel vessel(Options{{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", c.streamClass},
+                          {"RTYPE", c.reactor}, {"ZELRA1COMPS", "CI1"}});
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.Assigned(170, 177), c.substreams);
+    EXPECT_EQ(vessel.Assigned(188, 189).size(), 2u);  // the product takes the switches
+    V ci = vessel.Assigned(202, 213);
+    EXPECT_EQ(!ci.empty(), c.ciHoldups);
+    if (c.ciHoldups) {
+      EXPECT_EQ(ci.front(), "202 M_CI(CI1).SPEC=Initial");
+      EXPECT_EQ(ci.size(), 1u + 10u + 10u);  // M_CI, WM_CI(1..10), MZELRA1(CI1, ELEM*)
+    }
+  }
+  // Without solids nothing from 170 on.
+  Vessel vessel(Options{{"GLOBALSTREAMCLASS", "MCINCPSD"}});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  EXPECT_TRUE(vessel.Assigned(170, 213).empty());
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
