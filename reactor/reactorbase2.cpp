@@ -319,6 +319,11 @@ void QZ_REACTORBASE2::Assignments(Assigner& a) {
 // test), a composition tie once per component the sub-model shares with
 // the vessel. Statement k is QZ_Eqn<k + 9>.
 void QZ_REACTORBASE2::Equations(Walker& w) {
+  PropertyTies(w);
+  Balances(w);
+}
+
+void QZ_REACTORBASE2::PropertyTies(Walker& w) {
   // Element i of a block's array: the range 1..1 while the block is on.
   auto block = [](int on) { return each(QZ_IntSetValue(1, on)); };
   // Statement k ties a member of element i to a vessel variable.

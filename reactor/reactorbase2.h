@@ -16,6 +16,8 @@
 
 #include "frame/inletmixerfwd.h"
 #include "frame/model.h"
+#include "procedures/mathprocs.h"
+#include "stdlib/propprocedures.h"
 
 // The reactor type: "CSTR", "Instantaneous" (the default) or "PFR".
 QZ_DECLARE_STRING_TYPE(QZ_REACTORTYPE_REACTORBASE2)
@@ -33,6 +35,13 @@ struct QZ_EXPORT QZ_REACTORBASE2 : QZ_INLETMIXERFWD {
   // CIARRAY, each in storage shared by every vessel: the caller copies it.
   QZ_SetValue& UnionFn0000000026198770();
   QZ_SetValue& UnionFn00000000261990F0();
+
+  // The statements of the equations: the property sub-models' ties
+  // (statements 1 to 175), then the balances, volumes and plug-flow delays.
+  void PropertyTies(::qz::frame::Walker& w);
+  void Balances(::qz::frame::Walker& w);
+  void StirredTank(::qz::frame::Walker& w);
+  void PlugFlow(::qz::frame::Walker& w);
 
   // The port of feed connection c.
   QZ_TVPORT& Feed(const QZ_StringSetIter& c) { return IN_F.CONNECTION(c); }

@@ -69,9 +69,10 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
       if (kind != run) last.clear();
       run = std::max(run, kind);
       if (kind == 2) continue;
-      if (sorted || kind != 0)
+      if (sorted || kind != 0) {
         EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
-          << name << ": " << last << " before " << p->Name();
+            << name << ": " << last << " before " << p->Name();
+      }
       last = p->Name();
     }
     m->Release();

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,13 +81,14 @@ struct Vessel {
     }
     return Run();
   }
-  // The names of the equations from QZ_Eqn10 on, with their groups after
-  // the mixer's four.
-  V VesselEquations() {
+  // The vessel's group of an equation: its group after the mixer's four.
+  int Group(const qzhost::EquationRecord& e) { return e.group - r().firstGroup - 4; }
+  // The names of the equations in the vessel's groups from..to, with their
+  // groups.
+  V VesselEquations(int from = 1, int to = 175) {
     V out;
     for (const auto& e : r().equations)
-      if (e.group - r().firstGroup > 4)
-        out.push_back(e.name + " +" + std::to_string(e.group - r().firstGroup - 4));
+      if (Group(e) >= from && Group(e) <= to) out.push_back(e.name + " +" + std::to_string(Group(e)));
     return out;
   }
 };
@@ -358,7 +360,7 @@ TEST(ReactorBase2, TheSolidHoldupTiesSevenEquationsInItsFiveGroups) {
   int nonZeros = 0;
   V streams;
   for (const auto& e : r.equations)
-    if (e.group - r.firstGroup > 5) {
+    if (vessel.Group(e) >= 2 && vessel.Group(e) <= 175) {
       nonZeros += static_cast<int>(qztest::NonZeros(r, e).size());
       streams.push_back(qztest::Text(r, e.stream));
     }
@@ -401,7 +403,7 @@ TEST(ReactorBase2, EveryHoldupBlockVanishesWhereTheSubModelAgrees) {
     int ties = 0;
     double value = 1.0;
     for (const auto& e : r.equations) {
-      if (e.group - r.firstGroup <= 5) continue;
+      if (vessel.Group(e) < 2 || vessel.Group(e) > 175) continue;
       ++ties;
       V ops = qztest::NonZeros(r, e);
       ASSERT_EQ(ops.size(), 2u);
@@ -411,13 +413,16 @@ TEST(ReactorBase2, EveryHoldupBlockVanishesWhereTheSubModelAgrees) {
       vessel.s.State("R", ops[0], value);
     }
     EXPECT_EQ(ties, c.fixed + 2 * c.perComponent);
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(r, {}))
-      if (r.equations[static_cast<std::size_t>(index)].group - r.firstGroup > 5)
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r, {})) {
+      int g = vessel.Group(r.equations[static_cast<std::size_t>(index)]);
+      if (g >= 2 && g <= 175) {
         EXPECT_EQ(residual, 0.0) << r.equations[static_cast<std::size_t>(index)].name;
+      }
+    }
     // The member minus the vessel's variable: the first tie off by 0.5.
     int first = -1;
     for (std::size_t i = 0; first < 0 && i < r.equations.size(); ++i)
-      if (r.equations[i].group - r.firstGroup > 5) first = static_cast<int>(i);
+      if (vessel.Group(r.equations[i]) >= 2) first = static_cast<int>(i);
     ASSERT_GE(first, 0);
     V ops = qztest::NonZeros(r, r.equations[static_cast<std::size_t>(first)]);
     vessel.s.State("R", ops[0], vessel.s.Value("R", ops[1]) + 0.5);
@@ -506,6 +511,133 @@ TEST(ReactorBase2, SolidsFollowTheStreamClass) {
   Vessel vessel(Options{{"GLOBALSTREAMCLASS", "MCINCPSD"}});
   ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
   EXPECT_TRUE(vessel.Assigned(170, 213).empty());
+}
+
+// The equations the walk counts in one of the vessel's groups: distinct
+// indices (the branches of a conditional share one).
+std::set<int> Indices(Vessel& vessel, int group) {
+  std::set<int> out;
+  for (const auto& e : vessel.r().equations)
+    if (vessel.Group(e) == group) out.insert(e.index);
+  return out;
+}
+
+TEST(ReactorBase2, TheReactorTypeDecidesTheBalances) {
+  struct Case {
+    const char* reactor;
+    const char* phases;
+    std::vector<std::string> feeds;
+    std::size_t equations;  // in group +179, for 3 components
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Instantaneous", "Solid-Only", {"S1"}, 0},
+           {"cstr", "Solid-Only", {"S1"}, 2 * 3 + 2},
+           {"CSTR", "Vapor-Liquid-Liquid", {"S1"}, 2 * 3 + 11},
+           {"CSTR", "Vapor-Liquid", {"S1"}, 3 + 3 + 1 + 5},
+           {"PFR", "Solid-Only", {"S1", "S2"}, 8 + 3},
+           {"pfr", "Vapor-Liquid", {"S1", "S2"}, 8 + 3 + 1},
+           {"PFR", "Solid-Only", {"S1"}, 8 + 3 + 1},  // one feed: its molar volume
+       }) {
+    SCOPED_TRACE(std::string(c.reactor) + " " + c.phases);
+    Vessel vessel(Options{{"RTYPE", c.reactor}, {"VALIDPHASES", c.phases}}, c.feeds);
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(Indices(vessel, 179).size(), c.equations);
+  }
+}
+
+TEST(ReactorBase2, ThePlugFlowsConditionsRegisterNoNonZeroOfTheirOwn) {
+  Vessel vessel(Options{{"RTYPE", "PFR"}, {"VALIDPHASES", "Solid-Only"}}, {"S1", "S2"}, {"A"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  auto& r = vessel.r();
+  V lines;
+  for (const auto& e : r.equations)
+    if (vessel.Group(e) == 179 && !e.procedure) {
+      std::string nz;
+      for (const auto& n : qztest::NonZeros(r, e)) nz += " " + n;
+      lines.push_back(e.name + ":" + nz);
+    }
+  EXPECT_EQ(lines, (V{"QZ_Eqn250: V PI DIAM DIAM L", "QZ_Eqn252: $VCUM VCUM",
+                      "QZ_Eqn253: $VCUM TIMESCALER FVOL", "QZ_Eqn254: VCUM_OLD VCUM TAU TIMESCALER",
+                      "QZ_Eqn255: FVOL0 FVOL", "QZ_Eqn256: V VCUM_OLD VCUM",
+                      "QZ_Eqn257: V VCUM VCUM_OLD FVOL0 TAU TIMESCALER", "QZ_Eqn258: TAU V EPS",
+                      "QZ_Eqn259: ZDELAY(A) ZIN(A) TAU TIMESCALER",
+                      "QZ_Eqn260: HDELAY HIN TAU TIMESCALER", "QZ_Eqn261: FIN FVOL RHOIN"}));
+  V conditions;
+  for (const auto& item : r.layout)  // the vessel's, after the mixer's two
+    if (item.kind == qzhost::LayoutItem::Condition && item.label.size() > 6)
+      conditions.push_back(item.label + " " + std::to_string(item.depth) + " " +
+                           qztest::Text(r, item.condition));
+  EXPECT_EQ(conditions, (V{"QZ_If39 1 [10] [39] [19] -1.0 SOLMODE 1e-05",
+                           "QZ_If40 1 [9] [21] [55] [21] 0.0002777777777777778 TIMESCALER TAU",
+                           "QZ_If41 2 [9] FVOL0 EPS"}));
+}
+
+TEST(ReactorBase2, TwoLiquidsMixByTheFirstLiquidsShare) {
+  struct Case {
+    const char* phases;
+    const char* reactor;
+    V names;  // group +177
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Liquid-FreeWater", "CSTR",
+            {"QZ_Eqn188", "QZ_Eqn189", "QZ_Eqn190", "QZ_Eqn190", "QZ_Eqn191", "QZ_Eqn192"}},
+           {"vapor-liquid-liquid", "CSTR",
+            {"QZ_Eqn193[1]", "QZ_Eqn194", "QZ_Eqn195", "QZ_Eqn195", "QZ_Eqn196", "QZ_Eqn197"}},
+           {"Vapor-Liquid-FreeWater", "PFR",
+            {"QZ_Eqn193[1]", "QZ_Eqn194", "QZ_Eqn195", "QZ_Eqn195", "QZ_Eqn196", "QZ_Eqn197",
+             "QZ_Eqn198"}},
+           {"Vapor-Liquid", "CSTR", {}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Vessel vessel(Options{{"RTYPE", c.reactor}, {"VALIDPHASES", c.phases}}, {"S1"}, {"A", "B"});
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    V names;
+    for (const auto& e : vessel.r().equations)
+      if (vessel.Group(e) == 177) names.push_back(e.name);
+    EXPECT_EQ(names, c.names);
+  }
+  Vessel vessel(Options{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, {"S1"}, {"A"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  auto l1 = qztest::Equations(vessel.r(), "QZ_Eqn189");
+  ASSERT_EQ(l1.size(), 1u);
+  EXPECT_EQ(qztest::Text(vessel.r(), l1[0]->stream),
+            "[20] 1.0 [21] RHOL [19] [22] BETA RHOL1 [22] [20] 1 BETA RHOL2");
+  EXPECT_EQ(qztest::NonZeros(vessel.r(), *l1[0]), (V{"RHOL", "BETA", "RHOL1", "BETA", "RHOL2"}));
+}
+
+// A stirred tank at steady state: the holdup does not change, and what
+// leaves at the outlet composition is what enters at the feed's.
+TEST(ReactorBase2, AStirredTanksBalancesVanishAtASteadyState) {
+  Vessel vessel(Options{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Only"}}, {"S1"}, {"A", "B"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  const double z[] = {0.25, 0.75};
+  const double m = 40.0, f = 10.0, overflow = 2.0;
+  vessel.s.State("R", "M", m);
+  vessel.s.State("R", "F_OUT", f - overflow);
+  vessel.s.State("R", "FL_OVERFLOW", overflow);
+  vessel.s.State("R", "FOUT", f);
+  for (int k = 0; k < 2; ++k) {
+    std::string i = k == 0 ? "A" : "B";
+    vessel.s.State("R", "Z_OUT(" + i + ")", z[k]);
+    vessel.s.State("R", "ZOUT(" + i + ")", z[k]);
+    vessel.s.State("R", "MC(" + i + ")", m * z[k]);
+    vessel.s.State("R", "$MC(" + i + ")", 0.0);
+  }
+  auto& r = vessel.r();
+  auto residual = [&](const char* name) {
+    std::vector<double> out;
+    auto all = qzhost::ActiveResiduals(r, {});
+    for (const auto* e : qztest::Equations(r, name)) out.push_back(all.at(e->index));
+    return out;
+  };
+  for (const char* name : {"QZ_Eqn211", "QZ_Eqn212", "QZ_Eqn213"}) {
+    auto values = residual(name);
+    ASSERT_FALSE(values.empty()) << name;
+    for (double x : values) EXPECT_NEAR(x, 0.0, 1e-12) << name;
+  }
+  // An accumulating holdup: the balance reads the derivative scaled to hours.
+  vessel.s.State("R", "$MC(A)", 1.0);
+  EXPECT_NEAR(residual("QZ_Eqn211")[0], 1.0 * 3600 / 3600.0, 1e-12);
 }
 
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
