@@ -43,15 +43,14 @@ QZ_StrSetValue Without(const SUValue& set, const char* element) {
   return out;
 }
 
-// The intersection of two integer sets, walked with an integer iterator.
-QZ_IntSetValue Ints(const SUValue& a, const SUValue& b) {
+}  // namespace
+
+QZ_IntSetValue QZ_REACTORBASE2::Ints(const SUValue& a, const SUValue& b) {
   QZ_IntSetValue out(1, 0);
   out += a;
   out *= b;
   return out;
 }
-
-}  // namespace
 
 void QZ_REACTORBASE2::Members(MemberWalk& m) {
 #include "reactor/reactorbase2.members"

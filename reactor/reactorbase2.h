@@ -42,6 +42,12 @@ struct QZ_EXPORT QZ_REACTORBASE2 : QZ_INLETMIXERFWD {
   void Balances(::qz::frame::Walker& w);
   void StirredTank(::qz::frame::Walker& w);
   void PlugFlow(::qz::frame::Walker& w);
+  void OutletFlows(::qz::frame::Walker& w);
+  void EnergyBalance(::qz::frame::Walker& w);
+  void HeatTransfer(::qz::frame::Walker& w);
+
+  // The intersection of two integer sets, walked with an integer iterator.
+  static QZ_IntSetValue Ints(const SUValue& a, const SUValue& b);
 
   // The port of feed connection c.
   QZ_TVPORT& Feed(const QZ_StringSetIter& c) { return IN_F.CONNECTION(c); }

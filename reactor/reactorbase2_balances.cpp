@@ -1,7 +1,10 @@
 // The reactor vessel's balances: the outlet enthalpy of one phase, the bulk
 // liquid of two liquids, the tank volume, and by the reactor type either
 // the stirred tank's component balances and holdup volumes or the plug
-// flow's volume tracking, delays and inlet density (statements 176 to 179).
+// flow's volume tracking, delays and inlet density (statements 176 to 179);
+// the outlet flows and availability (180), the energy balance (181), the
+// heat transfer (182), the heat ports, pressure and pressure drop (183 to
+// 186) and a stirred tank's volumes and levels (187).
 #include "reactor/reactorbase2.h"
 
 #include "frame/describe.h"
@@ -53,6 +56,187 @@ void QZ_REACTORBASE2::Balances(Walker& w) {
     else if (Is(v(RTYPE), "PFR"))
       PlugFlow(w);
   });
+  w.statement(180, [&] { OutletFlows(w); });
+  w.statement(181, [&] { EnergyBalance(w); });
+  w.statement(182, [&] { HeatTransfer(w); });
+  // The heat leaving through the outlet heat port: the heat streams in less
+  // the duty; the net duty is its opposite.
+  w.statement(183, [&] {
+    w.eq(312, OUT_HS.Q + (Q - SIGMA(c, IN_HS.ConnectionSet(), IN_HS.CONNECTION(c).Q)));
+  });
+  w.statement(184, [&] { w.eq(313, QNET + OUT_HS.Q); });
+  w.statement(185, [&] { w.eq(314, P + (P_DROP - PIN)); });
+  // A fixed specified drop ramps the drop to keep the pressure above its
+  // limit; else the specified drop is the drop (P a variable of it).
+  w.statement(186, [&] {
+    if (P_DROPR.SpecCode() == QZ_Fixed)
+      w.call(procedure<QZProc_PMINRAMP>(315, 607990624), P_DROPR, P, P_MIN, P_DROP);
+    else
+      w.eq(316, P_DROPR - (P_DROP + 1e-20 * P));
+  });
+  // A stirred tank's volume from its geometry, and the volumes below its
+  // level (solids, or liquid and solids) and its interface level.
+  w.statement(187, [&] {
+    if (!Is(v(RTYPE), "CSTR")) return;
+    const char* phases = v(VALIDPHASES);
+    w.call(procedure<QZProc_PVTVOL>(317, 607992528).list(ComponentList()), L, DIAM, HTYPE, V);
+    if (!Is(phases, "Vapor-Only")) {
+      if (Is(phases, "Solid-Only")) {
+        w.call(procedure<QZProc_PLEVVES>(318, 607994656), LEVEL, L, DIAM, VSTYPE, HTYPE, VS);
+      } else {
+        w.eq(319, VSLURRY - (VL + VSOLID));
+        w.call(procedure<QZProc_PLEVVES>(320, 607990848), LEVEL, L, DIAM, VSTYPE, HTYPE, VSLURRY);
+      }
+    }
+    if (Is(phases, "Vapor-Liquid-Liquid") || Is(phases, "Vapor-Liquid-FreeWater") ||
+        Is(phases, "Liquid-FreeWater"))
+      w.call(procedure<QZProc_PLEVVES>(321, 607990960), LEVEL2, L, DIAM, VSTYPE, HTYPE, VL2);
+  });
+}
+
+// The duty by the heat-transfer option: specified, from a medium at a
+// constant temperature, by the log-mean temperature difference with the
+// medium's balance, from a condensing or evaporating medium limited by its
+// latent heat, or from a medium with its own dynamic balance.
+void QZ_REACTORBASE2::HeatTransfer(Walker& w) {
+  const char* option = v(HEATOPT);
+  if (Is(option, "Constant duty")) {
+    w.call(procedure<QZProc_PQSPEC>(297, 607990288).mode(5), QR, T, T_MIN, T_MAX, DELTA_T, Q);
+    if (SizeOfSet(v(IN_HS.ConnectionSet())) != 0 && !v(OUT_HS.ISCONNECTED)) w.eq(298, +OUT_HS.Q);
+  } else if (Is(option, "Constant temperature")) {
+    w.eq(299, Q - UA * UCF6 * (T_MED - T));
+  } else if (Is(option, "LMTD")) {
+    w.eq(300, Q - UA * UCF6 * LMTD);
+    w.eq(301, Q + max(FL_MED, EPS) * HEATCP * (TMED_OUT - TMED_IN) / UCF18);
+    w.eq(302, TNORM - T);
+    w.call(procedure<QZProc_PLMTD>(303, 607990400).mode(20), TNORM, TMED_IN, T, TMED_OUT,
+           LMTDSPEC, LMTD);
+  } else if (Is(option, "Condensing")) {
+    w.eq(304, QHT - UA * UCF6 * (T_MED - T));
+    w.eq(305, QL - FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+    w.eq(306, Q - min(QHT, QL));
+  } else if (Is(option, "Evaporating")) {
+    w.eq(307, QHT - UA * UCF6 * (T_MED - T));
+    w.eq(308, QL + FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+    w.eq(309, Q - max(QHT, QL));
+  } else if (Is(option, "Dynamic")) {
+    w.eq(310, Q - UA * UCF6 * (TMED_OUT - T));
+    w.eq(311, MASS_MED * HEATCP * (der(TMED_OUT) * (3600 / TIMESCALER)) / UCF18 +
+                  (Q - FL_MED * HEATCP * (TMED_IN - TMED_OUT) / UCF18));
+  }
+}
+
+// The outlet: a reactor of no holdup passes its feed on; a stirred tank's
+// phases leave as their holdups allow (availability and overflow against
+// the holdup's limits), the vapour and liquid flows specified or, pressure
+// driven, split by the specified vapour fraction.
+void QZ_REACTORBASE2::OutletFlows(Walker& w) {
+  auto& C = ComponentList();
+  const char* phases = v(VALIDPHASES);
+  // The availability and overflow of a phase from its holdup measure
+  // between limits: by volume (switch 1) or by pressure (0).
+  auto byVolume = [&](int n, int id, auto& measure, auto& upper, auto& available, auto& overflow) {
+    w.call(procedure<QZProc_PCHAIRX>(n, id).mode(5), 1.0, measure, F_MAX, V_HEEL, upper, DEL_VL,
+           DEL_VU, 1, available, overflow);
+  };
+  auto byPressure = [&](int n, int id, auto& available, auto& overflow) {
+    w.call(procedure<QZProc_PCHAIRX>(n, id).mode(5), 1.0, P, F_MAX, P_MIN, P_MAX, DEL_PL, DEL_PU,
+           0, available, overflow);
+  };
+  if (Is(v(RTYPE), "Instantaneous") || Is(v(RTYPE), "PFR")) {
+    w.eq(266, AV_OUT - MAXOF(c, IN_F.ConnectionSet(), Feed(c).FRAC));
+    if (Is(v(TRUECOMPS), "YES") && (Is(phases, "Liquid-Only") || Is(phases, "Vapor-Liquid"))) {
+      w.eq(267, F_OUT - F_T * (1.0 - SIGMA(i, C, GEN(i))));
+      for (auto& i : each(qz::Intersect(v(C), v(C))))
+        w.eq(268, F_OUT * Z_OUT(i) - F_T * (ZOUT(i) - GEN(i)));
+      w.eq(269, FOUT - F_T);
+    } else {
+      w.eq(270, F_OUT - FOUT);
+      for (auto& i : each(C)) w.eq(271, Z_OUT(i) - ZOUT(i));
+    }
+  } else if (Is(v(RTYPE), "CSTR")) {
+    if (Is(phases, "Solid-Only")) {
+      byVolume(272, 607995664, VS, V, AV_OUT, FS_OVERFLOW);
+      w.eq(273, AV_OUT - AV("SOLID"));
+    } else if (Is(phases, "Vapor-Only")) {
+      byPressure(274, 607991632, AV_OUT, FV_OVERFLOW);
+      w.eq(275, AV_OUT - AV("VAPOR"));
+    } else if (Is(phases, "Liquid-Only") || Is(phases, "Liquid-FreeWater")) {
+      byVolume(276, 607993760, VL, V, AV_OUT, FL_OVERFLOW);
+      w.eq(277, AV_OUT - AV("LIQUID"));
+    } else if (Is(phases, "Vapor-Liquid") || Is(phases, "Vapor-Liquid-Liquid") ||
+               Is(phases, "Vapor-Liquid-FreeWater")) {
+      byPressure(278, 607995104, AV("VAPOR"), FV_OVERFLOW);
+      byVolume(279, 607990176, VL, V_TANK, AV("LIQUID"), FL_OVERFLOW);
+      w.eq(280, AV_OUT - MAXOF(p, QZ_StrSetValue("Liquid\"Vapor\""), AV(p)));
+      if (v(PDRIVEN)) {
+        w.eq(281, FV_OUT - F_OUT * (VF_OUT * AV("VAPOR") * AV("LIQUID") +
+                                    AV("VAPOR") * (2.0 - AV("VAPOR") - AV("LIQUID"))));
+      } else {
+        w.eq(282, FL_OUT - FL_OUTR * AV("LIQUID"));
+        w.eq(283, FV_OUT - FV_OUTR * AV("VAPOR"));
+        w.eq(284, FML_OUT - FL_OUT * MWL);
+        w.eq(285, FML_OUTR - FL_OUTR * MWL);
+      }
+      w.eq(286, F_OUT - (FL_OUT + FV_OUT));
+    }
+  }
+}
+
+// The energy balance: steady for a reactor of no holdup (from the inlet's
+// enthalpy, or the delayed one of a plug flow), of the internal energy E of
+// a stirred tank, with the solids' enthalpy flows; and E from the holdup.
+void QZ_REACTORBASE2::EnergyBalance(Walker& w) {
+  const char* phases = v(VALIDPHASES);
+  // The solids' enthalpy flows: in with the feeds, out with the product,
+  // and in delayed through a plug flow.
+  auto ncIn = [&] {
+    return SIGMA(c, NCCONS,
+                 SIGMA(i, Ints(v(Feed(c).NCSOLID), v(Feed(c).NCSOLID)),
+                       0.001 * (Feed(c).FM_NC(i) * Feed(c).HM_NC(i))));
+  };
+  auto ciIn = [&] {
+    return SIGMA(c, CICONS,
+                 SIGMA(i, Ints(v(Feed(c).CISOLID), v(Feed(c).CISOLID)),
+                       Feed(c).F_CI(i) * Feed(c).H_CI(i)));
+  };
+  auto ncOut = [&] { return SIGMA(i, NCSOLID, 0.001 * (OUT_P.FM_NC(i) * OUT_P.HM_NC(i))); };
+  auto ciOut = [&] { return SIGMA(i, CISOLID, OUT_P.F_CI(i) * OUT_P.H_CI(i)); };
+  auto accumulation = [&] { return der(E) * (3600 / TIMESCALER); };
+  // The solids' enthalpy in the holdup.
+  auto ncHeld = [&] { return 0.001 * (SUM_NC * SIGMA(i, NCSOLID, OUT_P.HM_NC(i))); };
+  auto ciHeld = [&] { return SUM_CI * SIGMA(i, CISOLID, OUT_P.H_CI(i)); };
+  if (Is(v(RTYPE), "Instantaneous")) {
+    w.eq(287, FIN * HIN - F_OUT * H_OUT + Q + (ncIn() + ciIn()) - ncOut() - ciOut());
+  } else if (Is(v(RTYPE), "PFR")) {
+    w.eq(288, FIN * HDELAY - F_OUT * H_OUT + Q +
+                  (SIGMA(i, NCSOLID, 0.001 * (FM_NCIN(i) * HM_NCDELAY(i))) +
+                   SIGMA(i, CISOLID, F_CIIN(i) * H_CIDELAY(i))) -
+                  ncOut() - ciOut());
+  } else if (Is(v(RTYPE), "CSTR")) {
+    if (Is(phases, "Solid-Only"))
+      w.eq(289, accumulation() - (FIN * HIN - F_OUT * H_OUT - FS_OVERFLOW * H + Q));
+    else if (Is(phases, "Vapor-Only"))
+      w.eq(290, accumulation() - (FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q));
+    else if (Is(phases, "Liquid-Only") || Is(phases, "Liquid-FreeWater"))
+      w.eq(291, accumulation() - (FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL + ncIn() +
+                                  ciIn() - ncOut() - ciOut() + Q));
+    else
+      w.eq(292, accumulation() - (FIN * HIN - (FV_OUT + FV_OVERFLOW) * HV -
+                                  (FL_OUT + FL_OVERFLOW) * HL + ncIn() + ciIn() - ncOut() -
+                                  ciOut() + Q));
+    if (!Is(phases, "Solid-Only") && !Is(phases, "Liquid-Only") &&
+        !Is(phases, "Liquid-FreeWater")) {
+      if (Is(phases, "Vapor-Only"))
+        w.eq(293, E + (UCF13 * (P * V) - M * H_OUT));
+      else
+        w.eq(294, E - (M * H_OUT - UCF13 * (P * V) + ncHeld() + ciHeld()));
+    } else if (Is(phases, "Solid-Only")) {
+      w.eq(295, E - M * H_OUT);
+    } else {
+      w.eq(296, E - (M * H_OUT + ncHeld() + ciHeld()));
+    }
+  }
 }
 
 // The stirred tank: the component balances and the relations that close
