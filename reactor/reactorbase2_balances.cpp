@@ -4,7 +4,8 @@
 // flow's volume tracking, delays and inlet density (statements 176 to 179);
 // the outlet flows and availability (180), the energy balance (181), the
 // heat transfer (182), the heat ports, pressure and pressure drop (183 to
-// 186) and a stirred tank's volumes and levels (187).
+// 186), a stirred tank's volumes and levels (187) and the product and
+// decant ports (188 to 192).
 #include "reactor/reactorbase2.h"
 
 #include "frame/describe.h"
@@ -92,6 +93,66 @@ void QZ_REACTORBASE2::Balances(Walker& w) {
         Is(phases, "Liquid-FreeWater"))
       w.call(procedure<QZProc_PLEVVES>(321, 607990960), LEVEL2, L, DIAM, VSTYPE, HTYPE, VL2);
   });
+  w.statement(188, [&] { Ports(w); });
+  w.statement(189, [&] { w.eq(353, OUT_P.T - T); });
+  w.statement(190, [&] { w.eq(354, OUT_P.P - P); });
+  w.statement(191, [&] { w.eq(355, OUT_P.FRAC - AV_OUT); });
+  w.statement(192, [&] { w.eq(356, -1.0 + OUT_P.SLIP); });
+}
+
+// The product and decant ports: with the decant port connected the free
+// water leaves through it and the product carries the first liquid (and
+// the vapour); otherwise the whole outlet leaves as the product.
+void QZ_REACTORBASE2::Ports(Walker& w) {
+  const char* phases = v(VALIDPHASES);
+  auto product = [&] { return each(qz::Intersect(v(OUT_P.ComponentList()), v(ComponentList()))); };
+  if (v(OUT_WD.ISCONNECTED)) {
+    if (Is(phases, "Liquid-FreeWater")) {
+      w.eq(322, OUT_P.F - F_OUT * LF1);
+      for (auto& i : product()) w.eq(323, OUT_P.Z(i) - X1(i));
+      w.eq(324, OUT_P.H - HL1);
+      w.eq(325, 1.0 - OUT_P.V * RHOL1);
+    } else if (Is(phases, "Vapor-Liquid-FreeWater")) {
+      w.eq(326, OUT_P.F - F_OUT * (LF1 + VF));
+      for (auto& i : product()) w.eq(327, OUT_P.Z(i) * (LF1 + VF) - (LF1 * X1(i) + VF * Y(i)));
+      w.eq(328, OUT_P.H * (LF1 + VF) - (LF1 * HL1 + VF * HV));
+      w.eq(329, 1.0 - OUT_P.V * (VF + LF1) / (VF / RHOV + LF1 / RHOL1));
+    }
+    w.eq(330, OUT_WD.F - F_OUT * LF2);
+    for (auto& i : each(qz::Intersect(v(OUT_WD.ComponentList()), v(ComponentList()))))
+      w.eq(331, OUT_WD.Z(i) - X2(i));
+    w.eq(332, OUT_WD.H - HL2);
+    w.eq(333, OUT_WD.T - T);
+    w.eq(334, OUT_WD.P - P);
+    w.eq(335, OUT_WD.FRAC - AV_OUT);
+    w.eq(336, 1.0 - OUT_WD.V * RHOL2);
+    return;
+  }
+  w.eq(337, OUT_P.F - F_OUT);
+  w.eq(338, 1.0 - OUT_P.V * RHO);
+  if (Is(phases, "Solid-Only")) {
+    for (auto& i : product()) w.eq(339, OUT_P.Z(i) - Z_OUT(i));
+    w.eq(340, OUT_P.H - H_OUT);
+  } else if (Is(phases, "Vapor-Only")) {
+    w.eq(341, RHO - RHOV);
+    for (auto& i : product()) w.eq(342, OUT_P.Z(i) - Z_OUT(i));
+    w.eq(343, OUT_P.H - H_OUT);
+  } else if (Is(phases, "Liquid-Only") || Is(phases, "Liquid-FreeWater")) {
+    w.eq(344, RHO - RHOL);
+    for (auto& i : product()) w.eq(345, OUT_P.Z(i) - Z_OUT(i));
+    w.eq(346, OUT_P.H - H_OUT);
+  } else if (Is(phases, "Vapor-Liquid") || Is(phases, "Vapor-Liquid-Liquid") ||
+             Is(phases, "Vapor-Liquid-FreeWater")) {
+    if (Is(v(RTYPE), "CSTR")) {
+      w.eq(347, F_OUT - RHO * (FL_OUT / RHOL + FV_OUT / RHOV));
+      for (auto& i : product()) w.eq(348, OUT_P.Z(i) * F_OUT - (FL_OUT * X(i) + FV_OUT * Y(i)));
+      w.eq(349, OUT_P.H * F_OUT - (FL_OUT * HL + FV_OUT * HV));
+    } else {
+      w.eq(350, 1.0 - RHO * (VF / RHOV + LF / RHOL));
+      for (auto& i : product()) w.eq(351, OUT_P.Z(i) - Z_OUT(i));
+      w.eq(352, OUT_P.H - H_OUT);
+    }
+  }
 }
 
 // The duty by the heat-transfer option: specified, from a medium at a

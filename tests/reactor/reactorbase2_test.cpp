@@ -640,6 +640,58 @@ TEST(ReactorBase2, AStirredTanksBalancesVanishAtASteadyState) {
   EXPECT_NEAR(residual("QZ_Eqn211")[0], 1.0 * 3600 / 3600.0, 1e-12);
 }
 
+// Every reactor type, phase option and heat option, with solids present or
+// not: the walks agree and every stream passes the host's checks; the
+// pressure drop takes its one form, and the product's temperature,
+// pressure, availability and slip one instance each.
+TEST(ReactorBase2, EveryConfigurationPassesTheStreamChecks) {
+  for (const char* reactor : {"CSTR", "PFR", "Instantaneous"})
+    for (const char* phases : {"Solid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
+      for (const char* heat : {"Constant duty", "Constant temperature", "LMTD", "Condensing",
+                               "Evaporating", "Dynamic"})
+        for (const char* solids : {"No", "Yes"}) {
+          SCOPED_TRACE(std::string(reactor) + " " + phases + " " + heat + " " + solids);
+          Vessel vessel(Options{{"RTYPE", reactor},
+                                {"VALIDPHASES", phases},
+                                {"HEATOPT", heat},
+                                {"SOLIDSPRESENT", solids},
+                                {"GLOBALSTREAMCLASS", "MCINCPSD"}},
+                        {"S1", "S2"}, {"A", "B"});
+          ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+          // A plug flow fixes the specified drop: the ramp; else the tie.
+          V drop = vessel.VesselEquations(186, 186);
+          EXPECT_EQ(drop, std::string(reactor) == "PFR" ? V{"QZ_Eqn315[1] +186"}
+                                                        : V{"QZ_Eqn316 +186"});
+          EXPECT_EQ(vessel.VesselEquations(189, 192),
+                    (V{"QZ_Eqn353 +189", "QZ_Eqn354 +190", "QZ_Eqn355 +191", "QZ_Eqn356 +192"}));
+        }
+}
+
+// The vapour outlet of a pressure-driven stirred tank follows the phases'
+// availabilities.
+TEST(ReactorBase2, APressureDrivenVapourOutletFollowsTheAvailabilities) {
+  Vessel vessel(Options{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"},
+                        {"GLOBALPDRIVEN", "true"}});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  auto eqn = qztest::Equations(vessel.r(), "QZ_Eqn281");
+  ASSERT_EQ(eqn.size(), 1u);
+  EXPECT_TRUE(qztest::Equations(vessel.r(), "QZ_Eqn282").empty());
+  struct Case {
+    double vapor, liquid, fv;
+  };
+  const double f = 12.0, vf = 0.3;
+  vessel.s.State("R", "F_OUT", f);
+  vessel.s.State("R", "VF_OUT", vf);
+  for (const Case& c : {Case{1.0, 1.0, vf * f}, Case{1.0, 0.0, f}, Case{0.0, 1.0, 0.0},
+                        Case{0.0, 0.0, 0.0}}) {
+    vessel.s.State("R", "AV(Vapor)", c.vapor);
+    vessel.s.State("R", "AV(Liquid)", c.liquid);
+    vessel.s.State("R", "FV_OUT", c.fv);
+    EXPECT_NEAR(qzhost::ActiveResiduals(vessel.r(), {}).at(eqn[0]->index), 0.0, 1e-12)
+        << c.vapor << " " << c.liquid;
+  }
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
