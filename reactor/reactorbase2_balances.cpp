@@ -5,7 +5,7 @@
 // the outlet flows and availability (180), the energy balance (181), the
 // heat transfer (182), the heat ports, pressure and pressure drop (183 to
 // 186), a stirred tank's volumes and levels (187) and the product and
-// decant ports (188 to 192).
+// decant ports (188 to 192), and the entry of the solids block (193).
 #include "reactor/reactorbase2.h"
 
 #include "frame/describe.h"
@@ -98,6 +98,30 @@ void QZ_REACTORBASE2::Balances(Walker& w) {
   w.statement(190, [&] { w.eq(354, OUT_P.P - P); });
   w.statement(191, [&] { w.eq(355, OUT_P.FRAC - AV_OUT); });
   w.statement(192, [&] { w.eq(356, -1.0 + OUT_P.SLIP); });
+  w.statement(193, [&] { Solids(w); });
+}
+
+// The solids: without any, a stirred tank holds none; with them, the
+// solids' volume is the two substreams', and a substream the vessel does
+// not have holds nothing.
+void QZ_REACTORBASE2::Solids(Walker& w) {
+  if (!Is(v(SOLIDSPRESENT), "Yes")) {
+    if (Is(v(RTYPE), "CSTR")) {
+      w.eq(357, +VSOLID);
+      w.eq(358, +SUM_NC);
+      w.eq(359, +SUM_CI);
+    }
+    return;
+  }
+  if (Is(v(RTYPE), "CSTR")) w.eq(360, VSOLID - (VCI + VNC));
+  if (SizeOfSet(v(NCSOLID)) == 0) {
+    w.eq(361, +SUM_NC);
+    w.eq(362, +VNC);
+  }
+  if (SizeOfSet(v(CISOLID)) == 0) {
+    w.eq(414, +SUM_CI);
+    w.eq(415, +VCI);
+  }
 }
 
 // The product and decant ports: with the decant port connected the free

@@ -692,6 +692,38 @@ TEST(ReactorBase2, APressureDrivenVapourOutletFollowsTheAvailabilities) {
   }
 }
 
+// The solids block: without solids a stirred tank holds none and the walk
+// ends; with solids but neither substream, both hold nothing.
+TEST(ReactorBase2, TheSolidsBlockZeroesWhatTheVesselDoesNotHold) {
+  struct Case {
+    const char* reactor;
+    const char* solids;
+    V names;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"CSTR", "No", {"QZ_Eqn357 +193", "QZ_Eqn358 +193", "QZ_Eqn359 +193"}},
+           {"Instantaneous", "No", {}},
+           {"CSTR", "yes",
+            {"QZ_Eqn360 +193", "QZ_Eqn361 +193", "QZ_Eqn362 +193", "QZ_Eqn414 +193",
+             "QZ_Eqn415 +193"}},
+           {"PFR", "Yes",
+            {"QZ_Eqn361 +193", "QZ_Eqn362 +193", "QZ_Eqn414 +193", "QZ_Eqn415 +193"}},
+       }) {
+    SCOPED_TRACE(std::string(c.reactor) + " " + c.solids);
+    Vessel vessel(Options{{"RTYPE", c.reactor}, {"SOLIDSPRESENT", c.solids}});
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    EXPECT_EQ(vessel.VesselEquations(193, 193), c.names);
+    auto& r = vessel.r();
+    ASSERT_FALSE(r.equations.empty());
+    EXPECT_EQ(vessel.Group(r.equations.back()), c.names.empty() ? 192 : 193);
+  }
+  Vessel vessel(Options{{"RTYPE", "CSTR"}});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  auto eqn = qztest::Equations(vessel.r(), "QZ_Eqn358");
+  ASSERT_EQ(eqn.size(), 1u);
+  EXPECT_EQ(qztest::Text(vessel.r(), eqn[0]->stream), "[1] SUM_NC");
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
