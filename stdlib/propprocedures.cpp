@@ -196,6 +196,16 @@ void Pdens_mol_cisol(RoutineCall& c) {
   Give(c, a, 2000.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)) / mw);
 }
 
+void Penth_mol_cisol(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 : R", a)) return;
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double mw = MeanWeight(a, *names, 2);
+  if (!(mw > 0.0)) return c.Fail();
+  Give(c, a, mw * 1e-6 * (a.in.Real(0) - 25.0));
+}
+
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLMTD", &RoutineEntry<Plmtd>, 0},
     {"qzhost", "PSOLMODE", &RoutineEntry<Psolmode>, 0},
@@ -209,6 +219,7 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidHeatCapacity>>, 0},
     {"qzhost", "PDENS_MASS_NCSOLID", &RoutineEntry<Pdens_mass_ncsolid>, 0},
     {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<Pdens_mol_cisol>, 0},
+    {"qzhost", "PENTH_MOL_CISOL", &RoutineEntry<Penth_mol_cisol>, 0},
 };
 
 }  // namespace
@@ -239,6 +250,7 @@ QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
+QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_CISOL, "PENTH_MOL_CISOL")
 #undef QZ_LIQUID_PROCEDURE
 
 #define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \

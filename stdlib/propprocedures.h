@@ -89,6 +89,11 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_NCSOLID, 7, 1, 9, 4);
 // weight.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_CISOL, 3, 1, 1, 2);
 
+// The molar enthalpy of a conventional solid mixture (GJ/kmol): T, P and the
+// mole fractions in; a heat capacity of 1 kJ/kg/K from 25 C, that is the
+// mean molar weight times 1e-6 (T - 25).
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MOL_CISOL, 3, 1, 1, 2);
+
 namespace qzhost {
 // The routines of these procedures, each under its names and interface level.
 QZHOST_API std::span<const LibraryRoutine> PropertyRoutines();

@@ -136,6 +136,9 @@ TEST(PropertyProcedures, StandInValues) {
        1400.0},
       {"solid molar density",
        [] { return Serve<QZProc_PDENS_MOL_CISOL>(Liquid({1.0}, {"WATER"})); }, 2000.0 / water},
+      {"solid molar enthalpy",
+       [] { return Serve<QZProc_PENTH_MOL_CISOL>(Liquid({1.0}, {"WATER"}, 125.0)); },
+       water * 1e-6 * 100.0},
   };
   for (const Case& c : cases) {
     Result r = c.run();
@@ -156,6 +159,7 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"}, -300.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PENTH_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MASS_NCSOLID>({{{25.0}, {1.0}, {0.0}, {1}, {1}, {1}, {1}},
                                              {{}, {}, {1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
                                              nullptr, -1, {"COAL"}})
