@@ -209,6 +209,12 @@ TEST(StdTypes, SubstreamArraysRunOverTheSubstreams) {
   EXPECT_EQ(port.F_CI.ElementCount(), 0);
   EXPECT_EQ(port.Z_CI.ElementCount(), 0);
   EXPECT_FALSE(port.PROXANAL.IsDimensioned());
+  // The host makes an element of those as a model addresses it.
+  EXPECT_EQ(port.PROXANAL.ElementCount(), 0);
+  QZ_COMPONENTATTRIBUTE& ash = port.PROXANAL(1, "COAL", "ASH");
+  EXPECT_EQ(&port.PROXANAL(1, "COAL", "ASH"), &ash);
+  EXPECT_EQ(port.PROXANAL.ElementByKey("1,COAL,ASH"), &ash);
+  EXPECT_EQ(port.PROXANAL.ElementCount(), 1);
   EXPECT_STREQ(port.PROXANAL.TypeName(),
                "QZ_ARRAY_ISS<QZ_COMPONENTATTRIBUTE,QZ_COMPONENTATTRIBUTE>");
   EXPECT_EQ(&port.ZM_NC(1, "ASH"), port.ZM_NC.ElementByKey("1,ASH"));
