@@ -47,6 +47,7 @@ struct QZ_EXPORT QZ_REACTORBASE2 : QZ_INLETMIXERFWD {
   void HeatTransfer(::qz::frame::Walker& w);
   void Ports(::qz::frame::Walker& w);
   void Solids(::qz::frame::Walker& w);
+  void ConventionalSolids(::qz::frame::Walker& w);
 
   // The intersection of two integer sets, walked with an integer iterator.
   static QZ_IntSetValue Ints(const SUValue& a, const SUValue& b);

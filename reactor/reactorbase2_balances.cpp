@@ -121,6 +121,78 @@ void QZ_REACTORBASE2::Solids(Walker& w) {
   if (SizeOfSet(v(CISOLID)) == 0) {
     w.eq(414, +SUM_CI);
     w.eq(415, +VCI);
+    return;
+  }
+  ConventionalSolids(w);
+}
+
+// The CI solids: the product's CI enthalpy, density and molecular weights
+// from its composition, each feed's and each component's molecular weight,
+// the mixed CI inlet, and the CI stream's size distribution and user
+// attributes, copied from one feed or mass-weighted over several.
+void QZ_REACTORBASE2::ConventionalSolids(Walker& w) {
+  auto product = [&] { return VECTOR(k, OUT_P.CISOLIDS, OUT_P.Z_CI(1, k)); };
+  w.call(procedure<QZProc_PENTH_MOL_CISOL>(416, 608014032).flag(1).list(CISOLIDS), T, P, product(),
+         OUT_P.H_CI(1));
+  w.call(procedure<QZProc_PDENS_MOL_CISOL>(417, 608016944).flag(1).list(CISOLIDS), T, P, product(),
+         RHO_CI);
+  w.call(procedure<QZProc_PMOLWEIGHT>(418, 608012912).list(CISOLIDS), product(), MW_CI(1));
+  for (auto& i : each(OUT_P.CISOLID)) w.eq(419, OUT_P.V_CI(i) - 1 / RHO_CI);
+  for (auto& c : each(CICONS))
+    w.call(procedure<QZProc_PMOLWEIGHT>(420, 608014144).list(CISOLIDS),
+           VECTOR(k, Feed(c).CISOLIDS, Feed(c).Z_CI(1, k)), MWIN_CI(c));
+  w.call(procedure<QZProc_PMOLWEIGHTS>(421, 608012240).list(CISOLIDS), MWS_CI);
+  w.eq(422, OUT_P.T_CI(1) - T);
+  w.eq(423, F_CIIN(1) - SIGMA(c, CICONS, Feed(c).F_CI(1)));
+  w.eq(424, F_CIIN(1) * H_CIIN -
+                SIGMA(c, CICONS, SIGMA(i, Feed(c).CISOLID, Feed(c).F_CI(i) * Feed(c).H_CI(i))));
+  if (SizeOfSet(v(CICONS)) == 1) {
+    for (auto& c : each(CICONS))
+      for (auto& k : each(qz::Intersect(v(CISOLIDS), v(Feed(c).CISOLIDS))))
+        w.eq(425, Z_CIIN(k) - Feed(c).Z_CI(1, k));
+  } else {
+    for (auto& k : each(CISOLIDS))
+      w.eq(426, F_CIIN(1) * Z_CIIN(k) - SIGMA(c, CICONS, Feed(c).F_CI(1) * Feed(c).Z_CI(1, k)));
+  }
+  // The user attributes: the vessel's array, its components and the feed
+  // port's array.
+  struct Attribute {
+    QZ_ARRAY_SS<QZ_COMPONENTATTRIBUTE>& out;
+    QZ_Global<QZ_STRINGSET>& components;
+    QZ_HostArrayISS<QZ_COMPONENTATTRIBUTE> QZ_TVPORT::*in;
+  };
+  const Attribute attributes[] = {
+      {ZELRA1_OUT, ZELRA1COMPS, &QZ_TVPORT::ZELRA1}, {ZELRA2_OUT, ZELRA2COMPS, &QZ_TVPORT::ZELRA2},
+      {ZELRA3_OUT, ZELRA3COMPS, &QZ_TVPORT::ZELRA3}, {ZELRA4_OUT, ZELRA4COMPS, &QZ_TVPORT::ZELRA4},
+      {ZELRA5_OUT, ZELRA5COMPS, &QZ_TVPORT::ZELRA5}, {ZELRAA_OUT, ZELRAACOMPS, &QZ_TVPORT::ZELRAA},
+      {ZELRAB_OUT, ZELRABCOMPS, &QZ_TVPORT::ZELRAB}, {ZELRAC_OUT, ZELRACCOMPS, &QZ_TVPORT::ZELRAC},
+      {ZELRAD_OUT, ZELRADCOMPS, &QZ_TVPORT::ZELRAD}, {ZELRAE_OUT, ZELRAECOMPS, &QZ_TVPORT::ZELRAE}};
+  if (SizeOfSet(v(CICONS)) == 1) {
+    for (auto& c : each(CICONS)) {
+      if (v(PSDCI) == 1)
+        for (auto& k : each(QZ_IntSetValue(1, v(NINTERVALSCI))))
+          w.eq(427, PSD_CIOUT(k) - Feed(c).PSD_CI(1, k));
+      int n = 428;
+      for (const Attribute& m : attributes) {
+        for (auto& i : each(*m.components))
+          for (auto& j : each(*ZELRAATTS)) w.eq(n, m.out(i, j) - (Feed(c).*m.in)(1, i, j));
+        ++n;
+      }
+    }
+  } else {
+    if (v(PSDCI) == 1)
+      for (auto& k : each(QZ_IntSetValue(1, v(NINTERVALSCI))))
+        w.eq(438, F_CIOUT * MW_CI(1) * PSD_CIOUT(k) -
+                      SIGMA(c, CICONS, Feed(c).F_CI(1) * MWIN_CI(c) * Feed(c).PSD_CI(1, k)));
+    int n = 439;
+    for (const Attribute& m : attributes) {
+      for (auto& i : each(*m.components))
+        for (auto& j : each(*ZELRAATTS))
+          w.eq(n, F_CIOUT * Z_CIOUT(i) * (MWS_CI(i) * m.out(i, j)) -
+                      SIGMA(c, CICONS, Feed(c).F_CI(1) * Feed(c).Z_CI(1, i) *
+                                           (MWS_CI(i) * (Feed(c).*m.in)(1, i, j))));
+      ++n;
+    }
   }
 }
 

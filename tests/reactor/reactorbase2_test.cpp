@@ -724,6 +724,31 @@ TEST(ReactorBase2, TheSolidsBlockZeroesWhatTheVesselDoesNotHold) {
   EXPECT_EQ(qztest::Text(vessel.r(), eqn[0]->stream), "[1] SUM_NC");
 }
 
+// The CI solids of one feed: its size distribution and composition are
+// copied; of several (or none), mass-weighted.
+TEST(ReactorBase2, TheCISolidsOfOneFeedAreCopied) {
+  Vessel vessel(Options{{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MIXCIPSD"},
+                        {"NINTERVALSCI", "5"}, {"RTYPE", "CSTR"}},
+                {"S1"});
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  auto count = [&](const char* name) { return qztest::Equations(vessel.r(), name).size(); };
+  EXPECT_EQ(count("QZ_Eqn427"), 0u);
+  EXPECT_EQ(count("QZ_Eqn438"), 5u);
+  vessel.s.Set("R", "CI_IN_FEED(S1)", "Yes");
+  ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+  EXPECT_EQ(count("QZ_Eqn427"), 5u);
+  EXPECT_EQ(count("QZ_Eqn438"), 0u);
+  EXPECT_EQ(count("QZ_Eqn425"), 1u);
+  EXPECT_EQ(count("QZ_Eqn426"), 0u);
+  auto copy = qztest::Equations(vessel.r(), "QZ_Eqn427");
+  EXPECT_EQ(qztest::Text(vessel.r(), copy[4]->stream),
+            "[20] PSD_CIOUT(5) IN_F.CONNECTION(S1).PSD_CI(1,5)");
+  auto enthalpy = qztest::Equations(vessel.r(), "QZ_Eqn416[1]");
+  ASSERT_EQ(enthalpy.size(), 1u);
+  EXPECT_EQ(enthalpy[0]->procFlag, 1);
+  EXPECT_EQ(qztest::Equations(vessel.r(), "QZ_Eqn420[1]").size(), 1u);
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
