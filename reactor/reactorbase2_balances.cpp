@@ -194,6 +194,77 @@ void QZ_REACTORBASE2::ConventionalSolids(Walker& w) {
       ++n;
     }
   }
+  // A reactor of no holdup passes the CI stream to its product.
+  if (Is(v(RTYPE), "Instantaneous") || Is(v(RTYPE), "PFR")) {
+    if (v(PSDCI) == 1)
+      for (auto& k : each(QZ_IntSetValue(1, v(NINTERVALSCI))))
+        w.eq(449, OUT_P.PSD_CI(1, k) - PSD_CIOUT(k));
+    int n = 450;
+    for (const Attribute& m : attributes) {
+      for (auto& i : each(*m.components))
+        for (auto& j : each(*ZELRAATTS)) w.eq(n, (OUT_P.*m.in)(1, i, j) - m.out(i, j));
+      ++n;
+    }
+    for (auto& c : each(CISOLIDS)) w.eq(460, OUT_P.Z_CI(1, c) - Z_CIOUT(c));
+    w.eq(461, OUT_P.F_CI(1) - F_CIOUT);
+  }
+  if (Is(v(RTYPE), "CSTR")) {
+    // The CI outflow: the slurry's mass outflow (a molar outflow L of
+    // molar weight W, the NC and the CI solids) times the CI moles held per
+    // mass of slurry held (holdup H).
+    auto outflow = [&](int name, auto& l, auto& mw, auto& h) {
+      w.eq(name, OUT_P.F_CI(1) - (l * mw + SIGMA(n, NCSOLID, OUT_P.FM_NC(n)) +
+                                  OUT_P.F_CI(1) * MW_CI(1)) *
+                                     SUM_CI / (h * mw + SUM_CI * MW_CI(1) + SUM_NC));
+    };
+    const char* phases = v(VALIDPHASES);
+    if (Is(phases, "Liquid-Only"))
+      outflow(462, OUT_P.F, MWL, M);
+    else if (Is(phases, "Liquid-FreeWater") || Is(phases, "Vapor-Liquid-FreeWater"))
+      outflow(463, OUT_P.F, MWL1, ML1);
+    else if (Is(phases, "Vapor-Liquid") || Is(phases, "Vapor-Liquid-Liquid"))
+      outflow(464, FL_OUT, MWL, ML);
+    // The holdup's balances per component, per size interval and per user
+    // attribute; its total, volume, composition, size distribution and
+    // attributes at the outlet.
+    for (auto& c : each(CISOLIDS))
+      w.eq(465, der(M_CI(c)) * (3600 / TIMESCALER) +
+                    (OUT_P.F_CI(1) * OUT_P.Z_CI(1, c) - F_CIOUT * Z_CIOUT(c)));
+    if (v(PSDCI) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSCI))))
+        w.eq(466, der(WM_CI(i)) * (3600 / TIMESCALER) +
+                      (OUT_P.F_CI(1) * MW_CI(1) * OUT_P.PSD_CI(1, i) -
+                       F_CIOUT * MW_CI(1) * PSD_CIOUT(i)));
+    QZ_ARRAY_SS<QZ_HOLDUP_MASS>* holdups[] = {&MZELRA1, &MZELRA2, &MZELRA3, &MZELRA4, &MZELRA5,
+                                              &MZELRAA, &MZELRAB, &MZELRAC, &MZELRAD, &MZELRAE};
+    for (int k = 0; k < 10; ++k) {
+      const Attribute& m = attributes[k];
+      auto& held = *holdups[k];
+      for (auto& c : each(*m.components))
+        for (auto& a : each(*ZELRAATTS))
+          w.eq(467 + k, der(held(c, a)) * (3600 / TIMESCALER) +
+                            (OUT_P.F_CI(1) * OUT_P.Z_CI(1, c) * (MWS_CI(c) * (OUT_P.*m.in)(1, c, a)) -
+                             F_CIOUT * Z_CIOUT(c) * (MWS_CI(c) * m.out(c, a))));
+    }
+    w.eq(477, VCI - SUM_CI / RHO_CI);
+    w.eq(478, SUM_CI - SIGMA(c, CISOLIDS, M_CI(c)));
+    for (auto& c : each(CISOLIDS)) w.eq(479, M_CI(c) - OUT_P.Z_CI(1, c) * SUM_CI);
+    if (v(PSDCI) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSCI))))
+        w.eq(480, WM_CI(i) - OUT_P.PSD_CI(1, i) * SUM_CI * MW_CI(1));
+    for (int k = 0; k < 10; ++k) {
+      const Attribute& m = attributes[k];
+      auto& held = *holdups[k];
+      for (auto& c : each(*m.components))
+        for (auto& a : each(*ZELRAATTS))
+          w.eq(481 + k, held(c, a) - (OUT_P.*m.in)(1, c, a) * M_CI(c) * MWS_CI(c));
+    }
+  } else if (Is(v(RTYPE), "PFR")) {
+    // The plug flow delays the CI feed.
+    for (auto& c : each(CISOLIDS))
+      w.eq(491, Z_CIDELAY(c) - delay(Z_CIIN(c), TAU * (3600 / TIMESCALER)));
+    w.eq(492, H_CIDELAY(1) - delay(H_CIIN, TAU * (3600 / TIMESCALER)));
+  }
 }
 
 // The product and decant ports: with the decant port connected the free

@@ -749,6 +749,37 @@ TEST(ReactorBase2, TheCISolidsOfOneFeedAreCopied) {
   EXPECT_EQ(qztest::Equations(vessel.r(), "QZ_Eqn420[1]").size(), 1u);
 }
 
+// The end of the CI block by reactor type: the product ties, the stirred
+// tank's CI holdup, the plug flow's delays.
+TEST(ReactorBase2, TheCISolidsEndByReactorType) {
+  struct Case {
+    const char* reactor;
+    std::map<std::string, std::size_t> counts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Instantaneous",
+            {{"QZ_Eqn449", 2}, {"QZ_Eqn450", 10}, {"QZ_Eqn460", 1}, {"QZ_Eqn461", 1},
+             {"QZ_Eqn462", 0}, {"QZ_Eqn491", 0}}},
+           {"PFR", {{"QZ_Eqn449", 2}, {"QZ_Eqn461", 1}, {"QZ_Eqn491", 1}, {"QZ_Eqn492", 1}}},
+           {"CSTR",
+            {{"QZ_Eqn449", 0}, {"QZ_Eqn462", 1}, {"QZ_Eqn465", 1}, {"QZ_Eqn466", 2},
+             {"QZ_Eqn467", 10}, {"QZ_Eqn468", 0}, {"QZ_Eqn477", 1}, {"QZ_Eqn478", 1},
+             {"QZ_Eqn479", 1}, {"QZ_Eqn480", 2}, {"QZ_Eqn481", 10}, {"QZ_Eqn491", 0}}},
+       }) {
+    SCOPED_TRACE(c.reactor);
+    Vessel vessel(Options{{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MIXCIPSD"},
+                          {"NINTERVALSCI", "2"}, {"RTYPE", c.reactor},
+                          {"VALIDPHASES", "Liquid-Only"}, {"ZELRA1COMPS", "CI1"}},
+                  {"S1"});
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    for (const auto& [name, n] : c.counts)
+      EXPECT_EQ(qztest::Equations(vessel.r(), name).size(), n) << name;
+    EXPECT_EQ(vessel.r().equations.back().name,
+              std::string(c.reactor) == "PFR" ? "QZ_Eqn492"
+              : std::string(c.reactor) == "CSTR" ? "QZ_Eqn481" : "QZ_Eqn461");
+  }
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
