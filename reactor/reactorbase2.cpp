@@ -1,7 +1,5 @@
 #include "reactor/reactorbase2.h"
 
-#include <string>
-
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_REACTORTYPE_REACTORBASE2, "Instantaneous", "CSTR\"Instantaneous\"PFR\"")
@@ -170,7 +168,8 @@ void QZ_REACTORBASE2::Assignments(Assigner& a) {
   for (auto& i : each(C)) a(135, MCP(i).SPEC(), QZ_Initial);
   a(136, SIMAPP, OptionSet(C, "TRUE-COMP"));
   a(137, TRUECOMPS, "No");
-  for (auto& g : each(GLOBALCHEM)) a(138, CHEMID, (std::string("Chemistry.") + g.String()).c_str());
+  for (auto& g : each(GLOBALCHEM))
+    a(138, CHEMID, static_cast<const char*>(QZ_Concat("Chemistry.", g.String())));
   a(139, static_cast<QZ_STRINGPARAMETER&>(CHEMISTRYNAME), v(CHEMID));
   for (auto& s : each(SIMAPP)) a(140, SSIMAPP, s.String());
   if (Is(v(SSIMAPP), "Yes") && v(GLOBALCHEM) != QZ_StrSetValue("<none>\"") &&
