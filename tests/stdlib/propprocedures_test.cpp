@@ -134,6 +134,13 @@ TEST(PropertyProcedures, StandInValues) {
               {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
        },
        1400.0},
+      {"solid mass enthalpy",
+       [] {
+         return Serve<QZProc_PENTH_MASS_NCSOLID>(
+             {{{125.0}, {1.0}, {1.0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}},
+              {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
+       },
+       1e-4},
       {"solid molar density",
        [] { return Serve<QZProc_PDENS_MOL_CISOL>(Liquid({1.0}, {"WATER"})); }, 2000.0 / water},
       {"solid molar enthalpy",
