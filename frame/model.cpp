@@ -245,6 +245,17 @@ void Pass(QZ_DynamicProcExtensions& proc, const Argument& a) {
       }
       break;
     }
+    case Argument::Matrix: {
+      proc.Argument();
+      proc.SetDimensionSize(a.set->SetSize());
+      proc.SetDimensionSize(a.set2->SetSize());
+      QZ_StringSetIter j(*a.set2);
+      while (j.Next()) {
+        QZ_StringSetIter i(*a.set);
+        while (i.Next()) proc.Element(a.element2(a.vector, i, j));
+      }
+      break;
+    }
     case Argument::Array: {
       QZ_Matrix& array = *a.array;
       proc.Argument();

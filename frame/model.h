@@ -485,9 +485,23 @@ struct IsVectorArgument : std::false_type {};
 template <class S, class F>
 struct IsVectorArgument<VectorArgument<S, F>> : std::true_type {};
 
+// An array argument of two dimensions over two sets of texts, element by
+// element, the first index varying fastest (MATRIX(i, first, j, second,
+// X(i, j))).
+template <class F>
+struct MatrixArgument {
+  SUValue first;
+  SUValue second;
+  F f;
+};
+template <class T>
+struct IsMatrixArgument : std::false_type {};
+template <class F>
+struct IsMatrixArgument<MatrixArgument<F>> : std::true_type {};
+
 // A procedure's argument, as the call hands it on.
 struct Argument {
-  enum Kind : std::uint8_t { Var, IntIndex, StrIndex, Int, Real, Text, Array, Vector };
+  enum Kind : std::uint8_t { Var, IntIndex, StrIndex, Int, Real, Text, Array, Vector, Matrix };
   Kind kind;
   bool integerSet = false;  // a vector's set: walked with an integer iterator
   union {
@@ -501,13 +515,24 @@ struct Argument {
   };
   const SUValue* set = nullptr;
   QZ_VarParam& (*element)(const void* vector, QZ_SetIter& it) = nullptr;
+  // A matrix's second set and its member of the element (i, j).
+  const SUValue* set2 = nullptr;
+  QZ_VarParam& (*element2)(const void* matrix, QZ_StringSetIter& i, QZ_StringSetIter& j) = nullptr;
 };
 
 template <class A>
 Argument MakeArgument(A&& arg) {
   Argument a{};
   using T = std::remove_cvref_t<A>;
-  if constexpr (IsVectorArgument<T>::value) {
+  if constexpr (IsMatrixArgument<T>::value) {
+    a.kind = Argument::Matrix;
+    a.vector = &arg;
+    a.set = &arg.first;
+    a.set2 = &arg.second;
+    a.element2 = [](const void* m, QZ_StringSetIter& i, QZ_StringSetIter& j) -> QZ_VarParam& {
+      return *static_cast<const T*>(m)->f(i, j);
+    };
+  } else if constexpr (IsVectorArgument<T>::value) {
     a.kind = Argument::Vector;
     a.vector = &arg;
     a.set = &arg.set;
@@ -775,6 +800,14 @@ frame::VectorArgument<S, F> vectorOver(const S& set, F f) {
   return {SUValue(ex::SetOf(set)), std::move(f)};
 }
 
+// An array argument of two dimensions over two sets of texts, element by
+// element, the first index fastest:
+// matrixOver(COMPS, ATTS, [&](auto& c, auto& a) -> auto& { return Y(1, c, a); }).
+template <class S1, class S2, class F>
+frame::MatrixArgument<F> matrixOver(const S1& first, const S2& second, F f) {
+  return {SUValue(ex::SetOf(first)), SUValue(ex::SetOf(second)), std::move(f)};
+}
+
 // A procedure-call statement: w.call(procedure<QZProc_PLIMIT>("DP_Limited",
 // 0x241DC760), args...), with .mode(n) and .flag(1) where the source gives them.
 template <class P>
@@ -800,6 +833,7 @@ using qz::over;
 using qz::sized;
 using qz::procedure;
 using qz::vectorOver;
+using qz::matrixOver;
 using qz::unit;
 using qz::hostPort;
 using qz::notExported;
