@@ -33,15 +33,14 @@ QZ_SetValue OneText(const char* text) {
   return one;
 }
 
-// A copy of the set less the one element.
-QZ_StrSetValue Without(const SUValue& set, const char* element) {
+}  // namespace
+
+QZ_StrSetValue QZ_REACTORBASE2::Without(const SUValue& set, const char* element) {
   QZ_StrSetValue out;
   out += set;
   out -= OneText(element);
   return out;
 }
-
-}  // namespace
 
 QZ_IntSetValue QZ_REACTORBASE2::Ints(const SUValue& a, const SUValue& b) {
   QZ_IntSetValue out(1, 0);

@@ -47,10 +47,13 @@ struct QZ_EXPORT QZ_REACTORBASE2 : QZ_INLETMIXERFWD {
   void HeatTransfer(::qz::frame::Walker& w);
   void Ports(::qz::frame::Walker& w);
   void Solids(::qz::frame::Walker& w);
+  void NonConventionalSolids(::qz::frame::Walker& w);
   void ConventionalSolids(::qz::frame::Walker& w);
 
   // The intersection of two integer sets, walked with an integer iterator.
   static QZ_IntSetValue Ints(const SUValue& a, const SUValue& b);
+  // A copy of a set less one element.
+  static QZ_StrSetValue Without(const SUValue& set, const char* element);
 
   // The port of feed connection c.
   QZ_TVPORT& Feed(const QZ_StringSetIter& c) { return IN_F.CONNECTION(c); }

@@ -117,6 +117,8 @@ void QZ_REACTORBASE2::Solids(Walker& w) {
   if (SizeOfSet(v(NCSOLID)) == 0) {
     w.eq(361, +SUM_NC);
     w.eq(362, +VNC);
+  } else {
+    NonConventionalSolids(w);
   }
   if (SizeOfSet(v(CISOLID)) == 0) {
     w.eq(414, +SUM_CI);
@@ -124,6 +126,171 @@ void QZ_REACTORBASE2::Solids(Walker& w) {
     return;
   }
   ConventionalSolids(w);
+}
+
+// The NC solids: the product's NC enthalpy and density from its
+// composition and analyses, its temperature and specific volume; the mixed
+// NC inlet, its size distribution and analyses, copied from one feed or
+// mass-weighted over several (wet, or dry for the analyses but moisture);
+// the product's NC stream passed on by a reactor of no holdup, or a
+// stirred tank's NC holdup and its outflow; the plug flow's delays.
+void QZ_REACTORBASE2::NonConventionalSolids(Walker& w) {
+  auto analyses = [&] {
+    return std::make_tuple(
+        VECTOR(c, OUT_P.NCSOLIDS, OUT_P.ZM_NC(1, c)),
+        MATRIX(c, PROXANALCOMPS, a, PROXANALATTS, OUT_P.PROXANAL(1, c, a)),
+        MATRIX(c, ULTANALCOMPS, a, ULTANALATTS, OUT_P.ULTANAL(1, c, a)),
+        MATRIX(c, SULFANALCOMPS, a, SULFANALATTS, OUT_P.SULFANAL(1, c, a)),
+        MATRIX(c, GENANALCOMPS, a, GENANALATTS, OUT_P.GENANAL(1, c, a)));
+  };
+  auto property = [&](auto call, auto& out) {
+    std::apply([&](auto&&... in) { w.call(call, T, P, in..., out); }, analyses());
+  };
+  property(procedure<QZProc_PENTH_MASS_NCSOLID>(363, 608001040).flag(1).list(NCSOLIDS),
+           OUT_P.HM_NC(1));
+  property(procedure<QZProc_PDENS_MASS_NCSOLID>(364, 608001152).flag(1).list(NCSOLIDS), RHOM_NC);
+  w.eq(365, OUT_P.VM_NC(1) - 0.001 / RHOM_NC);
+  w.eq(366, OUT_P.T_NC(1) - T);
+  w.eq(367, FM_NCIN(1) - SIGMA(c, NCCONS, Feed(c).FM_NC(1)));
+  w.eq(368, FM_NCIN(1) * HM_NCIN -
+                SIGMA(c, NCCONS, SIGMA(n, Ints(v(Feed(c).NCSOLID), v(Feed(c).NCSOLID)),
+                                       Feed(c).FM_NC(n) * Feed(c).HM_NC(n))));
+  const bool oneFeed = SizeOfSet(v(NCCONS)) == 1;
+  if (oneFeed) {
+    for (auto& c : each(NCCONS))
+      for (auto& i : each(qz::Intersect(v(NCSOLIDS), v(Feed(c).NCSOLIDS))))
+        w.eq(369, ZM_NCIN(i) - Feed(c).ZM_NC(1, i));
+  } else {
+    for (auto& i : each(NCSOLIDS))
+      w.eq(370, FM_NCIN(1) * ZM_NCIN(i) - SIGMA(c, NCCONS, Feed(c).FM_NC(1) * Feed(c).ZM_NC(1, i)));
+  }
+  // The components whose analyses mix: those the block gives none for.
+  auto mixed = [&] {
+    QZ_StrSetValue components;
+    for (auto& c : each(*PROXANALCOMPS))
+      if (!InSet(c.String(), v(BLKNCATTR))) components.Add(c.String());
+    return components;
+  };
+  const QZ_StrSetValue proximate = Without(Without(v(PROXANALATTS), "ASH"), "MOISTURE");
+  const QZ_StrSetValue ultimate = Without(v(ULTANALATTS), "SULFUR");
+  if (SizeOfSet(v(NCCONS)) == 1) {
+    for (auto& k : each(NCCONS)) {
+      if (v(PSDNC) == 1)
+        for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSNC))))
+          w.eq(371, PSD_NCOUT(i) - Feed(k).PSD_NC(1, i));
+      for (auto& c : each(mixed())) {
+        for (auto& a : each(*PROXANALATTS))
+          w.eq(372, PROXANAL_OUT(c, a) - Feed(k).PROXANAL(1, c, a));
+        for (auto& a : each(*ULTANALATTS)) w.eq(373, ULTANAL_OUT(c, a) - Feed(k).ULTANAL(1, c, a));
+        for (auto& a : each(*SULFANALATTS))
+          w.eq(374, SULFANAL_OUT(c, a) - Feed(k).SULFANAL(1, c, a));
+      }
+      for (auto& c : each(*GENANALCOMPS))
+        for (auto& a : each(*GENANALATTS)) w.eq(375, GENANAL_OUT(c, a) - Feed(k).GENANAL(1, c, a));
+    }
+  } else {
+    if (v(PSDNC) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSNC))))
+        w.eq(376, FM_NCOUT * PSD_NCOUT(i) -
+                      SIGMA(k, NCCONS, Feed(k).FM_NC(1) * Feed(k).PSD_NC(1, i)));
+    // The mixed analysis by wet mass, and by dry mass (less the moisture).
+    auto wet = [&](int n, auto& out, auto in, auto& c, const auto& e) {
+      w.eq(n, FM_NCOUT * ZM_NCOUT(c) * out(c, e) -
+                  SIGMA(k, NCCONS, Feed(k).FM_NC(1) * Feed(k).ZM_NC(1, c) * (Feed(k).*in)(1, c, e)));
+    };
+    auto dry = [&](int n, auto& out, auto in, auto& c, const auto& e) {
+      w.eq(n, FM_NCOUT * ZM_NCOUT(c) * (out(c, e) * (1 - 0.01 * PROXANAL_OUT(c, "MOISTURE"))) -
+                  SIGMA(k, NCCONS, Feed(k).FM_NC(1) * Feed(k).ZM_NC(1, c) *
+                                       ((Feed(k).*in)(1, c, e) *
+                                        (1 - 0.01 * Feed(k).PROXANAL(1, c, "MOISTURE")))));
+    };
+    for (auto& c : each(mixed())) {
+      wet(377, PROXANAL_OUT, &QZ_TVPORT::PROXANAL, c, "MOISTURE");
+      w.eq(378, PROXANAL_OUT(c, "ASH") - ULTANAL_OUT(c, "ASH"));
+      for (auto& a : each(proximate)) dry(379, PROXANAL_OUT, &QZ_TVPORT::PROXANAL, c, a);
+      w.eq(380, ULTANAL_OUT(c, "SULFUR") - SIGMA(s, *SULFANALATTS, SULFANAL_OUT(c, s)));
+      for (auto& a : each(ultimate)) dry(381, ULTANAL_OUT, &QZ_TVPORT::ULTANAL, c, a);
+      for (auto& a : each(*SULFANALATTS)) dry(382, SULFANAL_OUT, &QZ_TVPORT::SULFANAL, c, a);
+    }
+    for (auto& c : each(*GENANALCOMPS))
+      for (auto& a : each(*GENANALATTS)) wet(383, GENANAL_OUT, &QZ_TVPORT::GENANAL, c, a);
+  }
+  // A reactor of no holdup passes the NC stream to its product.
+  if (Is(v(RTYPE), "Instantaneous") || Is(v(RTYPE), "PFR")) {
+    if (v(PSDNC) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSNC))))
+        w.eq(384, OUT_P.PSD_NC(1, i) - PSD_NCOUT(i));
+    for (auto& c : each(mixed())) {
+      for (auto& a : each(*PROXANALATTS)) w.eq(385, OUT_P.PROXANAL(1, c, a) - PROXANAL_OUT(c, a));
+      for (auto& a : each(*ULTANALATTS)) w.eq(386, OUT_P.ULTANAL(1, c, a) - ULTANAL_OUT(c, a));
+      for (auto& a : each(*SULFANALATTS)) w.eq(387, OUT_P.SULFANAL(1, c, a) - SULFANAL_OUT(c, a));
+    }
+    for (auto& c : each(*GENANALCOMPS))
+      for (auto& a : each(*GENANALATTS)) w.eq(388, OUT_P.GENANAL(1, c, a) - GENANAL_OUT(c, a));
+    for (auto& c : each(NCSOLIDS)) w.eq(389, OUT_P.ZM_NC(1, c) - ZM_NCOUT(c));
+    w.eq(390, OUT_P.FM_NC(1) - FM_NCOUT);
+  }
+  if (Is(v(RTYPE), "CSTR")) {
+    // The NC outflow: the product's mass outflow (liquid, NC and CI) times
+    // the NC share of the holdup's mass.
+    auto outflow = [&](int n, auto liquidOut, auto liquidHeld) {
+      w.eq(n, OUT_P.FM_NC(1) -
+                  (liquidOut + OUT_P.FM_NC(1) +
+                   SIGMA(i, Ints(v(OUT_P.CISOLID), v(CISOLID)), OUT_P.F_CI(i) * MW_CI(i))) *
+                      SUM_NC / (liquidHeld + SUM_CI * SIGMA(i, CISOLID, MW_CI(i)) + SUM_NC));
+    };
+    const char* phases = v(VALIDPHASES);
+    if (Is(phases, "Liquid-Only"))
+      outflow(391, OUT_P.F * MWL, M * MWL);
+    else if (Is(phases, "Liquid-FreeWater") || Is(phases, "Vapor-Liquid-FreeWater"))
+      outflow(392, OUT_P.F * MWL1, ML1 * MWL1);
+    else if (Is(phases, "Vapor-Liquid") || Is(phases, "Vapor-Liquid-Liquid"))
+      outflow(393, FL_OUT * MWL, ML * MWL);
+    auto rate = [&](auto& x) { return der(x) * (3600 / TIMESCALER); };
+    for (auto& c : each(NCSOLIDS))
+      w.eq(394, rate(M_NC(c)) + (OUT_P.FM_NC(1) * OUT_P.ZM_NC(1, c) - FM_NCOUT * ZM_NCOUT(c)));
+    if (v(PSDNC) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSNC))))
+        w.eq(395, rate(WM_NC(i)) +
+                      (OUT_P.FM_NC(1) * OUT_P.PSD_NC(1, i) - FM_NCOUT * PSD_NCOUT(i)));
+    // An analysis' holdup: its balance and the product's analysis from it,
+    // by wet or by dry mass.
+    auto wetHeld = [&](int n, auto& held, auto& out, auto in, auto& c, const auto& e) {
+      w.eq(n, rate(held(c, e)) - 0.01 * (FM_NCOUT * ZM_NCOUT(c) * out(c, e) -
+                                         OUT_P.FM_NC(1) * OUT_P.ZM_NC(1, c) * (OUT_P.*in)(1, c, e)));
+      w.eq(n + 1, held(c, e) - 0.01 * ((OUT_P.*in)(1, c, e) * M_NC(c)));
+    };
+    auto dryHeld = [&](int n, auto& held, auto& out, auto in, auto& c, const auto& e) {
+      w.eq(n, rate(held(c, e)) -
+                  0.01 * (FM_NCOUT * ZM_NCOUT(c) *
+                              (out(c, e) * (1 - 0.01 * PROXANAL_OUT(c, "MOISTURE"))) -
+                          OUT_P.FM_NC(1) * OUT_P.ZM_NC(1, c) *
+                              ((OUT_P.*in)(1, c, e) * (1 - 0.01 * OUT_P.PROXANAL(1, c, "MOISTURE")))));
+      w.eq(n + 1, held(c, e) - 0.01 * ((OUT_P.*in)(1, c, e) * M_NC(c) *
+                                       (1 - 0.01 * OUT_P.PROXANAL(1, c, "MOISTURE"))));
+    };
+    for (auto& c : each(mixed())) {
+      wetHeld(396, MPROX, PROXANAL_OUT, &QZ_TVPORT::PROXANAL, c, "MOISTURE");
+      for (auto& a : each(proximate)) dryHeld(398, MPROX, PROXANAL_OUT, &QZ_TVPORT::PROXANAL, c, a);
+      for (auto& a : each(ultimate)) dryHeld(400, MULT, ULTANAL_OUT, &QZ_TVPORT::ULTANAL, c, a);
+      for (auto& a : each(*SULFANALATTS))
+        dryHeld(402, MSULF, SULFANAL_OUT, &QZ_TVPORT::SULFANAL, c, a);
+      w.eq(404, OUT_P.PROXANAL(1, c, "ASH") - OUT_P.ULTANAL(1, c, "ASH"));
+      w.eq(405, OUT_P.ULTANAL(1, c, "SULFUR") - SIGMA(s, *SULFANALATTS, OUT_P.SULFANAL(1, c, s)));
+    }
+    for (auto& c : each(*GENANALCOMPS))
+      for (auto& a : each(*GENANALATTS)) wetHeld(406, MGEN, GENANAL_OUT, &QZ_TVPORT::GENANAL, c, a);
+    w.eq(408, VNC - 0.001 * SUM_NC / RHOM_NC);
+    w.eq(409, SUM_NC - SIGMA(c, NCSOLIDS, M_NC(c)));
+    for (auto& c : each(NCSOLIDS)) w.eq(410, M_NC(c) - OUT_P.ZM_NC(1, c) * SUM_NC);
+    if (v(PSDNC) == 1)
+      for (auto& i : each(QZ_IntSetValue(1, v(NINTERVALSNC))))
+        w.eq(411, WM_NC(i) - OUT_P.PSD_NC(1, i) * SUM_NC);
+  } else if (Is(v(RTYPE), "PFR")) {
+    for (auto& c : each(NCSOLIDS))
+      w.eq(412, ZM_NCDELAY(c) - delay(ZM_NCIN(c), TAU * (3600 / TIMESCALER)));
+    w.eq(413, HM_NCDELAY(1) - delay(HM_NCIN, TAU * (3600 / TIMESCALER)));
+  }
 }
 
 // The CI solids: the product's CI enthalpy, density and molecular weights

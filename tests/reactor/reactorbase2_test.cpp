@@ -780,6 +780,52 @@ TEST(ReactorBase2, TheCISolidsEndByReactorType) {
   }
 }
 
+// The NC solids: one NC feed is copied, none or several mixed; a stirred
+// tank holds its NC solids, a plug flow delays them. The product's property
+// procedures take the analyses as two-dimensional arrays, component fastest.
+TEST(ReactorBase2, TheNCSolidsMixHoldAndPassOn) {
+  struct Case {
+    const char* reactor;
+    bool oneFeed;
+    const char* components;
+    std::map<std::string, std::size_t> counts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"CSTR", false, "NC1",
+            {{"QZ_Eqn369", 0}, {"QZ_Eqn370", 1}, {"QZ_Eqn376", 2}, {"QZ_Eqn379", 2},
+             {"QZ_Eqn381", 6}, {"QZ_Eqn382", 3}, {"QZ_Eqn384", 0}, {"QZ_Eqn391", 1},
+             {"QZ_Eqn398", 2}, {"QZ_Eqn400", 6}, {"QZ_Eqn404", 1}, {"QZ_Eqn411", 2},
+             {"QZ_Eqn412", 0}}},
+           {"PFR", true, "NC1",
+            {{"QZ_Eqn369", 1}, {"QZ_Eqn371", 2}, {"QZ_Eqn372", 4}, {"QZ_Eqn376", 0},
+             {"QZ_Eqn385", 4}, {"QZ_Eqn390", 1}, {"QZ_Eqn391", 0}, {"QZ_Eqn412", 1},
+             {"QZ_Eqn413", 1}}},
+       }) {
+    SCOPED_TRACE(c.reactor);
+    Vessel vessel(Options{{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MIXNCPSD"},
+                          {"NINTERVALSNC", "2"}, {"RTYPE", c.reactor},
+                          {"VALIDPHASES", "Liquid-Only"}, {"PROXANALCOMPS", c.components},
+                          {"ULTANALCOMPS", c.components}, {"SULFANALCOMPS", c.components}},
+                  {"S1"});
+    ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    if (c.oneFeed) {
+      vessel.s.Set("R", "NC_IN_FEED(S1)", "Yes");
+      ASSERT_TRUE(vessel.Run()) << vessel.s.Errors();
+    }
+    for (const auto& [name, n] : c.counts)
+      EXPECT_EQ(qztest::Equations(vessel.r(), name).size(), n) << name;
+    auto density = qztest::Equations(vessel.r(), "QZ_Eqn364[1]");
+    ASSERT_EQ(density.size(), 1u);
+    EXPECT_EQ(density[0]->procFlag, 1);
+    const std::string stream = qztest::Text(vessel.r(), density[0]->stream);
+    EXPECT_NE(stream.find("OUT_P.ZM_NC(1,NC1) OUT_P.PROXANAL(1,NC1,ASH) OUT_P.PROXANAL(1,NC1,FC) "
+                          "OUT_P.PROXANAL(1,NC1,MOISTURE) OUT_P.PROXANAL(1,NC1,VM) "
+                          "OUT_P.ULTANAL(1,NC1,ASH)"),
+              std::string::npos)
+        << stream;
+  }
+}
+
 TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
   auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;

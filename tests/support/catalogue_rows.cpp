@@ -50,12 +50,13 @@ const std::vector<std::string>& Catalogue() {
       "DISTRIBUTION1DREV --method OCFE3 --lengths 0.3,0.7 --set INTEGRALS=idx",
       "DISTRIBUTION1DREV --method OCFE4 --lengths 0.2,0.8 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2 --set XDOMAIN.USESMOOTHING=No",
       // The reactor vessel: each reactor type, the feed's sub-model of a
-      // plug flow with several feeds, true components, CI solids.
+      // plug flow with several feeds, true components, CI and NC solids.
       "REACTORBASE2 --unlinked --components A,B",
       "REACTORBASE2 --unlinked --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Solid-Only",
       "REACTORBASE2 --unlinked --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD",
       "REACTORBASE2 --unlinked --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "REACTORBASE2 --unlinked --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
+      "REACTORBASE2 --unlinked --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
   };
   return rows;
 }
