@@ -191,25 +191,20 @@ void NcSolid(RoutineCall& c) {
 double SolidMassDensity(double t) { return 1400.0 * (1.0 - 1e-5 * (t - 25.0)); }
 double SolidMassEnthalpy(double t) { return 1e-6 * (t - 25.0); }
 
-void Pdens_mol_cisol(RoutineCall& c) {
+// A conventional solid mixture's property from its temperature and mean
+// molar weight, once that is positive.
+template <double (*Property)(double t, double mw)>
+void CiSolid(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, "R R R1 : R", a)) return;
   const SUValue* names = Names(c, a, 2);
   if (!names) return;
   const double mw = MeanWeight(a, *names, 2);
   if (!(mw > 0.0)) return c.Fail();
-  Give(c, a, 2000.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)) / mw);
+  Give(c, a, Property(a.in.Real(0), mw));
 }
-
-void Penth_mol_cisol(RoutineCall& c) {
-  CallArguments a;
-  if (!Read(c, "R R R1 : R", a)) return;
-  const SUValue* names = Names(c, a, 2);
-  if (!names) return;
-  const double mw = MeanWeight(a, *names, 2);
-  if (!(mw > 0.0)) return c.Fail();
-  Give(c, a, mw * 1e-6 * (a.in.Real(0) - 25.0));
-}
+double SolidMolarDensity(double t, double mw) { return 2000.0 * (1.0 - 1e-5 * (t - 25.0)) / mw; }
+double SolidMolarEnthalpy(double t, double mw) { return mw * 1e-6 * (t - 25.0); }
 
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLMTD", &RoutineEntry<Plmtd>, 0},
@@ -224,8 +219,8 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidHeatCapacity>>, 0},
     {"qzhost", "PDENS_MASS_NCSOLID", &RoutineEntry<NcSolid<SolidMassDensity>>, 0},
     {"qzhost", "PENTH_MASS_NCSOLID", &RoutineEntry<NcSolid<SolidMassEnthalpy>>, 0},
-    {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<Pdens_mol_cisol>, 0},
-    {"qzhost", "PENTH_MOL_CISOL", &RoutineEntry<Penth_mol_cisol>, 0},
+    {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<CiSolid<SolidMolarDensity>>, 0},
+    {"qzhost", "PENTH_MOL_CISOL", &RoutineEntry<CiSolid<SolidMolarEnthalpy>>, 0},
 };
 
 }  // namespace
