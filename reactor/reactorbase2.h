@@ -37,7 +37,8 @@ struct QZ_EXPORT QZ_REACTORBASE2 : QZ_INLETMIXERFWD {
   QZ_SetValue& UnionFn00000000261990F0();
 
   // The statements of the equations: the property sub-models' ties
-  // (statements 1 to 175), then the balances, volumes and plug-flow delays.
+  // (statements 1 to 175), then the balances, outlet, energy, heat
+  // transfer, geometry, ports and solids (176 to 193).
   void PropertyTies(::qz::frame::Walker& w);
   void Balances(::qz::frame::Walker& w);
   void StirredTank(::qz::frame::Walker& w);
