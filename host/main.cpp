@@ -28,9 +28,8 @@
 // through the link ("--set FITCONNECT=Screwed"). --list-option gives the
 // model's component list an option ("--list-option KBASE=1"). With
 // --unlinked a model runs although its links to an enclosing model cannot be
-// made, or its structure references designate no structure of the
-// flowsheet: they stay unlinked (a warning each), and an operation of the
-// model that uses one fails.
+// made: they stay unlinked (a warning each), and an operation of the model
+// that uses one fails.
 //
 // A model that links to a domain (its property XDOMAIN, a distributed
 // variable) runs beside a domain of the library (DOMAINREV) that is the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace qzhost {
@@ -75,6 +76,31 @@ void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignS
   if (status == QZ_AssignOverridden) r.inForce = target->CurrentValue();
   g_current->assignments.push_back(std::move(r));
 }
+
+namespace {
+std::unordered_set<const QZ_VarParamProp*>& Held() {
+  static std::unordered_set<const QZ_VarParamProp*> held;
+  return held;
+}
+// The model a property belongs to: the first model among its containers.
+const QZ_ModelType* OwnModel(const QZ_Containable* property) {
+  for (const QZ_Containable* c = property ? property->Parent() : nullptr; c; c = c->Parent())
+    if (const QZ_ModelType* m = const_cast<QZ_Containable*>(c)->AsModel()) return m;
+  return nullptr;
+}
+}  // namespace
+
+bool HeldFromAbove(const QZ_VarParamProp* target) {
+  return g_current && OwnModel(target) == g_current->model && Held().count(target) > 0;
+}
+
+void HoldIfFromAbove(const QZ_VarParamProp* target) {
+  if (!g_current) return;
+  const QZ_ModelType* own = OwnModel(target);
+  if (own && own != g_current->model) Held().insert(target);
+}
+
+void ReleaseHeld() { Held().clear(); }
 
 void Push(const Token& token, int index) {
   ModelRecord* r = g_current;

@@ -31,7 +31,7 @@ struct Block {
   std::vector<std::unique_ptr<ModelRecord>> subs;
   std::vector<QZ_PortType*> connected;  // ports the host connected
   std::vector<QZ_PortType*> listed;     // ports the host gave a component list
-  std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
+  std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
@@ -221,8 +221,15 @@ struct Flowsheet::Impl {
           Guarded(r, "element creation", [&] { array->NewElements(); });
       }
     }
-    for (QZ_ModelType* child : ChildModels(m))
+    for (QZ_ModelType* child : ChildModels(m)) {
+      // A sub-model without a component list of its own takes its holder's,
+      // with the list's options.
+      if (child->ComponentList().CurrentValue().SetSize() == 0) {
+        child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+        child->ComponentList().Options() = m.ComponentList().Options();
+      }
       if (!Dimension(b, *child)) return false;
+    }
     return true;
   }
 
@@ -308,19 +315,14 @@ void Flowsheet::Impl::Link(Block& block) {
 void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
                                  std::vector<std::string>& problems) {
   if (!c->AsLinkHolder()) return;
-  // A link that cannot be made stops the model, or stays unlinked (a
-  // warning) when the block may run so.
-  auto cannotLink = [&](const std::string& error) {
+  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
+    std::string error;
+    if (LinkExternal(*link, error)) return;
     if (!block.leaveUnlinked)
       problems.push_back(error);
     else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
              block.unlinkedLinks.end())
       block.unlinkedLinks.push_back(error);
-  };
-  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
-    std::string error;
-    if (LinkExternal(*link, error)) return;
-    cannotLink(error);
   } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
     if (selector->VirtualLink()) return;
     std::string what = std::string("selector ") + selector->Name();
@@ -344,10 +346,26 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string what = std::string("structure reference ") + ref->Name();
     std::string designation = ref->String();
     auto it = structures.find(designation);
-    if (designation.empty())
-      cannotLink(what + " designates no structure");
-    else if (it == structures.end())
-      cannotLink(what + ": the flowsheet has no structure " + designation);
+    if (designation.empty()) {
+      // A reference that designates nothing gets a stand-alone structure of
+      // its type, named after it, that nothing drives.
+      QZ_ModelType* instance = nullptr;
+      try {
+        instance = ref->CreateDummyInstance();
+      } catch (const std::exception& e) {
+        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + " designates no structure");
+        return;
+      }
+      instance->AddRef();
+      block.defaults.push_back(instance);
+      instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      ref->SetResolution(instance);
+    } else if (it == structures.end())
+      problems.push_back(what + ": the flowsheet has no structure " + designation);
     else if (!ref->CheckCompatibleStructureType(it->second))
       problems.push_back(what + ": structure " + designation + " is not a structure of " +
                          ref->TypeName());
@@ -667,6 +685,7 @@ bool Flowsheet::Run() {
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
+    detail::ReleaseHeld();  // a model above holds its sub-models' values for one round
     std::vector<Block*> changed;
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
@@ -708,6 +727,8 @@ bool Flowsheet::Run() {
       break;
     }
   }
+
+  detail::ReleaseHeld();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;

@@ -19,11 +19,17 @@
 //   find those. Several blocks can share one enclosing model. Enclosing
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
-//   reference's value names one.
+//   reference's value names one. A reference that names none gets a
+//   stand-alone structure of its type, named after it, that nothing drives.
+// - Component lists. A port, and a sub-model or array element that is a
+//   model, takes its holder's component list (a sub-model with the list's
+//   options) unless it has one of its own.
 // - Precedence of values. A value given from outside the model (a
 //   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
-//   overridden.
+//   overridden. Within a round, a model's assignment to a property of a
+//   model below it (port, sub-model, array element) counts as from outside
+//   that model and stands over that model's own assignments of the round.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every
 //   block in turn, repeated while the assignments change an index set of any
 //   block, at most kMaxRounds rounds, then an error. Every block is driven in

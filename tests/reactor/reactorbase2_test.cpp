@@ -37,7 +37,6 @@ struct Vessel {
     m = dynamic_cast<QZ_REACTORBASE2*>(s.Add(Models(), "REACTORBASE2", "R"));
     EXPECT_NE(m, nullptr);
     s.Components("R", components);
-    EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("R", error)) << error;
     if (!feeds.empty()) {
       std::vector<qzhost::Flowsheet::Connection> cs;
       for (const auto& f : feeds) cs.push_back({f, {}});
@@ -826,16 +825,12 @@ TEST(ReactorBase2, TheNCSolidsMixHoldAndPassOn) {
   }
 }
 
-TEST(ReactorBase2, ShowRunsUnlinkedAndWarnsOfTheChemistryReference) {
-  auto shown = qztest::RunQzhost("show REACTORBASE2 --unlinked --components A,B");
+// Alone the vessel runs: its chemistry reference designates nothing and
+// gets a structure of its own.
+TEST(ReactorBase2, ShowRunsTheVesselAlone) {
+  auto shown = qztest::RunQzhost("show REACTORBASE2 --components A,B");
   EXPECT_EQ(shown.code, 0) << shown.err;
-  EXPECT_NE(shown.err.find("left unlinked: structure reference CHEMISTRYNAME designates no "
-                           "structure"),
-            std::string::npos)
-      << shown.err;
   EXPECT_NE(shown.out.find("\"QZ_Eqn10\" group +5"), std::string::npos);
-  auto stopped = qztest::RunQzhost("show REACTORBASE2 --components A,B");
-  EXPECT_NE(stopped.code, 0);
 }
 
 }  // namespace
