@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -9,6 +11,25 @@ namespace qzhost {
 
 ModelRecord* CurrentRecord() { return detail::Current(); }
 std::vector<std::string> TakeStrayReports() { return detail::TakeStray(); }
+
+// The texts of every stream, each kept once for the life of the host (the
+// host drives models from one thread). A node set: what a token points at
+// never moves.
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+}  // namespace
+
+InternedText& InternedText::operator=(const char* text) {
+  static auto* texts = new std::unordered_set<std::string, TextHash, std::equal_to<>>;
+  std::string_view t = text ? text : "";
+  auto it = texts->find(t);
+  if (it == texts->end()) it = texts->emplace(t).first;
+  m_text = it->c_str();
+  return *this;
+}
 
 ModelRecord::~ModelRecord() {
   for (auto& e : equations)

@@ -53,15 +53,34 @@
 
 namespace qzhost {
 
-// One item of a recorded stream or non-zero list.
+// A text of a recorded stream, kept once for the whole host however many
+// tokens carry it: a token holds only its address. Reads as a text; assigning
+// a text finds or keeps its one copy.
+class QZHOST_API InternedText {
+ public:
+  InternedText& operator=(const char* text);
+  InternedText& operator=(const std::string& text) { return *this = text.c_str(); }
+  const char* c_str() const { return m_text ? m_text : ""; }
+  bool empty() const { return !m_text || !*m_text; }
+  operator std::string() const { return c_str(); }
+  bool operator==(const std::string& other) const { return other == c_str(); }
+
+ private:
+  const char* m_text;  // no initialiser: the token's union starts it as null
+};
+
+// One item of a recorded stream or non-zero list: 16 bytes, its kind and
+// code beside the one payload that its kind reads.
 struct Token {
   enum Kind { Op, Var, Int, Real, Text, IntIndex, StrIndex, Proc, Set, Spec };
   Kind kind = Op;
   int code = 0;                      // Op: code; Int, IntIndex: value; Proc: output number
-  double real = 0.0;                 // Real
-  std::string text;                  // Text, StrIndex: value; Set: printed set
-  QZ_VarParam* var = nullptr;        // Var
-  QZ_ProcedureType* proc = nullptr;  // Proc
+  union {
+    double real = 0.0;               // Real
+    InternedText text;               // Text, StrIndex: value; Set: printed set
+    QZ_VarParam* var;                // Var
+    QZ_ProcedureType* proc;          // Proc
+  };
 
   bool IsOperand() const { return kind == Var || kind == IntIndex || kind == StrIndex; }
 };

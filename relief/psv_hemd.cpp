@@ -1,6 +1,7 @@
 #include "relief/psv_hemd.h"
 
 #include "relief/flashes.h"
+#include "relief/regime.h"
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_INITMETHODS_PSV_HEMD, "No", "No\"Stage1\"")
@@ -137,17 +138,7 @@ void QZ_PSV_HEMD::Flow(Walker& w) {
     w.eq("Critical_Flux_calc", sqr(GC) * HEM_A * V_0 / UCF3 - P * sqr(ETA_CRIT));
   });
   // Sub-critical while the critical ratio lies below the exit ratio.
-  w.statement(50, [&] {
-    w.cond("LimitFlowBelowCritical", ETA_CRIT < ETA_A,
-           [&] {
-             w.eq(54, FLUX - G2);
-             w.eq(55, +CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq(56, FLUX - GC);
-             w.eq(57, -1.0 + CRITICAL_FLOW);
-           });
-  });
+  w.statement(50, [&] { qz::relief::LimitFlowBelowCritical(w, 54, *this, ETA_A); });
   // The polymer attributes of the reference flash.
   w.statement(51, [&] {
     if (!Is(v(POLYMERPROP), "Yes")) return;

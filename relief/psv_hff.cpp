@@ -2,6 +2,7 @@
 
 #include "relief/flashes.h"
 #include "relief/heatcapacity.h"
+#include "relief/regime.h"
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_INITMETHODS_PSV_HFF, "No", "No\"Stage1\"")
@@ -181,17 +182,7 @@ void QZ_PSV_HFF::CriticalFlow(Walker& w) {
              P_CRIT / (max(X0, 0.0001) * (V_VA / N - (V_VA - V_LA) * (1 / N - PSI))));
   });
   // Sub-critical while the critical ratio lies below the exit ratio.
-  w.statement(65, [&] {
-    w.cond("LimitFlowBelowCritical", ETA_CRIT < ETA_A,
-           [&] {
-             w.eq(74, FLUX - G2);
-             w.eq(75, +CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq(76, FLUX - GC);
-             w.eq(77, -1.0 + CRITICAL_FLOW);
-           });
-  });
+  w.statement(65, [&] { qz::relief::LimitFlowBelowCritical(w, 74, *this, ETA_A); });
 }
 
 // Statement 66: the polymer attributes of the throat flash and the liquid

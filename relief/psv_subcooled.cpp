@@ -1,6 +1,7 @@
 #include "relief/psv_subcooled.h"
 
 #include "relief/heatcapacity.h"
+#include "relief/regime.h"
 #include "frame/describe.h"
 
 void QZ_PSV_SUBCOOLED::Members(MemberWalk& m) {
@@ -69,17 +70,7 @@ void QZ_PSV_SUBCOOLED::Equations(Walker& w) {
                      0.5));
   });
   // Sub-critical while the critical ratio lies below the exit ratio.
-  w.statement(12, [&] {
-    w.cond("LimitFlowBelowCritical", ETA_CRIT < ETA,
-           [&] {
-             w.eq(19, FLUX - G2);
-             w.eq(20, +CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq(21, FLUX - GC);
-             w.eq(22, -1.0 + CRITICAL_FLOW);
-           });
-  });
+  w.statement(12, [&] { qz::relief::LimitFlowBelowCritical(w, 19, *this, ETA); });
   w.statement(13, [&] {
     qz::relief::PolymerInletLiquidCp(w, *this, v(VALIDPHASES), {605949280, 605950288, 605954768});
   });

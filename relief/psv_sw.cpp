@@ -1,6 +1,7 @@
 #include "relief/psv_sw.h"
 
 #include "relief/heatcapacity.h"
+#include "relief/regime.h"
 #include "frame/describe.h"
 
 void QZ_PSV_SW::Members(MemberWalk& m) {
@@ -88,17 +89,7 @@ void QZ_PSV_SW::Equations(Walker& w) {
   });
   // Critical at or below the critical ratio: the working ratio is the
   // critical one.
-  w.statement(19, [&] {
-    w.cond(9, ETA_A <= ETA_CRIT,
-           [&] {
-             w.eq("Pressurefactor", ETA - ETA_CRIT);
-             w.eq("CriticalFlag", -1.0 + CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq("Pressurefactor", ETA - ETA_A);
-             w.eq("CriticalFlag", +CRITICAL_FLOW);
-           });
-  });
+  w.statement(19, [&] { qz::relief::WorkingRatio(w, 9, *this); });
   // The regime: liquid, vapour, else two-phase.
   w.statement(20, [&] {
     w.cond(10, ETA_S < ETA_SMIN,

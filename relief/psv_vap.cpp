@@ -1,6 +1,7 @@
 #include "relief/psv_vap.h"
 
 #include "relief/heatcapacity.h"
+#include "relief/regime.h"
 #include "frame/describe.h"
 
 void QZ_PSV_VAP::Members(MemberWalk& m) {
@@ -30,17 +31,7 @@ void QZ_PSV_VAP::Equations(Walker& w) {
   w.statement(5, [&] { w.eq("CriticalPressure", P_CRIT - P * ETA_CRIT); });
   // Critical at or below the critical ratio: the working ratio is the
   // critical one.
-  w.statement(6, [&] {
-    w.cond(1, ETA_A <= ETA_CRIT,
-           [&] {
-             w.eq("Pressurefactor", ETA - ETA_CRIT);
-             w.eq("CriticalFlag", -1.0 + CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq("Pressurefactor", ETA - ETA_A);
-             w.eq("CriticalFlag", +CRITICAL_FLOW);
-           });
-  });
+  w.statement(6, [&] { qz::relief::WorkingRatio(w, 1, *this); });
   // The flow function at the working ratio and the flux.
   w.statement(7, [&] {
     w.eq("FlowFunction", PSI_SQ - K / (-1.0 + K) * (pow(ETA, 2 / K) - pow(ETA, (1 + K) / K)));

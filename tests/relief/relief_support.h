@@ -32,6 +32,12 @@ struct Method {
   }
   qzhost::ModelRecord& r() { return s.Record("M"); }
   int Count() { return EquationCount(r()); }
+  // The procedure equations pushed.
+  int Procedures() {
+    int n = 0;
+    for (const auto& e : r().equations) n += e.procedure ? 1 : 0;
+    return n;
+  }
   std::string Stream(const std::string& name, std::size_t k = 0) {
     return Text(r(), Equations(r(), name).at(k)->stream);
   }

@@ -50,9 +50,7 @@ TEST(Subcooled, RegistersAssignsAndCountsItsEquations) {
     Subcooled s(c.phases, c.polymer);
     ASSERT_TRUE(s.s.Run()) << s.s.Errors();
     EXPECT_EQ(s.Count(), c.equations);
-    int procedures = 0;
-    for (const auto& e : s.r().equations) procedures += e.procedure ? 1 : 0;
-    EXPECT_EQ(procedures, c.procedures);
+    EXPECT_EQ(s.Procedures(), c.procedures);
     s.ExpectNonZerosFollowTheStreams();
   }
   Subcooled s("Vapor-Liquid-Liquid", "Yes");

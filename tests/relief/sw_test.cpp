@@ -63,9 +63,7 @@ TEST(SchmidtWestphal, TheOptionsChooseTheStatements) {
     Sw s(c.phases, c.polymer);
     ASSERT_TRUE(s.s.Run()) << s.s.Errors();
     EXPECT_EQ(s.Count(), c.equations);
-    int procedures = 0;
-    for (const auto& e : s.r().equations) procedures += e.procedure ? 1 : 0;
-    EXPECT_EQ(procedures, c.procedures);
+    EXPECT_EQ(s.Procedures(), c.procedures);
     s.ExpectNonZerosFollowTheStreams();
     const bool other = std::string(c.phases) == "Liquid-Only";
     for (int k : {4, 9, 27})

@@ -59,9 +59,11 @@ TEST(IdealGas, TheCriticalRatioAndFlowFunction) {
     m.s.State("M", "CRITICAL_FLOW", 1.0);
     m.s.State("M", "PSI_SQ", c.psi);
     auto names = qzhost::ActiveEquations(m.r(), {});
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(m.r(), {}))
-      if (names.at(index) == "Pressurefactor" || names.at(index) == "CriticalFlag")
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(m.r(), {})) {
+      if (names.at(index) == "Pressurefactor" || names.at(index) == "CriticalFlag") {
         EXPECT_EQ(residual, 0.0) << names.at(index);
+      }
+    }
     EXPECT_NEAR(m.Residual("FlowFunction"), 0.0, 5e-7);
     // The flux from its square.
     m.s.State("M", "P", 10.0);
