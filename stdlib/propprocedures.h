@@ -97,10 +97,20 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQP, 6, 1, 2, 2);
 // to nothing fail the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_NCSOLID, 7, 1, 9, 4);
 
+// The mass enthalpy of a non-conventional solid (GJ/kg): the inputs of the
+// mass density; a heat capacity of 1 kJ/kg/K from 25 C, 1e-6 (T - 25),
+// whatever the analyses. Mass fractions that sum to nothing fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MASS_NCSOLID, 7, 1, 9, 4);
+
 // The molar density of a conventional solid mixture (kmol/m3): T, P and the
 // mole fractions in; 2000 kg/m3 (1 - 1e-5 (T - 25)) over the mean molar
 // weight.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_CISOL, 3, 1, 1, 2);
+
+// The molar enthalpy of a conventional solid mixture (GJ/kmol): T, P and the
+// mole fractions in; a heat capacity of 1 kJ/kg/K from 25 C, that is the
+// mean molar weight times 1e-6 (T - 25).
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MOL_CISOL, 3, 1, 1, 2);
 
 namespace qzhost {
 // The routines of these procedures, each under its names and interface level.

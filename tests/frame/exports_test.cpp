@@ -48,6 +48,8 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
 // run sorted by name without regard to case (letters taken as lower case, so
 // "A_SI" comes before "AE_BS"). A model derived from another model type of
 // the library lists its base's members first, then its own in that order.
+// The reactor vessel keeps its globals in the order its assignments number
+// them: the user attribute sets first, then the others sorted.
 TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
   auto exports = Exports(QZMODELS_PATH);
   const auto types = qzhost::ModelTypes({exports.begin(), exports.end()});
@@ -59,6 +61,7 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
     for (const auto& other : types)
       derived = derived ||
                 (other != name && m->ContainerDerivesFrom(("Model " + other + "\tV11").c_str()));
+    const bool sorted = name != "REACTORBASE2";
     int run = 0;  // 0 globals, 1 links to the enclosing model, 2 the rest
     std::string last;
     for (int i = 0; i < m->PropertyCount(); ++i) {
@@ -75,8 +78,10 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
       if (kind != run) last.clear();
       run = std::max(run, kind);
       if (kind == 2) continue;
-      EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
-          << name << ": " << last << " before " << p->Name();
+      if (sorted || kind != 0) {
+        EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
+            << name << ": " << last << " before " << p->Name();
+      }
       last = p->Name();
     }
     m->Release();

@@ -110,6 +110,14 @@ const std::vector<std::string>& Catalogue() {
       "VALTYPE --enclosing --set CHAR_EQN=USRTAB --set NPTS=3",
       "VALTYPE --enclosing --set BLOCKVERSION=20 --set XT_DAT=Yes --set FL_DAT=Yes --set CHAR_EQN=EQUAL-PERCENTAGE",
       "PSV_SUBCOOLED --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1",
+      // The reactor vessel: each reactor type, the feed's sub-model of a
+      // plug flow with several feeds, true components, CI and NC solids.
+      "REACTORBASE2 --components A,B",
+      "REACTORBASE2 --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Solid-Only",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD",
+      "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
   };
   return rows;
 }
