@@ -8,6 +8,7 @@
 
 #include "host/ceiling.h"
 #include "host/models.h"
+#include "host/precedence.h"
 #include "host/recorder.h"
 
 // ---------------------------------------------------------------------------
@@ -218,7 +219,7 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
                          qzhost::detail::Describe(this) + " rejected: it takes " +
                          (why ? why : "another kind of value"));
-  } else if (m_external) {
+  } else if (m_external || !qzhost::detail::TakeOutsideAssignment(this)) {
     status = QZ_AssignOverridden;
   } else {
     Store(value.Value());

@@ -10,6 +10,7 @@
 #include "host/holders.h"
 #include "host/listoptions.h"
 #include "host/portbase.h"
+#include "host/precedence.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -161,6 +162,22 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+// Gives `target` the value `text` from outside the model.
+bool SetExternalText(QZ_VarParamProp& target, const std::string& path, const std::string& text,
+                     std::string& error) {
+  SUValue value;
+  if (!ParseValueFor(target, text, value, error)) {
+    error = "\"" + path + "\": " + error;
+    return false;
+  }
+  const char* why = nullptr;
+  if (!target.SetExternal(value, &why)) {
+    error = "\"" + path + "\" takes " + (why ? why : "another kind of value");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct Flowsheet::Impl {
@@ -171,6 +188,29 @@ struct Flowsheet::Impl {
   std::map<std::string, QZ_ModelType*, CILess> structures;  // one reference each
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
+  // Values from outside whose paths name what is not made yet.
+  struct Pending {
+    std::string block, path, text, why;
+  };
+  std::vector<Pending> pending;
+
+  // Gives the block's waiting values whose paths resolve now; one that its
+  // property refuses is an error of the block.
+  void GivePending(Block& b) {
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (SUValue::CompareCI(it->block.c_str(), b.name.c_str()) != 0) { ++it; continue; }
+      std::string error;
+      QZ_VarParamProp* target = Resolve(b, it->path, error);
+      if (!target) {
+        it->why = error;
+        ++it;
+        continue;
+      }
+      if (!SetExternalText(*target, it->path, it->text, error))
+        b.record->errors.push_back(error);
+      it = pending.erase(it);
+    }
+  }
 
   Block* FindBlock(const std::string& name) {
     for (auto& b : blocks)
@@ -618,17 +658,20 @@ bool Flowsheet::Set(const std::string& block, const std::string& path, const std
     return false;
   }
   QZ_VarParamProp* target = m_p->Resolve(*b, path, error);
-  if (!target) return false;
-  SUValue value;
-  if (!ParseValueFor(*target, text, value, error)) {
-    error = "\"" + path + "\": " + error;
+  return target && SetExternalText(*target, path, text, error);
+}
+
+bool Flowsheet::SetWhenMade(const std::string& block, const std::string& path,
+                            const std::string& text, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
     return false;
   }
-  const char* why = nullptr;
-  if (!target->SetExternal(value, &why)) {
-    error = "\"" + path + "\" takes " + (why ? why : "another kind of value");
-    return false;
-  }
+  QZ_VarParamProp* target = m_p->Resolve(*b, path, error);
+  if (target) return SetExternalText(*target, path, text, error);
+  m_p->pending.push_back({b->name, path, text, error});
+  error.clear();
   return true;
 }
 
@@ -662,6 +705,7 @@ bool Flowsheet::Run() {
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
+    detail::ClearOutsideAssignments();
     std::vector<Block*> changed;
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
@@ -677,6 +721,7 @@ bool Flowsheet::Run() {
             m_p->KeepRecords(b);
             tree = m_p->TreeRecords(b);
           }) ||
+          !Guarded(top, "values from outside", [&] { m_p->GivePending(b); }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
@@ -703,6 +748,13 @@ bool Flowsheet::Run() {
       break;
     }
   }
+
+  detail::ClearOutsideAssignments();
+  // What no round made takes no value from outside: an error of the run.
+  for (auto& p : m_p->pending)
+    m_p->errors.push_back(p.block + ": the value from outside for \"" + p.path +
+                          "\" found nothing to take it: " + p.why);
+  m_p->pending.clear();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;

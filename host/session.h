@@ -20,10 +20,18 @@
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
 //   reference's value names one.
-// - Precedence of values. A value given from outside the model (a
-//   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
-//   model's own assignments. Both are recorded; the model's shows as
-//   overridden.
+// - Precedence of values. A value given from outside the flowsheet (a
+//   flowsheet setting, `qzhost show --set`, a test's Set) wins over every
+//   model's assignments. A model's assignment to a property of a model below
+//   it (port, element, sub-model) is from outside that model and stands over
+//   that model's own assignment of the same round; an outer model's over an
+//   inner one's (host/precedence.h). All are recorded; those that do not
+//   stand show as overridden, with the value in force.
+// - Values from outside whose path names what is not made yet (an element,
+//   a property reached through a link or structure reference not linked yet:
+//   SetWhenMade) wait and are given as soon as the path resolves, before the
+//   block's assignments of that round; one still waiting when the
+//   assignments end is an error of the run.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every
 //   block in turn, repeated while the assignments change an index set of any
 //   block, at most kMaxRounds rounds, then an error. Every block is driven in
@@ -190,6 +198,12 @@ class QZHOST_API Flowsheet {
   // now, else false with the reason in `error`.
   bool Set(const std::string& block, const std::string& path, const std::string& text,
            std::string& error);
+  // The same, but a path that does not resolve now waits for what it names
+  // to be made (an element, a link, a reference's structure): given when it
+  // resolves, an error of Run when no round made it. False only when the
+  // block is unknown or the property refuses the value.
+  bool SetWhenMade(const std::string& block, const std::string& path, const std::string& text,
+                   std::string& error);
 
   // Connects the port at `path` of a block: a multiport gets a connection
   // port for each name (with the given component list, or the block's), a
