@@ -1,0 +1,78 @@
+// Probe models of the host's rules: a leaf that assigns its own parameter,
+// a holder of an array of leaves that assigns the first one's, a model that
+// refers to a structure, and an outer model that holds the holder and assigns the
+// same leaf's parameter again.
+
+#include "frame/model.h"
+
+struct QZ_EXPORT QZ_RULESCFG : QZ_GENERICSTRUCTURE {
+#include "tests/host/probe_rulescfg.members"
+  QZ_GENERATED(QZ_RULESCFG, QZ_GENERICSTRUCTURE)
+};
+QZ_STRUCTURE_REF_INSTANCE(QZ_RULESCFG)
+
+struct QZ_EXPORT QZ_RULESLEAF : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesleaf.members"
+  QZ_GENERATED(QZ_RULESLEAF, QZ_GENERICMODEL)
+};
+QZ_ARRAY_INSTANCE(I, QZ_RULESLEAF)
+
+struct QZ_EXPORT QZ_RULESMID : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesmid.members"
+  QZ_GENERATED(QZ_RULESMID, QZ_GENERICMODEL)
+};
+
+// A model that refers to a structure.
+struct QZ_EXPORT QZ_RULESREF : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesref.members"
+  QZ_GENERATED(QZ_RULESREF, QZ_GENERICMODEL)
+};
+
+struct QZ_EXPORT QZ_RULESTOP : QZ_GENERICMODEL {
+#include "tests/host/probe_rulestop.members"
+  QZ_GENERATED(QZ_RULESTOP, QZ_GENERICMODEL)
+};
+
+#include "frame/describe.h"
+
+void QZ_RULESCFG::Members(MemberWalk& m) {
+#include "tests/host/probe_rulescfg.members"
+}
+void QZ_RULESCFG::Assignments(Assigner&) {}
+void QZ_RULESCFG::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESCFG, "Structure RULESCFG\tV11")
+QZ_STRUCTURE_REF_DEFINE(QZ_RULESCFG)
+
+void QZ_RULESLEAF::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesleaf.members"
+}
+void QZ_RULESLEAF::Assignments(Assigner& a) { a(9, VOIDAGE, 1.0); }
+void QZ_RULESLEAF::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, X - VOIDAGE); });
+}
+QZ_DEFINE_MODEL(RULESLEAF, "Model RULESLEAF\tV11")
+QZ_ARRAY_DEFINE(I, QZ_RULESLEAF)
+
+void QZ_RULESMID::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesmid.members"
+}
+void QZ_RULESMID::Assignments(Assigner& a) {
+  a(1, N, 1);
+  a(3, PCALC(1).VOIDAGE, 0.4);
+}
+void QZ_RULESMID::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESMID, "Model RULESMID\tV11")
+
+void QZ_RULESREF::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesref.members"
+}
+void QZ_RULESREF::Assignments(Assigner&) {}
+void QZ_RULESREF::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESREF, "Model RULESREF\tV11")
+
+void QZ_RULESTOP::Members(MemberWalk& m) {
+#include "tests/host/probe_rulestop.members"
+}
+void QZ_RULESTOP::Assignments(Assigner& a) { a(4, MID.PCALC(1).VOIDAGE, 0.2); }
+void QZ_RULESTOP::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESTOP, "Model RULESTOP\tV11")

@@ -1,0 +1,139 @@
+// The host's rules for models inside models: which assignment stands, and
+// values from outside that wait for what their path names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::RunQzhost;
+using qztest::TestModels;
+
+std::string Probes() { return " --library \"" + std::string(QZTESTMODELS_PATH) + "\""; }
+
+// The lines `show` prints after "model <path>" (the block's own for ""),
+// up to the next model's.
+std::string LinesOf(const std::string& out, const std::string& path) {
+  std::string::size_type from = 0;
+  if (!path.empty()) {
+    from = out.find("model " + path + "\n");
+    if (from == std::string::npos) return "(no model " + path + ")";
+    from += path.size() + 7;
+  }
+  auto to = out.find("\nmodel ", from);
+  return out.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
+// RULESLEAF assigns its VOIDAGE 1.0 (ordinal 9); RULESMID, its holder,
+// assigns PCALC(1).VOIDAGE 0.4; RULESTOP, holding RULESMID as MID, assigns
+// it 0.2. Each assignment is recorded; the outermost stands, and a value
+// from outside the flowsheet over all.
+TEST(Precedence, TheOuterModelsAssignmentStandsAndAllAreRecorded) {
+  struct Case {
+    std::string args;
+    std::vector<std::pair<std::string, std::string>> lines;  // model path, line
+  };
+  for (const Case& c : std::vector<Case>{
+           {"RULESMID",
+            {{"", "assign 3 PCALC(1).VOIDAGE = 0.4\n"},
+             {"PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.4)\n"}}},
+           {"RULESTOP",
+            {{"", "assign 4 MID.PCALC(1).VOIDAGE = 0.2\n"},
+             {"MID", "assign 3 PCALC(1).VOIDAGE = 0.4 (outside: 0.2)\n"},
+             {"MID.PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.2)\n"}}},
+           {"RULESTOP --set 'MID.PCALC(1).VOIDAGE=0.7'",
+            {{"", "assign 4 MID.PCALC(1).VOIDAGE = 0.2 (outside: 0.7)\n"},
+             {"MID", "assign 3 PCALC(1).VOIDAGE = 0.4 (outside: 0.7)\n"},
+             {"MID.PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.7)\n"}}},
+           // An element its holder does not assign keeps its own value.
+           {"RULESMID --set N=2",
+            {{"PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.4)\n"},
+             {"PCALC(2)", "assign 9 VOIDAGE = 1.0\n"}}},
+       }) {
+    SCOPED_TRACE(c.args);
+    auto p = RunQzhost("show " + c.args + Probes());
+    EXPECT_EQ(p.code, 0) << p.err;
+    for (const auto& [path, line] : c.lines)
+      EXPECT_NE(LinesOf(p.out, path).find(line), std::string::npos) << path << "\n" << p.out;
+  }
+  // The value in force is the one that stands, round after round.
+  qztest::Sheet s;
+  s.Add(TestModels(), "RULESTOP", "T");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  EXPECT_EQ(s.Value("T", "MID.PCALC(1).VOIDAGE"), 0.2);
+  qzhost::ModelRecord* leaf = s.Flowsheet().Record("T", "MID.PCALC(1)");
+  ASSERT_NE(leaf, nullptr);
+  ASSERT_EQ(leaf->assignments.size(), 1u);
+  EXPECT_EQ(leaf->assignments[0].status, QZ_AssignOverridden);
+}
+
+// A value from outside whose path names an element made later, or a
+// property reached through a reference linked at the run, is given once it
+// resolves; one that nothing takes is an error of the run, after the output.
+TEST(PendingSet, AValueWaitsForWhatItsPathNames) {
+  {
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESMID", "M");
+    std::string error;
+    ASSERT_TRUE(s.Flowsheet().SetWhenMade("M", "PCALC(2).VOIDAGE", "0.3", error)) << error;
+    s.Set("M", "N", "2");
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    EXPECT_EQ(s.Value("M", "PCALC(2).VOIDAGE"), 0.3);
+    qzhost::ModelRecord* leaf = s.Flowsheet().Record("M", "PCALC(2)");
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_EQ(leaf->assignments.size(), 1u);
+    EXPECT_EQ(leaf->assignments[0].status, QZ_AssignOverridden);
+  }
+  {
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESREF", "R");
+    std::string error;
+    QZ_ModelType* cfg = TestModels().Create("RULESCFG", error);
+    ASSERT_TRUE(s.Flowsheet().AddStructure("Z1", cfg, error)) << error;
+    s.Set("R", "ZN", "Z1");
+    ASSERT_TRUE(s.Flowsheet().SetWhenMade("R", "ZN.K", "0.7", error)) << error;
+    EXPECT_EQ(s.Flowsheet().Find("R", "ZN.K"), nullptr);  // not linked yet
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    EXPECT_EQ(s.Value("R", "ZN.K"), 0.7);
+  }
+  {
+    // Never made: the run fails and says what waited in vain.
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESMID", "M");
+    std::string error;
+    ASSERT_TRUE(s.Flowsheet().SetWhenMade("M", "PCALC(5).VOIDAGE", "0.3", error)) << error;
+    EXPECT_FALSE(s.Run());
+    EXPECT_NE(s.Errors().find("M: the value from outside for \"PCALC(5).VOIDAGE\" found nothing "
+                              "to take it: \"PCALC(5).VOIDAGE\": PCALC has no element 5"),
+              std::string::npos)
+        << s.Errors();
+    // A value the property refuses is no waiting value.
+    EXPECT_FALSE(s.Flowsheet().SetWhenMade("M", "PCALC(1).VOIDAGE", "wet", error));
+  }
+  // qzhost: a path through a sub-model waits; unused, it is an error after
+  // the output (exit 1); a plain name no property bears is refused (exit 2).
+  struct Case {
+    std::string args;
+    int code;
+    std::string out, err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"RULESTOP --set MID.N=2 --set 'MID.PCALC(2).VOIDAGE=0.3'", 0,
+            "model MID.PCALC(2)\nassign 9 VOIDAGE = 1.0 (outside: 0.3)\n", ""},
+           {"RULESTOP --set 'MID.PCALC(2).VOIDAGE=0.3'", 1, "model MID.PCALC(1)\n",
+            "found nothing to take it: \"MID.PCALC(2).VOIDAGE\": PCALC has no element 2"},
+           {"RULESTOP --set VOIDAGE=0.3", 2, "", "RULESTOP has no property VOIDAGE"},
+       }) {
+    SCOPED_TRACE(c.args);
+    auto p = RunQzhost("show " + c.args + Probes());
+    EXPECT_EQ(p.code, c.code) << p.err;
+    EXPECT_NE(p.out.find(c.out), std::string::npos) << p.out;
+    EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
+  }
+}
+
+}  // namespace
