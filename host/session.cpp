@@ -132,14 +132,18 @@ bool Guarded(ModelRecord& r, const char* operation, F&& f) {
   return false;
 }
 
-// The values of every set in a model's tree, by name: while assignments
-// change one, the drive loop goes on. The values are shared, not copied.
+// The values of every set in a model's tree (a multiport's connection names
+// included), by name: while assignments change one, the drive loop goes on. The values are shared, not copied.
 using Signature = std::vector<std::pair<std::string, SUValue>>;
 Signature SetSignature(QZ_ModelType& model) {
   Signature sig;
   sig.emplace_back("", model.ComponentList().CurrentValue());
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
+    // a connection made by the assignments (QZ_ModelType::Connection)
+    if (auto* m = c->AsModel())
+      if (auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(m))
+        sig.emplace_back(multiport->Name(), multiport->ConnectionSet().CurrentValue());
   });
   return sig;
 }

@@ -112,6 +112,7 @@ struct AssignRecord {
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
   SUValue inForce;  // QZ_AssignOverridden: the value from outside that stands
+  const QZ_Containable* connectTo = nullptr;  // a connection of target and this port
 };
 
 struct ModelRecord {

@@ -1,7 +1,7 @@
 // Probe models of the host's rules: a leaf that assigns its own parameter,
 // a holder of an array of leaves that assigns the first one's, a model that
 // refers to a structure, and an outer model that holds the holder and assigns the
-// same leaf's parameter again.
+// same leaf's parameter again; a model that joins its ports.
 
 #include "frame/model.h"
 
@@ -26,6 +26,12 @@ struct QZ_EXPORT QZ_RULESMID : QZ_GENERICMODEL {
 struct QZ_EXPORT QZ_RULESREF : QZ_GENERICMODEL {
 #include "tests/host/probe_rulesref.members"
   QZ_GENERATED(QZ_RULESREF, QZ_GENERICMODEL)
+};
+
+// A model that joins its ports: two single ports, and one to a multiport.
+struct QZ_EXPORT QZ_RULESNET : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesnet.members"
+  QZ_GENERATED(QZ_RULESNET, QZ_GENERICMODEL)
 };
 
 struct QZ_EXPORT QZ_RULESTOP : QZ_GENERICMODEL {
@@ -69,6 +75,19 @@ void QZ_RULESREF::Members(MemberWalk& m) {
 void QZ_RULESREF::Assignments(Assigner&) {}
 void QZ_RULESREF::Equations(Walker&) {}
 QZ_DEFINE_MODEL(RULESREF, "Model RULESREF\tV11")
+
+void QZ_RULESNET::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesnet.members"
+}
+void QZ_RULESNET::Assignments(Assigner& a) {
+  a.connect(5, A, B);
+  a.connect(6, A, FEEDS);
+}
+void QZ_RULESNET::Equations(Walker& w) {
+  w.statement(1, [&] { w.connect("JOIN", A, B); });
+  w.statement(2, [&] { w.connect("FEED", FEEDS, A); });
+}
+QZ_DEFINE_MODEL(RULESNET, "Model RULESNET\tV11")
 
 void QZ_RULESTOP::Members(MemberWalk& m) {
 #include "tests/host/probe_rulestop.members"
