@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/portbase.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -134,6 +135,52 @@ TEST(PendingSet, AValueWaitsForWhatItsPathNames) {
     EXPECT_NE(p.out.find(c.out), std::string::npos) << p.out;
     EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
   }
+}
+
+// RULESNET joins A to B and A to its multiport FEEDS, in its assignments
+// (ordinals 5 and 6) and its equations (JOIN, FEED): both ends read
+// connected, the multiport end is its connection named after the other end,
+// and each variable both ends carry gives one equation.
+TEST(Connection, JoinsTwoPortsAndGivesOneEquationPerSharedVariable) {
+  auto p = RunQzhost("show RULESNET --components X,Y" + Probes());
+  ASSERT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("property 3 FEEDS QZ_QZ_MIMATERIALPORT dir 4\n"
+                       "connect 5 A B\n"
+                       "connect 6 A FEEDS\n"
+                       "equation 0 \"JOIN\" group +1\n"
+                       "  nonzeros A.F B.F\n"
+                       "  stream [20] A.F B.F\n"),
+            std::string::npos)
+      << p.out;
+  std::vector<std::string> streams;
+  for (auto at = p.out.find("  stream "); at != std::string::npos; at = p.out.find("  stream ", at + 1))
+    streams.push_back(p.out.substr(at + 9, p.out.find('\n', at) - at - 9));
+  const std::vector<std::string> join{"F", "Z(X)", "Z(Y)", "T", "P", "H", "V", "FRAC"};
+  ASSERT_EQ(streams.size(), 2 * join.size()) << p.out;  // B's SLIP has no partner
+  for (std::size_t k = 0; k < join.size(); ++k) {
+    EXPECT_EQ(streams[k], "[20] A." + join[k] + " B." + join[k]);
+    EXPECT_EQ(streams[join.size() + k], "[20] FEEDS.CONNECTION(A)." + join[k] + " A." + join[k]);
+  }
+  EXPECT_NE(p.out.find("equation 8 \"FEED\" group +2\n"), std::string::npos) << p.out;
+
+  qztest::Sheet s;
+  s.Add(TestModels(), "RULESNET", "N");
+  s.Components("N", {"X"});
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  QZ_ModelType* net = s.Record("N").model;
+  qzhost::ModelRecord* connection = s.Flowsheet().Record("N", "FEEDS.CONNECTION(A)");
+  ASSERT_NE(connection, nullptr);
+  for (QZ_Containable* port : {net->FindProperty("A"), net->FindProperty("B"),
+                               static_cast<QZ_Containable*>(connection->model)}) {
+    auto* p = dynamic_cast<QZ_PortType*>(port);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->ISCONNECTED.Logical()) << p->Name();
+  }
+  // The residual is first minus second.
+  s.State("N", "A.T", 350.0);
+  s.State("N", "B.T", 340.0);
+  auto residuals = qzhost::ActiveResiduals(s.Record("N"), {});
+  EXPECT_DOUBLE_EQ(residuals[2], 10.0);  // F, Z(X), T
 }
 
 }  // namespace
