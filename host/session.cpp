@@ -354,8 +354,9 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
   if (!c->AsLinkHolder()) return;
   if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
     std::string error;
-    if (LinkExternal(*link, error)) return;
-    if (!block.leaveUnlinked)
+    bool optional = false;
+    if (LinkExternal(*link, error, optional)) return;
+    if (!block.leaveUnlinked && !optional)
       problems.push_back(error);
     else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
              block.unlinkedLinks.end())

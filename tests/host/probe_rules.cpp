@@ -34,6 +34,30 @@ struct QZ_EXPORT QZ_RULESNET : QZ_GENERICMODEL {
   QZ_GENERATED(QZ_RULESNET, QZ_GENERICMODEL)
 };
 
+// A sub-model with a link, and holders that map it: by a pair (P2), by one
+// name (P1; RULESONE lacks the name), by a name it does not bear (PGEN), by
+// an odd list (RULESODD).
+struct QZ_EXPORT QZ_RULESMAPLEAF : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesmapleaf.members"
+  QZ_GENERATED(QZ_RULESMAPLEAF, QZ_GENERICMODEL)
+};
+QZ_ARRAY_INSTANCE(I, QZ_RULESMAPLEAF)
+
+struct QZ_EXPORT QZ_RULESMAP : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesmap.members"
+  QZ_GENERATED(QZ_RULESMAP, QZ_GENERICMODEL)
+};
+
+struct QZ_EXPORT QZ_RULESONE : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesone.members"
+  QZ_GENERATED(QZ_RULESONE, QZ_GENERICMODEL)
+};
+
+struct QZ_EXPORT QZ_RULESODD : QZ_GENERICMODEL {
+#include "tests/host/probe_rulesodd.members"
+  QZ_GENERATED(QZ_RULESODD, QZ_GENERICMODEL)
+};
+
 struct QZ_EXPORT QZ_RULESTOP : QZ_GENERICMODEL {
 #include "tests/host/probe_rulestop.members"
   QZ_GENERATED(QZ_RULESTOP, QZ_GENERICMODEL)
@@ -88,6 +112,40 @@ void QZ_RULESNET::Equations(Walker& w) {
   w.statement(2, [&] { w.connect("FEED", FEEDS, A); });
 }
 QZ_DEFINE_MODEL(RULESNET, "Model RULESNET\tV11")
+
+void QZ_RULESMAPLEAF::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesmapleaf.members"
+}
+void QZ_RULESMAPLEAF::Assignments(Assigner&) {}
+void QZ_RULESMAPLEAF::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, X - DX); });
+}
+QZ_DEFINE_MODEL(RULESMAPLEAF, "Model RULESMAPLEAF\tV11")
+QZ_ARRAY_DEFINE(I, QZ_RULESMAPLEAF)
+
+void QZ_RULESMAP::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesmap.members"
+}
+void QZ_RULESMAP::Assignments(Assigner& a) {
+  a(1, DXSEG, 0.25);
+  a(5, DX, 0.5);
+}
+void QZ_RULESMAP::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESMAP, "Model RULESMAP\tV11")
+
+void QZ_RULESONE::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesone.members"
+}
+void QZ_RULESONE::Assignments(Assigner& a) { a(1, DXSEG, 0.25); }
+void QZ_RULESONE::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESONE, "Model RULESONE\tV11")
+
+void QZ_RULESODD::Members(MemberWalk& m) {
+#include "tests/host/probe_rulesodd.members"
+}
+void QZ_RULESODD::Assignments(Assigner&) {}
+void QZ_RULESODD::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESODD, "Model RULESODD\tV11")
 
 void QZ_RULESTOP::Members(MemberWalk& m) {
 #include "tests/host/probe_rulestop.members"

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/holders.h"
 #include "host/portbase.h"
 #include "tests/support/support.h"
 
@@ -181,6 +183,61 @@ TEST(Connection, JoinsTwoPortsAndGivesOneEquationPerSharedVariable) {
   s.State("N", "B.T", 340.0);
   auto residuals = qzhost::ActiveResiduals(s.Record("N"), {});
   EXPECT_DOUBLE_EQ(residuals[2], 10.0);  // F, Z(X), T
+}
+
+// RULESMAPLEAF links DX. RULESMAP (DXSEG 0.25, DX 0.5) maps it for P2 by
+// the pair DX, DXSEG; for P1 by the one name DX (no row: its own DX); for
+// PGEN by GEN, a name the leaf does not bear. RULESONE maps DX by one name
+// and has no DX: the link stays unlinked, and fails where it is used.
+// RULESODD gives three names.
+TEST(ExternalsMap, PairsOneNameAndOddLists) {
+  struct Case {
+    std::string args;
+    int code;
+    std::vector<std::string> out, err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"RULESMAP",
+            0,
+            {"model P2(1)\nequation 0 \"QZ_Eqn1\" group +1\n  nonzeros X DXSEG\n",
+             "model P1(1)\nequation 0 \"QZ_Eqn1\" group +1\n  nonzeros X DX\n",
+             "model PGEN(1)\nequation 0 \"QZ_Eqn1\" group +1\n  nonzeros X DX\n"},
+            {}},
+           {"RULESONE",
+            1,
+            {"assign 1 DXSEG = 0.25\n"},  // the run goes on
+            {"warning: left unlinked: external DX: the enclosing model (QZ_RULESONE) has no "
+             "property DX",
+             "error: RULESONE.P1(1): SetUpEquations failed: DX (QZ_External<QZ_REALPARAMETER>) "
+             "is used while nothing is linked to it"}},
+           {"RULESODD",
+            1,
+            {},
+            {"error: RULESODD: unlinked external DX: the externals map of PODD gives 3 names, "
+             "not pairs"}},
+       }) {
+    SCOPED_TRACE(c.args);
+    auto p = RunQzhost("show " + c.args + Probes());
+    EXPECT_EQ(p.code, c.code) << p.err;
+    for (const auto& o : c.out) EXPECT_NE(p.out.find(o), std::string::npos) << o << "\n" << p.out;
+    for (const auto& e : c.err) EXPECT_NE(p.err.find(e), std::string::npos) << e << "\n" << p.err;
+  }
+  // Linked, the mapped link stands for the holder's property.
+  auto run = [](const char* model) {
+    auto s = std::make_unique<qztest::Sheet>();
+    s->Add(TestModels(), model, "H");
+    EXPECT_TRUE(s->Run()) << s->Errors();
+    return s;
+  };
+  auto s = run("RULESMAP");
+  EXPECT_EQ(s->Value("H", "P2(1).DX"), 0.25);
+  EXPECT_EQ(s->Value("H", "P1(1).DX"), 0.5);
+  EXPECT_EQ(s->Value("H", "PGEN(1).DX"), 0.5);
+  // One name with a row of the table: the row's pairs apply.
+  qzhost::RegisterExternalsMap("QZ_RULESMAP", "P1", {{"DX", "DXSEG"}});
+  s = run("RULESMAP");
+  EXPECT_EQ(s->Value("H", "P1(1).DX"), 0.25);
+  EXPECT_EQ(s->Value("H", "PGEN(1).DX"), 0.5);  // the row is P1's only
 }
 
 }  // namespace
