@@ -255,6 +255,11 @@ std::string ShowBlock(Flowsheet& flowsheet, const std::string& block) {
   std::ostringstream out;
   out << ShowModel(*top);
   ShowModels(out, flowsheet.SubRecords(block), top->model);
+  for (auto& [name, record] : flowsheet.StructureRecords()) {
+    if (record->assignments.empty()) continue;
+    out << "structure " << name << "\n";
+    ShowWork(out, *record);
+  }
   return out.str();
 }
 

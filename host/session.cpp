@@ -190,6 +190,30 @@ struct Flowsheet::Impl {
   std::map<std::string, QZ_ModelType*, CILess> enclosures;  // owned
   std::vector<QZ_Type*> declared;                           // one reference each
   std::map<std::string, QZ_ModelType*, CILess> structures;  // one reference each
+  std::map<std::string, std::unique_ptr<ModelRecord>, CILess> structureRecords;
+
+  // A structure of the flowsheet, driven as a block: its holders linked,
+  // its arrays sized and their elements made, its assignments run.
+  void DriveStructure(const std::string& name, QZ_ModelType& structure) {
+    auto& r = structureRecords[name];
+    if (!r) {
+      r = std::make_unique<ModelRecord>();
+      r->block = name;
+      r->model = &structure;
+    }
+    r->rounds += 1;
+    {
+      Driving d(*r, ModelRecord::Phase::Dims);
+      Guarded(*r, "SetDims", [&] { structure.SetDims(); });
+      for (int i = 0; i < structure.PropertyCount(); ++i)
+        if (QZ_Matrix* array = structure.Property(i)->AsMatrix())
+          Guarded(*r, "element creation", [&] { array->NewElements(); });
+    }
+    r->warnings.clear();
+    Driving d(*r, ModelRecord::Phase::Assignments);
+    r->assignments.clear();
+    Guarded(*r, "ExecuteAssignments", [&] { structure.ExecuteAssignments(1, 1); });
+  }
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
   // Values from outside whose paths name what is not made yet.
@@ -501,6 +525,7 @@ Flowsheet::~Flowsheet() {
   for (auto& b : m_p->blocks) m_p->DropBlock(b);
   for (QZ_Type* d : m_p->declared) d->Release();
   for (auto& [name, enclosure] : m_p->enclosures) delete enclosure;
+  m_p->structureRecords.clear();
   for (auto& [name, structure] : m_p->structures) structure->Release();
   for (auto& [name, global] : m_p->globals) delete global;
 }
@@ -709,9 +734,20 @@ bool Flowsheet::Run() {
   // assignments may read what another block assigns (through a link to the
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
+  for (auto& [name, record] : m_p->structureRecords) record->rounds = 0;
   for (int round = 1;; ++round) {
     detail::ClearOutsideAssignments();
     std::vector<Block*> changed;
+    // Values waiting for what is linked or made by now, then the structures:
+    // the blocks read what they assign.
+    for (auto& b : m_p->blocks)
+      if (b.model && !b.stopped) Guarded(*b.record, "values from outside", [&] { m_p->GivePending(b); });
+    bool structuresChanged = false;
+    for (auto& [name, structure] : m_p->structures) {
+      Signature before = SetSignature(*structure);
+      m_p->DriveStructure(name, *structure);
+      structuresChanged = structuresChanged || SetSignature(*structure) != before;
+    }
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
       ModelRecord& top = *b.record;
@@ -745,7 +781,7 @@ bool Flowsheet::Run() {
       }
       if (after != before) changed.push_back(&b);
     }
-    if (changed.empty()) break;
+    if (changed.empty() && !structuresChanged) break;
     if (round == kMaxRounds) {
       for (Block* b : changed)
         b->record->errors.push_back("index sets still change after " +
@@ -910,6 +946,12 @@ ModelRecord* Flowsheet::Record(const std::string& block) {
   return b ? b->record.get() : nullptr;
 }
 
+std::vector<std::pair<std::string, ModelRecord*>> Flowsheet::StructureRecords() {
+  std::vector<std::pair<std::string, ModelRecord*>> out;
+  for (auto& [name, record] : m_p->structureRecords) out.emplace_back(name, record.get());
+  return out;
+}
+
 std::vector<ModelRecord*> Flowsheet::Records() {
   std::vector<ModelRecord*> out;
   for (auto& b : m_p->blocks) out.push_back(b.record.get());
@@ -931,6 +973,8 @@ QZ_ModelType* Flowsheet::Enclosing(const std::string& enclosure) const {
 std::vector<std::string> Flowsheet::Errors() const {
   std::vector<std::string> out = m_p->errors;
   for (auto& u : m_p->unlinked) out.push_back("unlinked " + u);
+  for (auto& [name, record] : m_p->structureRecords)
+    for (auto& e : record->errors) out.push_back("structure " + name + ": " + e);
   for (auto& b : m_p->blocks) {
     for (auto& e : b.record->errors) out.push_back(b.name + ": " + e);
     for (auto& r : b.subs)

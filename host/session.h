@@ -19,7 +19,12 @@
 //   find those. Several blocks can share one enclosing model. Enclosing
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
-//   reference's value names one.
+//   reference's value names one. The structures are driven like blocks,
+//   first in every round (SetDims, element creation, ExecuteAssignments),
+//   each with its own component list and options; a round that changes one
+//   of their sets is followed by another. After a block, `show` prints each
+//   structure that assigned anything after a line `structure <NAME>`, its
+//   assignments relative to it; elsewhere its members read `<NAME>.<path>`.
 // - Precedence of values. A value given from outside the flowsheet (a
 //   flowsheet setting, `qzhost show --set`, a test's Set) wins over every
 //   model's assignments. A model's assignment to a property of a model below
@@ -228,6 +233,8 @@ class QZHOST_API Flowsheet {
   // The records of a block's models other than the block itself.
   std::vector<ModelRecord*> SubRecords(const std::string& block);
   std::vector<ModelRecord*> Records();
+  // The records of the flowsheet's structures, by name, once a run drove them.
+  std::vector<std::pair<std::string, ModelRecord*>> StructureRecords();
   QZ_VarParamProp* Global(const std::string& name) const;
   QZ_ModelType* Enclosing(const std::string& enclosure) const;  // null when none
   int GlobalCount() const;
@@ -268,7 +275,8 @@ QZHOST_API std::string StreamText(const std::vector<Token>& stream, const QZ_Con
 QZHOST_API std::string InfixText(const std::vector<Token>& stream, const QZ_Containable* root);
 QZHOST_API std::string ShowModel(const ModelRecord& record);
 // The block and, after it, each model below it that assigned or pushed
-// anything, introduced by "model <path>".
+// anything, introduced by "model <path>", then each structure of the
+// flowsheet that assigned anything, introduced by "structure <NAME>".
 QZHOST_API std::string ShowBlock(Flowsheet& flowsheet, const std::string& block);
 // Another block that the shown model reaches through its links (a domain):
 // each of its models that assigned or pushed anything, after "model <path>"

@@ -68,7 +68,7 @@ struct QZ_EXPORT QZ_RULESTOP : QZ_GENERICMODEL {
 void QZ_RULESCFG::Members(MemberWalk& m) {
 #include "tests/host/probe_rulescfg.members"
 }
-void QZ_RULESCFG::Assignments(Assigner&) {}
+void QZ_RULESCFG::Assignments(Assigner& a) { a(1, K, 0.5); }
 void QZ_RULESCFG::Equations(Walker&) {}
 QZ_DEFINE_MODEL(RULESCFG, "Structure RULESCFG\tV11")
 QZ_STRUCTURE_REF_DEFINE(QZ_RULESCFG)
@@ -97,7 +97,9 @@ void QZ_RULESREF::Members(MemberWalk& m) {
 #include "tests/host/probe_rulesref.members"
 }
 void QZ_RULESREF::Assignments(Assigner&) {}
-void QZ_RULESREF::Equations(Walker&) {}
+void QZ_RULESREF::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, X - (*ZN).K); });
+}
 QZ_DEFINE_MODEL(RULESREF, "Model RULESREF\tV11")
 
 void QZ_RULESNET::Members(MemberWalk& m) {

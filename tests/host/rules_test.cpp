@@ -240,4 +240,29 @@ TEST(ExternalsMap, PairsOneNameAndOddLists) {
   EXPECT_EQ(s->Value("H", "PGEN(1).DX"), 0.5);  // the row is P1's only
 }
 
+// A structure of the flowsheet is driven first in every round; after the
+// block that refers to it, `show` prints its assignments after a line
+// `structure <NAME>`, and the block's streams name its members <NAME>.<path>.
+TEST(Structures, AreDrivenAndShownAfterTheBlock) {
+  for (bool set : {false, true}) {
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESREF", "R");
+    std::string error;
+    ASSERT_TRUE(s.Flowsheet().AddStructure("Z1", TestModels().Create("RULESCFG", error), error))
+        << error;
+    s.Set("R", "ZN", "Z1");
+    if (set) {
+      ASSERT_TRUE(s.Flowsheet().SetWhenMade("R", "ZN.K", "0.7", error)) << error;
+    }
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    std::string shown = qzhost::ShowBlock(s.Flowsheet(), "R");
+    EXPECT_NE(shown.find("  stream [20] X Z1.K\n"), std::string::npos) << shown;
+    std::string tail = set ? "structure Z1\nassign 1 K = 0.5 (outside: 0.7)\n"
+                           : "structure Z1\nassign 1 K = 0.5\n";
+    ASSERT_GE(shown.size(), tail.size());
+    EXPECT_EQ(shown.substr(shown.size() - tail.size()), tail) << shown;
+    EXPECT_EQ(s.Value("R", "ZN.K"), set ? 0.7 : 0.5);
+  }
+}
+
 }  // namespace
