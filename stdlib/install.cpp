@@ -1,8 +1,8 @@
 // The standard library joins the engine as the host library loads: its
 // variable, option, model, port and structure types become known by name, and its routine
 // libraries (the host's own routines and the stand-ins of the outside
-// libraries) and the maps of its externals-map table are registered, before any model is made or any routine is
-// looked up.
+// libraries) and the rows of its externals-map table are registered, before
+// any model is made or any routine is looked up.
 
 #include "host/holders.h"
 #include "host/procedures.h"
