@@ -273,12 +273,6 @@ struct Flowsheet::Impl {
     for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
     for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
     if (!problems.empty()) return false;
-    // A port takes its model's component list unless the host gave it one.
-    for (int i = 0; i < m.PropertyCount(); ++i) {
-      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
-      if (port && std::find(b.listed.begin(), b.listed.end(), port) == b.listed.end())
-        port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
-    }
     {
       Driving d(r, ModelRecord::Phase::Dims);
       Guarded(r, "SetDims", [&] { m.SetDims(); });
@@ -288,6 +282,14 @@ struct Flowsheet::Impl {
         if (QZ_Matrix* array = p->AsMatrix())
           Guarded(r, "element creation", [&] { array->NewElements(); });
       }
+    }
+    // A port or sub-model (elements made just now included) takes its holder's component list and options
+    // unless the host gave it one.
+    for (QZ_ModelType* child : ChildModels(m)) {
+      auto* port = dynamic_cast<QZ_PortType*>(child);
+      if (port && std::find(b.listed.begin(), b.listed.end(), port) != b.listed.end()) continue;
+      child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+      child->ComponentList().Options() = m.ComponentList().Options();
     }
     for (QZ_ModelType* child : ChildModels(m))
       if (!Dimension(b, *child)) return false;

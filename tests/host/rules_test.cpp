@@ -265,4 +265,34 @@ TEST(Structures, AreDrivenAndShownAfterTheBlock) {
   }
 }
 
+// A sub-model (here an array element) takes its holder's component list
+// and its options; a port the host gave a list keeps it.
+TEST(Lists, ASubModelTakesItsHoldersListAndOptions) {
+  qztest::Sheet s;
+  s.Add(TestModels(), "RULESTOP", "T");
+  s.Components("T", {"A", "B"});
+  std::string error;
+  ASSERT_TRUE(s.Flowsheet().SetComponentOption("T", "KBASE", "1", error)) << error;
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  for (const char* path : {"MID", "MID.PCALC(1)"}) {
+    qzhost::ModelRecord* r = s.Flowsheet().Record("T", path);
+    ASSERT_NE(r, nullptr) << path;
+    EXPECT_STREQ(r->model->ComponentList().CurrentValue().Text(), "{\"A\",\"B\"}") << path;
+    EXPECT_EQ(r->model->ComponentList().Options()("KBASE").Integer(), 1) << path;
+    EXPECT_EQ(r->model->ComponentList().Options()("CHEMISTRY").ValueType(), 0) << path;
+  }
+  qztest::Sheet net;
+  net.Add(TestModels(), "RULESNET", "N");
+  net.Components("N", {"A", "B"});
+  ASSERT_TRUE(net.Flowsheet().Connect("N", "B", {{"", {"A"}}}, error)) << error;
+  ASSERT_TRUE(net.Run()) << net.Errors();
+  QZ_ModelType* model = net.Record("N").model;
+  auto list = [&](const char* port) {
+    return std::string(dynamic_cast<QZ_ModelType*>(model->FindProperty(port))
+                           ->ComponentList().CurrentValue().Text());
+  };
+  EXPECT_EQ(list("A"), "{\"A\",\"B\"}");
+  EXPECT_EQ(list("B"), "{\"A\"}");
+}
+
 }  // namespace
