@@ -603,6 +603,24 @@ QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
 QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;
 const char* QZ_COMPONENTLISTNAME::TypeName() const { return QZ_TypeName; }
 
+void QZ_COMPONENTLISTNAME::Store(const SUValue& value) {
+  if (value.ValueType() != QZ_VT_STRING) {
+    QZ_STRINGSET::Store(value);
+    return;
+  }
+  // A text names a list of the flowsheet: the list it names, or an empty one.
+  m_named = true;
+  if (const qzhost::NamedList* list = qzhost::detail::FindNamedList(value.String())) {
+    QZ_STRINGSET::Store(list->components);
+    m_options = list->options;
+    return;
+  }
+  QZ_STRINGSET::Store(QZ_StrSetValue(nullptr));
+  m_options = QZ_ComponentListOptionArray();
+  qzhost::detail::Warn(std::string("no component list ") + value.String() +
+                       ": the list given that name is empty");
+}
+
 namespace {
 // The lists in a properties call, the innermost last.
 std::vector<QZ_COMPONENTLISTNAME*>& PropertiesCalls() {

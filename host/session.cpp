@@ -182,7 +182,17 @@ bool SetExternalText(QZ_VarParamProp& target, const std::string& path, const std
   return true;
 }
 
+const std::map<std::string, NamedList, CILess>* g_lists = nullptr;  // of the Run under way
+
 }  // namespace
+
+namespace detail {
+const NamedList* FindNamedList(const char* name) {
+  if (!g_lists || !name) return nullptr;
+  auto it = g_lists->find(name);
+  return it == g_lists->end() ? nullptr : &it->second;
+}
+}  // namespace detail
 
 struct Flowsheet::Impl {
   std::vector<Block> blocks;
@@ -191,6 +201,8 @@ struct Flowsheet::Impl {
   std::vector<QZ_Type*> declared;                           // one reference each
   std::map<std::string, QZ_ModelType*, CILess> structures;  // one reference each
   std::map<std::string, std::unique_ptr<ModelRecord>, CILess> structureRecords;
+  std::map<std::string, NamedList, CILess> lists;  // declared ones
+  std::map<std::string, NamedList, CILess> running;  // those and the blocks', during Run
 
   // A structure of the flowsheet, driven as a block: its holders linked,
   // its arrays sized and their elements made, its assignments run.
@@ -288,6 +300,7 @@ struct Flowsheet::Impl {
     for (QZ_ModelType* child : ChildModels(m)) {
       auto* port = dynamic_cast<QZ_PortType*>(child);
       if (port && std::find(b.listed.begin(), b.listed.end(), port) != b.listed.end()) continue;
+      if (child->ComponentList().IsNamed()) continue;
       child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
       child->ComponentList().Options() = m.ComponentList().Options();
     }
@@ -714,7 +727,33 @@ QZ_VarParamProp* Flowsheet::Find(const std::string& block, const std::string& pa
   return m_p->Resolve(*b, path, error);
 }
 
+bool Flowsheet::DeclareList(const std::string& name, const std::vector<std::string>& components,
+                            std::string& error) {
+  if (name.empty() || m_p->lists.count(name) || m_p->FindBlock(name)) {
+    error = name.empty() ? "a list needs a name" : "the name " + name + " is taken";
+    return false;
+  }
+  QZ_StrSetValue set(nullptr);
+  for (const auto& c : components) set += QZ_StrSetValue((c + "\"").c_str());
+  m_p->lists[name].components = set;
+  return true;
+}
+
 bool Flowsheet::Run() {
+  // The lists a text may name while this run goes: the declared ones and
+  // each block's.
+  m_p->running = m_p->lists;
+  for (auto& b : m_p->blocks)
+    if (b.model)
+      m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
+                              b.model->ComponentList().Options()};
+  struct Lists {
+    const std::map<std::string, NamedList, CILess>* before;
+    explicit Lists(const std::map<std::string, NamedList, CILess>& now) : before(g_lists) {
+      g_lists = &now;
+    }
+    ~Lists() { g_lists = before; }
+  } lists(m_p->running);
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   for (auto& b : m_p->blocks) {
     b.stopped = false;

@@ -32,6 +32,13 @@
 //   that model's own assignment of the same round; an outer model's over an
 //   inner one's (host/precedence.h). All are recorded; those that do not
 //   stand show as overridden, with the value in force.
+// - Component lists. A port or sub-model takes its holder's component list
+//   and options unless the host gave it one (--connect) or it was given one
+//   by name. Lists are named: a block's after the block, others declared
+//   (DeclareList). A text assigned to a component list names the list it
+//   becomes, options included; an unknown name makes it empty, with a
+//   warning. List options are the host's table's (host/listoptions.h); an
+//   option a list was not given reads as no value.
 // - Values from outside whose path names what is not made yet (an element,
 //   a property reached through a link or structure reference not linked yet:
 //   SetWhenMade) wait and are given as soon as the path resolves, before the
@@ -189,6 +196,10 @@ class QZHOST_API Flowsheet {
   bool AddStructure(const std::string& name, QZ_ModelType* structure, std::string& error);
 
   bool SetComponents(const std::string& block, const std::vector<std::string>& components);
+  // A named component list (`qzhost show --list NAME=A,B`); a block's list is
+  // named after the block. False when the name is taken.
+  bool DeclareList(const std::string& name, const std::vector<std::string>& components,
+                   std::string& error);
   // Lets the block run with the links to an enclosing model that cannot be
   // made (a model alone, a property the enclosing model lacks) left
   // unlinked: each is a warning of the run, and an operation of a model that

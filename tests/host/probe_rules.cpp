@@ -58,6 +58,12 @@ struct QZ_EXPORT QZ_RULESODD : QZ_GENERICMODEL {
   QZ_GENERATED(QZ_RULESODD, QZ_GENERICMODEL)
 };
 
+// A holder that gives its first leaf the component list LISTNAME names.
+struct QZ_EXPORT QZ_RULESLIST : QZ_GENERICMODEL {
+#include "tests/host/probe_ruleslist.members"
+  QZ_GENERATED(QZ_RULESLIST, QZ_GENERICMODEL)
+};
+
 struct QZ_EXPORT QZ_RULESTOP : QZ_GENERICMODEL {
 #include "tests/host/probe_rulestop.members"
   QZ_GENERATED(QZ_RULESTOP, QZ_GENERICMODEL)
@@ -148,6 +154,15 @@ void QZ_RULESODD::Members(MemberWalk& m) {
 void QZ_RULESODD::Assignments(Assigner&) {}
 void QZ_RULESODD::Equations(Walker&) {}
 QZ_DEFINE_MODEL(RULESODD, "Model RULESODD\tV11")
+
+void QZ_RULESLIST::Members(MemberWalk& m) {
+#include "tests/host/probe_ruleslist.members"
+}
+void QZ_RULESLIST::Assignments(Assigner& a) {
+  if (*v(LISTNAME)) a(3, P(1).ComponentList(), v(LISTNAME));
+}
+void QZ_RULESLIST::Equations(Walker&) {}
+QZ_DEFINE_MODEL(RULESLIST, "Model RULESLIST\tV11")
 
 void QZ_RULESTOP::Members(MemberWalk& m) {
 #include "tests/host/probe_rulestop.members"

@@ -295,4 +295,42 @@ TEST(Lists, ASubModelTakesItsHoldersListAndOptions) {
   EXPECT_EQ(list("B"), "{\"A\"}");
 }
 
+// A list's name assigned to a component list makes it that list (a
+// declared one, or a block's), options included; an unknown name an empty
+// one, with a warning. The other leaf keeps its holder's list.
+TEST(Lists, ANameAssignedToAComponentListMakesItThatList) {
+  struct Case {
+    const char* name;
+    const char* list;
+    int kbase;
+    const char* warning;
+  };
+  for (const Case& c : {Case{"MIXED", "{\"C\",\"D\"}", 0, nullptr},
+                        Case{"L", "{\"A\",\"B\"}", 2, nullptr},
+                        Case{"NOSUCH", "{}", 0, "no component list NOSUCH: the list given that name is empty"}}) {
+    SCOPED_TRACE(c.name);
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESLIST", "L");
+    s.Components("L", {"A", "B"});
+    std::string error;
+    ASSERT_TRUE(s.Flowsheet().SetComponentOption("L", "KBASE", "2", error)) << error;
+    ASSERT_TRUE(s.Flowsheet().DeclareList("MIXED", {"C", "D"}, error)) << error;
+    EXPECT_FALSE(s.Flowsheet().DeclareList("L", {"E"}, error));  // the block's name
+    s.Set("L", "LISTNAME", c.name);
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    QZ_ModelType* first = s.Flowsheet().Record("L", "P(1)")->model;
+    EXPECT_STREQ(first->ComponentList().CurrentValue().Text(), c.list);
+    EXPECT_EQ(first->ComponentList().Options()("KBASE").Integer(), c.kbase);
+    EXPECT_STREQ(s.Flowsheet().Record("L", "P(2)")->model->ComponentList().CurrentValue().Text(),
+                 "{\"A\",\"B\"}");
+    const auto& warnings = s.Record("L").warnings;
+    bool warned = !warnings.empty() && c.warning && warnings[0].find(c.warning) != std::string::npos;
+    EXPECT_EQ(warned, c.warning != nullptr) << (warnings.empty() ? "" : warnings[0]);
+  }
+  auto p = RunQzhost("show RULESLIST --components A --list MIXED=C,D --set LISTNAME=MIXED" + Probes());
+  EXPECT_EQ(p.code, 0) << p.err;
+  p = RunQzhost("show RULESLIST --list MIXED=C,C" + Probes());
+  EXPECT_EQ(p.code, 2) << p.err;
+}
+
 }  // namespace
