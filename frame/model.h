@@ -342,9 +342,12 @@ template <class M>
 concept OwnBindings = requires { &M::template Bindings<Binder>; } &&
                       std::is_same_v<decltype(&M::template Bindings<Binder>), void (M::*)(Binder&)>;
 
+// What an assignment to `t` goes to: the object a holder leads to, but a
+// structure reference itself (a name assigned to it re-designates it).
 template <class T>
 decltype(auto) Target(T& t) {
-  if constexpr (requires { *t; }) return *t;
+  if constexpr (std::is_base_of_v<QZ_GlobalStructureRefBase, std::remove_cvref_t<T>>) return (t);
+  else if constexpr (requires { *t; }) return *t;
   else return (t);
 }
 

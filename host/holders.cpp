@@ -63,6 +63,13 @@ QZ_GlobalStructureRefBase& QZ_GlobalStructureRefBase::operator=(
   return *this;
 }
 QZ_GlobalStructureRefBase::~QZ_GlobalStructureRefBase() = default;
+void QZ_GlobalStructureRefBase::Store(const SUValue& value) {
+  bool same = SUValue::CompareCI(String(), value.String()) == 0;
+  QZ_STRINGPARAMETER::Store(value);
+  if (same) return;
+  QZ_ModelType* structure = qzhost::detail::FindStructure(String());
+  m_structure = structure && CheckCompatibleStructureType(structure) ? structure : nullptr;
+}
 const char* QZ_GlobalStructureRefBase::TypeName() const { return "QZ_GLOBALSTRUCTUREREFNAME"; }
 QZ_Containable* QZ_GlobalStructureRefBase::AsLinkHolder() { return this; }
 

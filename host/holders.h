@@ -116,6 +116,9 @@ class QZHOST_API QZ_GlobalStructureRefBase : public QZ_STRINGPARAMETER {
   QZ_Containable* AsLinkHolder() override;
 
   // The structure the designation resolved to; null while unresolved.
+  // Assigning another name re-designates the reference: it resolves to the
+  // flowsheet's structure of that name at once when there is one of its
+  // type, else it is resolved anew before the model's next SetDims.
   QZ_ModelType* Dereference() const { return m_structure; }
   void SetResolution(QZ_ModelType* structure) { m_structure = structure; }
 
@@ -125,9 +128,17 @@ class QZHOST_API QZ_GlobalStructureRefBase : public QZ_STRINGPARAMETER {
   // Whether `candidate` is a structure of the reference's type.
   virtual bool CheckCompatibleStructureType(QZ_ModelType* candidate) = 0;
 
+ protected:
+  void Store(const SUValue& value) override;
+
  private:
   QZ_ModelType* m_structure;
 };
+
+namespace qzhost::detail {
+// The flowsheet's structure named `name` while a run goes, or null.
+QZHOST_API QZ_ModelType* FindStructure(const char* name);
+}  // namespace qzhost::detail
 
 // Reports the use of `holder` while nothing is linked to it: throws
 // std::logic_error naming the holder.

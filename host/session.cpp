@@ -183,6 +183,7 @@ bool SetExternalText(QZ_VarParamProp& target, const std::string& path, const std
 }
 
 const std::map<std::string, NamedList, CILess>* g_lists = nullptr;  // of the Run under way
+const std::map<std::string, QZ_ModelType*, CILess>* g_structures = nullptr;  // the same
 
 }  // namespace
 
@@ -191,6 +192,11 @@ const NamedList* FindNamedList(const char* name) {
   if (!g_lists || !name) return nullptr;
   auto it = g_lists->find(name);
   return it == g_lists->end() ? nullptr : &it->second;
+}
+QZ_ModelType* FindStructure(const char* name) {
+  if (!g_structures || !name) return nullptr;
+  auto it = g_structures->find(name);
+  return it == g_structures->end() ? nullptr : it->second;
 }
 }  // namespace detail
 
@@ -747,13 +753,20 @@ bool Flowsheet::Run() {
     if (b.model)
       m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
                               b.model->ComponentList().Options()};
-  struct Lists {
-    const std::map<std::string, NamedList, CILess>* before;
-    explicit Lists(const std::map<std::string, NamedList, CILess>& now) : before(g_lists) {
-      g_lists = &now;
+  struct Running {
+    const std::map<std::string, NamedList, CILess>* lists;
+    const std::map<std::string, QZ_ModelType*, CILess>* structures;
+    Running(const std::map<std::string, NamedList, CILess>& l,
+            const std::map<std::string, QZ_ModelType*, CILess>& s)
+        : lists(g_lists), structures(g_structures) {
+      g_lists = &l;
+      g_structures = &s;
     }
-    ~Lists() { g_lists = before; }
-  } lists(m_p->running);
+    ~Running() {
+      g_lists = lists;
+      g_structures = structures;
+    }
+  } running(m_p->running, m_p->structures);
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   for (auto& b : m_p->blocks) {
     b.stopped = false;

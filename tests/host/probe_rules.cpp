@@ -102,7 +102,9 @@ QZ_DEFINE_MODEL(RULESMID, "Model RULESMID\tV11")
 void QZ_RULESREF::Members(MemberWalk& m) {
 #include "tests/host/probe_rulesref.members"
 }
-void QZ_RULESREF::Assignments(Assigner&) {}
+void QZ_RULESREF::Assignments(Assigner& a) {
+  if (*v(TARGET)) a(2, ZN, v(TARGET));
+}
 void QZ_RULESREF::Equations(Walker& w) {
   w.statement(1, [&] { w.eq(1, X - (*ZN).K); });
 }

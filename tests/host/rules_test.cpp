@@ -333,4 +333,22 @@ TEST(Lists, ANameAssignedToAComponentListMakesItThatList) {
   EXPECT_EQ(p.code, 2) << p.err;
 }
 
+// Assigning a name to a structure reference re-designates it: the model's
+// equations reach the structure it names now.
+TEST(HandOver, AssigningANameReDesignatesTheReference) {
+  qztest::Sheet s;
+  s.Add(TestModels(), "RULESREF", "R");
+  std::string error;
+  for (const char* name : {"Z1", "Z2"})
+    ASSERT_TRUE(s.Flowsheet().AddStructure(name, TestModels().Create("RULESCFG", error), error))
+        << error;
+  s.Flowsheet().Find("R", "ZN")->SetCurrentValue(SUValue("Z1"));
+  s.Set("R", "TARGET", "Z2");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  auto& r = s.Record("R");
+  EXPECT_STREQ(s.Flowsheet().Find("R", "ZN")->String(), "Z2");
+  ASSERT_EQ(r.equations.size(), 1u);
+  EXPECT_EQ(qztest::Text(r, r.equations[0].stream), "[20] X Z2.K");
+}
+
 }  // namespace
