@@ -1,5 +1,6 @@
 #include "host/properties.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "host/ceiling.h"
+#include "host/listoptions.h"
 #include "host/models.h"
 #include "host/precedence.h"
 #include "host/recorder.h"
@@ -591,6 +593,12 @@ const SUValue& QZ_ComponentListOptionArray::operator()(const char* name) const {
 }
 
 void QZ_ComponentListOptionArray::Set(const char* name, const SUValue& value) {
+  // Only the host's options: any other name takes nothing and reads as none.
+  const auto& known = qzhost::ListOptions();
+  if (!name || std::none_of(known.begin(), known.end(), [&](const qzhost::ListOption& o) {
+        return SUValue::CompareCI(o.name, name) == 0;
+      }))
+    return;
   for (auto& [key, stored] : m_p->options)
     if (SUValue::CompareCI(key.c_str(), name) == 0) {
       stored = value;

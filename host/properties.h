@@ -414,7 +414,9 @@ class QZHOST_API QZ_INTEGERSET : public QZ_Set {
 
 // The options of a component list ("KBASE", "CHEMISTRY", "TRUE-COMP"): one
 // value per name, names without regard to case. An option the list was not
-// given reads as no value (ValueType 0). A copy has options of its own.
+// given reads as no value (ValueType 0), and a name that is none of the
+// host's options (host/listoptions.h) takes no value. A copy has options of
+// its own.
 class QZHOST_API QZ_ComponentListOptionArray {
  public:
   QZ_ComponentListOptionArray();

@@ -281,6 +281,12 @@ TEST(Lists, ASubModelTakesItsHoldersListAndOptions) {
     EXPECT_EQ(r->model->ComponentList().Options()("KBASE").Integer(), 1) << path;
     EXPECT_EQ(r->model->ComponentList().Options()("CHEMISTRY").ValueType(), 0) << path;
   }
+  // Only the host's options take a value.
+  QZ_ComponentListOptionArray options;
+  options.Set("FLAVOUR", SUValue(3));
+  options.Set("kbase", SUValue(2));
+  EXPECT_EQ(options("FLAVOUR").ValueType(), 0);
+  EXPECT_EQ(options("KBASE").Integer(), 2);
   qztest::Sheet net;
   net.Add(TestModels(), "RULESNET", "N");
   net.Components("N", {"A", "B"});
