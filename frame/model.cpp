@@ -1,5 +1,7 @@
 #include "frame/model.h"
 
+#include "host/connection.h"
+
 #include <cctype>
 #include <cstring>
 #include <new>
@@ -197,6 +199,13 @@ void Walker::Equation(Name name, ex::E e) {
     Stream s(m_x, *m_p, *m_q, m_count - 1);
     ex::Walk(e, s);
   }
+}
+
+void Walker::connect(Name name, QZ_Containable& first, QZ_Containable& second) {
+  NameText n(name, "QZ_Eqn");
+  bool pattern = m_mode == Pattern;
+  QZ_Connection::AddEquations(m_model, pattern ? &m_x : nullptr, n.text, first, second, m_group,
+                              m_count, m_p, m_q);
 }
 
 void Walker::Conditional(Name name, ex::E condition, FunctionRef thenBranch,

@@ -34,6 +34,10 @@
 //   }
 //   void QZ_NAME::Assignments(Assigner& a) { a(3, X, 1.0); a.fix(4, 5, C1, -0.5); ... }
 //   void QZ_NAME::Equations(Walker& w) { w.statement(1, [&] { w.eq(1, A - B); }); ... }
+//
+// Two ports below the model are joined by a.connect(ordinal, first, second)
+// in the assignments and w.connect(label, first, second) in a statement of
+// the equations: one equation per variable both carry (host/connection.h).
 //   QZ_DEFINE_MODEL(NAME, "Model NAME\tV11")
 //
 // Registration follows the frame's rule: the globals first, then the links
@@ -339,9 +343,12 @@ template <class M>
 concept OwnBindings = requires { &M::template Bindings<Binder>; } &&
                       std::is_same_v<decltype(&M::template Bindings<Binder>), void (M::*)(Binder&)>;
 
+// What an assignment to `t` goes to: the object a holder leads to, but a
+// structure reference itself (a name assigned to it re-designates it).
 template <class T>
 decltype(auto) Target(T& t) {
-  if constexpr (requires { *t; }) return *t;
+  if constexpr (std::is_base_of_v<QZ_GlobalStructureRefBase, std::remove_cvref_t<T>>) return (t);
+  else if constexpr (requires { *t; }) return *t;
   else return (t);
 }
 
@@ -350,7 +357,15 @@ decltype(auto) Target(T& t) {
 // value).
 class QZ_EXPORT Assigner {
  public:
-  Assigner(int context, int level) : m_context(context), m_level(level) {}
+  Assigner(int context, int level, QZ_ModelType* model = nullptr)
+      : m_context(context), m_level(level), m_model(model) {}
+
+  // Joins two ports of the model (a multiport end: its connection named
+  // after the other end).
+  template <class A, class B>
+  void connect(int ordinal, A& first, B& second) {
+    if (m_model) m_model->Connection(first, second, ordinal, m_context, m_level);
+  }
 
   template <class T, class V>
   void operator()(int ordinal, T&& target, V&& value) {
@@ -388,6 +403,7 @@ class QZ_EXPORT Assigner {
  private:
   int m_context;
   int m_level;
+  QZ_ModelType* m_model;
 };
 
 // FOR over a set, in assignments and equations:
@@ -654,6 +670,10 @@ class QZ_EXPORT Walker {
     }
   }
 
+  // The equations joining two ports that a.connect joined: one per
+  // variable both carry, each named `name`.
+  void connect(Name name, QZ_Containable& first, QZ_Containable& second);
+
   Mode mode() const { return m_mode; }
   // The number of equations so far (the model's count, its base's included).
   int count() const { return m_count; }
@@ -735,7 +755,7 @@ int ExecuteAssignments(M& model, int level, int context) {
   // after them from the values those gave.
   MemberWalk before(MemberWalk::SizeSets, model, context, level, 0);
   model.Members(before);
-  Assigner a{context, level};
+  Assigner a{context, level, &model};
   model.Assignments(a);
   MemberWalk after(MemberWalk::SizeSets, model, context, level, 1);
   model.Members(after);

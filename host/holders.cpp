@@ -1,5 +1,6 @@
 #include "host/holders.h"
 
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -63,6 +64,13 @@ QZ_GlobalStructureRefBase& QZ_GlobalStructureRefBase::operator=(
   return *this;
 }
 QZ_GlobalStructureRefBase::~QZ_GlobalStructureRefBase() = default;
+void QZ_GlobalStructureRefBase::Store(const SUValue& value) {
+  bool same = SUValue::CompareCI(String(), value.String()) == 0;
+  QZ_STRINGPARAMETER::Store(value);
+  if (same) return;
+  QZ_ModelType* structure = qzhost::detail::FindStructure(String());
+  m_structure = structure && CheckCompatibleStructureType(structure) ? structure : nullptr;
+}
 const char* QZ_GlobalStructureRefBase::TypeName() const { return "QZ_GLOBALSTRUCTUREREFNAME"; }
 QZ_Containable* QZ_GlobalStructureRefBase::AsLinkHolder() { return this; }
 
@@ -122,7 +130,58 @@ std::string NameOf(const QZ_Containable* c) {
   return *c->Name() ? c->Name() : std::string("(") + c->TypeName() + ")";
 }
 
-bool Link(QZ_ExternalBase& holder, std::string& error, int depth) {
+// The registered maps: (holder type, property) to pairs.
+struct ExternalsMaps {
+  std::mutex lock;
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>>
+      pairs;
+};
+
+ExternalsMaps& TheExternalsMaps() {
+  static ExternalsMaps* maps = new ExternalsMaps;  // outlives every static destructor
+  return *maps;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The name the holder's externals map sends the link `name` of an element
+// held by `via` to; the name itself when the map says nothing of it. False
+// with the reason when the map is malformed. `optional` tells a one-name
+// map's link.
+bool Mapped(QZ_Containable& via, QZ_Containable& holderModel, const std::string& name,
+            std::string& target, bool& optional, std::string& error) {
+  target = name;
+  const std::vector<std::string>& names = via.ExternalsMapNames();
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (names.size() == 1) {
+    if (SUValue::CompareCI(names[0].c_str(), name.c_str()) != 0) return true;
+    ExternalsMaps& maps = TheExternalsMaps();
+    std::lock_guard<std::mutex> guard(maps.lock);
+    auto row = maps.pairs.find({Upper(holderModel.TypeName()), Upper(via.Name())});
+    if (row == maps.pairs.end()) {
+      optional = true;
+      return true;
+    }
+    pairs = row->second;
+  } else if (names.size() % 2 != 0) {
+    error = "the externals map of " + NameOf(&via) + " gives " + std::to_string(names.size()) +
+            " names, not pairs";
+    return false;
+  } else {
+    for (std::size_t k = 0; k + 1 < names.size(); k += 2) pairs.emplace_back(names[k], names[k + 1]);
+  }
+  for (const auto& [link, to] : pairs)
+    if (SUValue::CompareCI(link.c_str(), name.c_str()) == 0) {
+      target = to;
+      break;
+    }
+  return true;
+}
+
+bool Link(QZ_ExternalBase& holder, std::string& error, int depth, bool& optional) {
   if (holder.ExternalLink()) return true;
   std::string name = holder.Name();
   std::string what = "external " + NameOf(&holder);
@@ -136,29 +195,24 @@ bool Link(QZ_ExternalBase& holder, std::string& error, int depth) {
   }
   // The model holding the member, then the model enclosing that one (an
   // array of sub-models stands between an element and its enclosing model).
-  // The array's externals map, a list of name pairs, may send the link to
-  // a property of another name: the elements' link named first reaches the
-  // holder's property named second.
   QZ_Containable* enclosing = holder.Parent() ? holder.Parent()->Parent() : nullptr;
-  while (dynamic_cast<QZ_Matrix*>(enclosing)) {
-    const std::vector<std::string>& map = enclosing->ExternalsMapNames();
-    if (map.size() > 1 && map.size() % 2 != 0) {
-      error = what + ": the externals map of " + NameOf(enclosing) +
-              " holds an odd number of names";
-      return false;
-    }
-    if (map.size() > 1)
-      for (std::size_t i = 0; i + 1 < map.size(); i += 2)
-        if (map[i] == holder.Name()) {
-          name = map[i + 1];
-          break;
-        }
-    enclosing = enclosing->Parent();
-  }
+  while (dynamic_cast<QZ_Matrix*>(enclosing)) enclosing = enclosing->Parent();
   auto* container = dynamic_cast<QZ_Container*>(enclosing);
   if (!container) {
     error = what + ": the model is not inside another model";
     return false;
+  }
+  // The holder's property that holds the element: its externals map.
+  QZ_Containable* via = holder.Parent();
+  while (via && via->Parent() != enclosing) via = via->Parent();
+  if (via && !via->ExternalsMapNames().empty()) {
+    std::string target;
+    if (!Mapped(*via, *enclosing, name, target, optional, error)) {
+      error = what + ": " + error;
+      optional = false;
+      return false;
+    }
+    name = target;
   }
   QZ_Containable* found = container->FindProperty(name.c_str());
   if (!found) {
@@ -167,7 +221,8 @@ bool Link(QZ_ExternalBase& holder, std::string& error, int depth) {
   }
   if (auto* next = dynamic_cast<QZ_ExternalBase*>(found)) {
     std::string inner;
-    if (!Link(*next, inner, depth + 1)) {
+    bool ignored = false;
+    if (!Link(*next, inner, depth + 1, ignored)) {
       error = what + ": " + inner;
       return false;
     }
@@ -213,7 +268,24 @@ QZ_Containable* SelectedObject(QZ_Containable* property) {
   return object;
 }
 
-bool LinkExternal(QZ_ExternalBase& holder, std::string& error) { return Link(holder, error, 0); }
+bool LinkExternal(QZ_ExternalBase& holder, std::string& error) {
+  bool optional = false;
+  return Link(holder, error, 0, optional);
+}
+
+bool LinkExternal(QZ_ExternalBase& holder, std::string& error, bool& optional) {
+  optional = false;
+  return Link(holder, error, 0, optional);
+}
+
+void RegisterExternalsMap(const char* holder, const char* property,
+                          const std::vector<std::pair<std::string, std::string>>& pairs) {
+  if (!holder || !property) return;
+  ExternalsMaps& maps = TheExternalsMaps();
+  std::lock_guard<std::mutex> guard(maps.lock);
+  auto& row = maps.pairs[{Upper(holder), Upper(property)}];
+  row.insert(row.end(), pairs.begin(), pairs.end());
+}
 
 bool IsOfKind(QZ_Containable* property, const char* identity) {
   if (!property || !identity) return false;

@@ -16,6 +16,16 @@
 //   root of its kind, of exactly that type. A link that cannot be made (no
 //   enclosing model, no property of the name, another kind) is reported and
 //   the model is not driven.
+// - Externals maps. The holder of an element (the model whose sub-model or
+//   array of sub-models the element is) may map its elements' links by the
+//   property's externals map. Pairs: the link named first reaches the
+//   holder's property named second; an odd number of names above one is an
+//   error naming the property. One name: the rows of the standard library's
+//   table for the holder's type and property apply as pairs; without a row
+//   the link of that name is linked as any other (through the holder's own
+//   link of the name, say), and when it cannot be, it stays unlinked with a
+//   warning and fails only when used, the run going on. A name that no link
+//   of the element bears is only recorded.
 // - Selectors. A selector that nothing is linked to when the host links a
 //   model's holders gets the selector's default instance (NewDefaultVirtual);
 //   the host holds one reference to it for as long as the model lives. A
@@ -110,6 +120,9 @@ class QZHOST_API QZ_GlobalStructureRefBase : public QZ_STRINGPARAMETER {
   QZ_Containable* AsLinkHolder() override;
 
   // The structure the designation resolved to; null while unresolved.
+  // Assigning another name re-designates the reference: it resolves to the
+  // flowsheet's structure of that name at once when there is one of its
+  // type, else it is resolved anew before the model's next SetDims.
   QZ_ModelType* Dereference() const { return m_structure; }
   void SetResolution(QZ_ModelType* structure) { m_structure = structure; }
 
@@ -119,9 +132,17 @@ class QZHOST_API QZ_GlobalStructureRefBase : public QZ_STRINGPARAMETER {
   // Whether `candidate` is a structure of the reference's type.
   virtual bool CheckCompatibleStructureType(QZ_ModelType* candidate) = 0;
 
+ protected:
+  void Store(const SUValue& value) override;
+
  private:
   QZ_ModelType* m_structure;
 };
+
+namespace qzhost::detail {
+// The flowsheet's structure named `name` while a run goes, or null.
+QZHOST_API QZ_ModelType* FindStructure(const char* name);
+}  // namespace qzhost::detail
 
 // Reports the use of `holder` while nothing is linked to it: throws
 // std::logic_error naming the holder.
@@ -143,6 +164,17 @@ QZHOST_API QZ_Containable* SelectedObject(QZ_Containable* property);
 // Links an external member to the property of its name of the enclosing
 // model; true when it is linked (already or now), else false with the reason.
 QZHOST_API bool LinkExternal(QZ_ExternalBase& holder, std::string& error);
+// The same; `optional` tells whether a failure may leave the link unlinked
+// with a warning without stopping the run (a link of an element that its
+// holder's one-name externals map names: it fails only when used).
+QZHOST_API bool LinkExternal(QZ_ExternalBase& holder, std::string& error, bool& optional);
+
+// The maps of a sub-model's links for a holder whose externals map names
+// one link (the standard library's table): for the holder type `holder` and
+// its property `property`, pairs (link of the elements, holder's property).
+// Registering a holder type and property again adds to its pairs.
+QZHOST_API void RegisterExternalsMap(const char* holder, const char* property,
+                                     const std::vector<std::pair<std::string, std::string>>& pairs);
 
 // Whether `property` is of the kind that `identity` names (a model or
 // structure deriving from it, an array, a host kind of variable, parameter

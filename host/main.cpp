@@ -3,6 +3,7 @@
 //   qzhost list [--library PATH]
 //   qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] [--set NAME=VALUE]...
 //               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
+//               [--list NAME=A,B,...]...
 //               [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]
 //               [--max-elements N]
 //
@@ -67,6 +68,7 @@ const char* const kUsage =
     "       qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] "
     "[--set NAME=VALUE]...\n"
     "                   [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...\n"
+    "                   [--list NAME=A,B,...]...\n"
     "                   [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]\n"
     "                   [--max-elements N]\n"
     "       qzhost list --help | qzhost show --help\n";
@@ -225,6 +227,7 @@ struct ShowFlags {
   std::vector<std::pair<std::string, std::string>> sets;
   std::vector<PortConnections> connects;
   std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::pair<std::string, std::vector<std::string>>> lists;  // --list
   DomainFlags domain;
 };
 
@@ -307,6 +310,8 @@ int Show(const ShowFlags& f) {
         return Usage("--set " + name + " and " + it->second + " both give the domain's " +
                      it->first->Name());
     }
+    for (const auto& [name, components] : f.lists)
+      if (!fs.DeclareList(name, components, error)) return Usage("--list " + name + ": " + error);
     if (f.unlinked) fs.LeaveUnlinked(model, error);
     if (!f.components.empty()) fs.SetComponents(model, f.components);
     for (const auto& [name, value] : f.options) {
@@ -321,8 +326,12 @@ int Show(const ShowFlags& f) {
         return 1;
       }
     }
+    // A path through a link, a reference or a sub-model may name what the
+    // run makes later: its value waits for it. A plain name and an element of
+    // the model's own array are given now.
     for (const auto& [name, value] : f.sets) {
-      if (!fs.Set(model, name, value, error)) {
+      bool later = name.find('.') != std::string::npos;
+      if (!(later ? fs.SetWhenMade(model, name, value, error) : fs.Set(model, name, value, error))) {
         std::cerr << "qzhost: --set " << name << "=" << value << ": " << error << "\n";
         return 1;
       }
@@ -359,6 +368,7 @@ const std::map<std::string, std::string>& Needs() {
       {"--components", "a list"},
       {"--set", "NAME=VALUE"},
       {"--list-option", "NAME=VALUE"},
+      {"--list", "NAME=A,B,..."},
       {"--connect", "PORT or PORT=NAME,..."},
       {"--method", "a method name"},
       {"--sections", "a number"},
@@ -392,7 +402,7 @@ int Main(int argc, char** argv) {
   ShowFlags f;
   f.library = qzhost::ModelLibrary::DefaultPath();
   std::string components, sections, lengths, maxElements;
-  std::vector<std::string> sets, options, connects;
+  std::vector<std::string> sets, options, connects, lists;
   const auto takeLast = CLI::MultiOptionPolicy::TakeLast;
 
   CLI::App* list = app.add_subcommand("list", "Print the model types the library exports");
@@ -418,6 +428,10 @@ int Main(int argc, char** argv) {
                    "Connect a port; a multiport gets its connections, each with the model's "
                    "component list unless one is given")
       ->type_name("PORT[=NAME[:A+B...],...]")
+      ->allow_extra_args(false);
+  show->add_option("--list", lists,
+                   "A named component list, which a component list assigned the name becomes")
+      ->type_name("NAME=A,B,...")
       ->allow_extra_args(false);
   show->add_option("--list-option", options,
                    "An option of the component list: KBASE (an integer), CHEMISTRY, TRUE-COMP, "
@@ -473,6 +487,14 @@ int Main(int argc, char** argv) {
     SUValue ignored;
     if (!qzhost::ParseListOption(f.options.back().first, f.options.back().second, ignored, error))
       return Usage("--list-option " + o + ": " + error);
+  }
+  for (const auto& l : lists) {
+    std::vector<std::pair<std::string, std::string>> pair;
+    if (!ParsePair("--list", l, pair, error)) return Usage(error);
+    std::vector<std::string> components;
+    if (!ParseNames(pair[0].second, ',', "--list " + pair[0].first, components, error))
+      return Usage(error);
+    f.lists.emplace_back(pair[0].first, components);
   }
   for (const auto& c : connects) {
     PortConnections pc;

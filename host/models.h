@@ -143,6 +143,12 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
   void AddEquation(QZ_EquationType* equation, int& count, int group);
   void AddProcCall(QZ_ProcedureType* procedure, int group);
 
+  // Joins two ports below the model (host/connection.h): both read
+  // connected, and the join is recorded with the assignment's ordinal.
+  // Negative when an end is no port.
+  int Connection(QZ_Containable& first, QZ_Containable& second, int ordinal, int context,
+                 int level);
+
   QZ_Container* Owner() const { return m_owner; }
   QZ_COMPONENTLISTNAME& ComponentList() { return m_componentList; }
 

@@ -205,6 +205,11 @@ void ShowNodes(std::ostringstream& out, const ModelRecord& r,
 // The assignments and equations of a record.
 void ShowWork(std::ostringstream& out, const ModelRecord& r) {
   for (const auto& a : r.assignments) {
+    if (a.connectTo) {
+      out << "connect " << a.ordinal << " " << PathOf(a.target, r.model) << " "
+          << PathOf(a.connectTo, r.model) << "\n";
+      continue;
+    }
     out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text();
     if (a.status == QZ_AssignOverridden) out << " (outside: " << a.inForce.Text() << ")";
     out << "\n";
@@ -250,6 +255,11 @@ std::string ShowBlock(Flowsheet& flowsheet, const std::string& block) {
   std::ostringstream out;
   out << ShowModel(*top);
   ShowModels(out, flowsheet.SubRecords(block), top->model);
+  for (auto& [name, record] : flowsheet.StructureRecords()) {
+    if (record->assignments.empty()) continue;
+    out << "structure " << name << "\n";
+    ShowWork(out, *record);
+  }
   return out.str();
 }
 

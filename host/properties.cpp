@@ -1,5 +1,6 @@
 #include "host/properties.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "host/ceiling.h"
+#include "host/listoptions.h"
 #include "host/models.h"
+#include "host/precedence.h"
 #include "host/recorder.h"
 
 // ---------------------------------------------------------------------------
@@ -218,7 +221,7 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
                          qzhost::detail::Describe(this) + " rejected: it takes " +
                          (why ? why : "another kind of value"));
-  } else if (m_external || qzhost::detail::HeldFromAbove(this)) {
+  } else if (m_external || !qzhost::detail::TakeOutsideAssignment(this)) {
     status = QZ_AssignOverridden;
   } else {
     Store(value.Value());
@@ -591,6 +594,12 @@ const SUValue& QZ_ComponentListOptionArray::operator()(const char* name) const {
 }
 
 void QZ_ComponentListOptionArray::Set(const char* name, const SUValue& value) {
+  // Only the host's options: any other name takes nothing and reads as none.
+  const auto& known = qzhost::ListOptions();
+  if (!name || std::none_of(known.begin(), known.end(), [&](const qzhost::ListOption& o) {
+        return SUValue::CompareCI(o.name, name) == 0;
+      }))
+    return;
   for (auto& [key, stored] : m_p->options)
     if (SUValue::CompareCI(key.c_str(), name) == 0) {
       stored = value;
@@ -602,6 +611,24 @@ void QZ_ComponentListOptionArray::Set(const char* name, const SUValue& value) {
 QZ_COMPONENTLISTNAME::QZ_COMPONENTLISTNAME(bool init) : QZ_STRINGSET(init) {}
 QZ_COMPONENTLISTNAME::~QZ_COMPONENTLISTNAME() = default;
 const char* QZ_COMPONENTLISTNAME::TypeName() const { return QZ_TypeName; }
+
+void QZ_COMPONENTLISTNAME::Store(const SUValue& value) {
+  if (value.ValueType() != QZ_VT_STRING) {
+    QZ_STRINGSET::Store(value);
+    return;
+  }
+  // A text names a list of the flowsheet: the list it names, or an empty one.
+  m_named = true;
+  if (const qzhost::NamedList* list = qzhost::detail::FindNamedList(value.String())) {
+    QZ_STRINGSET::Store(list->components);
+    m_options = list->options;
+    return;
+  }
+  QZ_STRINGSET::Store(QZ_StrSetValue(nullptr));
+  m_options = QZ_ComponentListOptionArray();
+  qzhost::detail::Warn(std::string("no component list ") + value.String() +
+                       ": the list given that name is empty");
+}
 
 namespace {
 // The lists in a properties call, the innermost last.

@@ -414,7 +414,9 @@ class QZHOST_API QZ_INTEGERSET : public QZ_Set {
 
 // The options of a component list ("KBASE", "CHEMISTRY", "TRUE-COMP"): one
 // value per name, names without regard to case. An option the list was not
-// given reads as no value (ValueType 0). A copy has options of its own.
+// given reads as no value (ValueType 0), and a name that is none of the
+// host's options (host/listoptions.h) takes no value. A copy has options of
+// its own.
 class QZHOST_API QZ_ComponentListOptionArray {
  public:
   QZ_ComponentListOptionArray();
@@ -445,13 +447,30 @@ class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
   void EndPropertiesCall();
   int PropertiesCallDepth() const { return m_propertiesCalls; }
   QZ_ComponentListOptionArray& Options() { return m_options; }
+  // Whether the list was given by name (a text assigned to it): then it is
+  // the named list of the flowsheet, options included, and no longer takes
+  // its holder's.
+  bool IsNamed() const { return m_named; }
+
+ protected:
+  void Store(const SUValue& value) override;
 
  private:
   int m_propertiesCalls = 0;
   QZ_ComponentListOptionArray m_options;
+  bool m_named = false;
 };
 
 namespace qzhost {
+// The named component lists of the flowsheet being run: the list `name`'s
+// components and options, or null when there is none.
+struct NamedList {
+  SUValue components;
+  QZ_ComponentListOptionArray options;
+};
+namespace detail {
+QZHOST_API const NamedList* FindNamedList(const char* name);
+}
 // The list whose properties call is the innermost now, or null.
 QZHOST_API QZ_COMPONENTLISTNAME* PropertiesCallList();
 }  // namespace qzhost

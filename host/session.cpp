@@ -13,6 +13,7 @@
 #include "host/holders.h"
 #include "host/listoptions.h"
 #include "host/portbase.h"
+#include "host/precedence.h"
 #include "host/recorder.h"
 
 namespace qzhost {
@@ -35,6 +36,7 @@ struct Block {
   std::unordered_map<const QZ_ModelType*, ModelRecord*> recordOf;  // of subs, by model
   std::vector<QZ_PortType*> connected;  // ports the host connected
   std::unordered_set<QZ_PortType*> listed;  // ports the host gave a component list
+  std::unordered_map<const QZ_ModelType*, SUValue> inherited;  // lists the holders gave
   std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
@@ -135,14 +137,18 @@ bool Guarded(ModelRecord& r, const char* operation, F&& f) {
   return false;
 }
 
-// The values of every set in a model's tree, by name: while assignments
-// change one, the drive loop goes on. The values are shared, not copied.
+// The values of every set in a model's tree (a multiport's connection names
+// included), by name: while assignments change one, the drive loop goes on. The values are shared, not copied.
 using Signature = std::vector<std::pair<std::string, SUValue>>;
 Signature SetSignature(QZ_ModelType& model) {
   Signature sig;
   sig.emplace_back("", model.ComponentList().CurrentValue());
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
+    // a connection made by the assignments (QZ_ModelType::Connection)
+    if (auto* m = c->AsModel())
+      if (auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(m))
+        sig.emplace_back(multiport->Name(), multiport->ConnectionSet().CurrentValue());
   });
   return sig;
 }
@@ -165,7 +171,39 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+// Gives `target` the value `text` from outside the model.
+bool SetExternalText(QZ_VarParamProp& target, const std::string& path, const std::string& text,
+                     std::string& error) {
+  SUValue value;
+  if (!ParseValueFor(target, text, value, error)) {
+    error = "\"" + path + "\": " + error;
+    return false;
+  }
+  const char* why = nullptr;
+  if (!target.SetExternal(value, &why)) {
+    error = "\"" + path + "\" takes " + (why ? why : "another kind of value");
+    return false;
+  }
+  return true;
+}
+
+const std::map<std::string, NamedList, CILess>* g_lists = nullptr;  // of the Run under way
+const std::map<std::string, QZ_ModelType*, CILess>* g_structures = nullptr;  // the same
+
 }  // namespace
+
+namespace detail {
+const NamedList* FindNamedList(const char* name) {
+  if (!g_lists || !name) return nullptr;
+  auto it = g_lists->find(name);
+  return it == g_lists->end() ? nullptr : &it->second;
+}
+QZ_ModelType* FindStructure(const char* name) {
+  if (!g_structures || !name) return nullptr;
+  auto it = g_structures->find(name);
+  return it == g_structures->end() ? nullptr : it->second;
+}
+}  // namespace detail
 
 struct Flowsheet::Impl {
   std::vector<Block> blocks;
@@ -175,8 +213,57 @@ struct Flowsheet::Impl {
   std::map<std::string, QZ_ModelType*, CILess> enclosures;  // owned
   std::vector<QZ_Type*> declared;                           // one reference each
   std::map<std::string, QZ_ModelType*, CILess> structures;  // one reference each
+  std::map<std::string, std::unique_ptr<ModelRecord>, CILess> structureRecords;
+  std::map<std::string, NamedList, CILess> lists;  // declared ones
+  std::map<std::string, NamedList, CILess> running;  // those and the blocks', during Run
+
+  // A structure of the flowsheet, driven as a block: its holders linked,
+  // its arrays sized and their elements made, its assignments run.
+  void DriveStructure(const std::string& name, QZ_ModelType& structure) {
+    auto& r = structureRecords[name];
+    if (!r) {
+      r = std::make_unique<ModelRecord>();
+      r->block = name;
+      r->model = &structure;
+    }
+    r->rounds += 1;
+    {
+      Driving d(*r, ModelRecord::Phase::Dims);
+      Guarded(*r, "SetDims", [&] { structure.SetDims(); });
+      for (int i = 0; i < structure.PropertyCount(); ++i)
+        if (QZ_Matrix* array = structure.Property(i)->AsMatrix())
+          Guarded(*r, "element creation", [&] { array->NewElements(); });
+    }
+    r->warnings.clear();
+    Driving d(*r, ModelRecord::Phase::Assignments);
+    r->assignments.clear();
+    Guarded(*r, "ExecuteAssignments", [&] { structure.ExecuteAssignments(1, 1); });
+  }
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
+  // Values from outside whose paths name what is not made yet.
+  struct Pending {
+    std::string block, path, text, why;
+  };
+  std::vector<Pending> pending;
+
+  // Gives the block's waiting values whose paths resolve now; one that its
+  // property refuses is an error of the block.
+  void GivePending(Block& b) {
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (SUValue::CompareCI(it->block.c_str(), b.name.c_str()) != 0) { ++it; continue; }
+      std::string error;
+      QZ_VarParamProp* target = Resolve(b, it->path, error);
+      if (!target) {
+        it->why = error;
+        ++it;
+        continue;
+      }
+      if (!SetExternalText(*target, it->path, it->text, error))
+        b.record->errors.push_back(error);
+      it = pending.erase(it);
+    }
+  }
 
   Block* FindBlock(const std::string& name) {
     auto it = blockIndex.find(name);
@@ -231,41 +318,32 @@ struct Flowsheet::Impl {
         Guarded(r, "element creation", [&] { array->NewElements(); });
       }
     }
-    // A port takes its model's component list unless the host gave it one.
-    for (int i = 0; i < m.PropertyCount(); ++i) {
-      QZ_Containable* c = m.Property(i);
-      auto* port = c->AsModel() ? dynamic_cast<QZ_PortType*>(c) : nullptr;  // a port is a model
-      if (port && !b.listed.count(port))
-        port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
-    }
     {
       Driving d(r, ModelRecord::Phase::Dims);
       Guarded(r, "SetDims", [&] { m.SetDims(); });
       for (int i = 0; i < m.PropertyCount(); ++i) {
         QZ_Containable* p = m.Property(i);
         if (QZ_Containable* selected = Selected(p)) p = selected;
-        if (QZ_Matrix* array = p->AsMatrix()) {
+        if (QZ_Matrix* array = p->AsMatrix())
           Guarded(r, "element creation", [&] { array->NewElements(); });
-          // A sub-model element takes its holder's component list unless it
-          // has one of its own.
-          for (int k = 0; k < array->ElementCount(); ++k) {
-            QZ_ModelType* element = array->ElementAt(k)->AsModel();
-            if (element && !dynamic_cast<QZ_PortType*>(element) &&
-                element->ComponentList().CurrentValue().SetSize() == 0)
-              element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
-          }
-        }
       }
     }
+    // A port or sub-model (elements made just now included) takes its
+    // holder's component list and options unless the host gave it one.
+    // A list set on the sub-model otherwise than by this rule stays.
     for (QZ_ModelType* child : ChildModels(m)) {
-      // A sub-model without a component list of its own takes its holder's,
-      // with the list's options.
-      if (child->ComponentList().CurrentValue().SetSize() == 0) {
-        child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
-        child->ComponentList().Options() = m.ComponentList().Options();
-      }
-      if (!Dimension(b, *child)) return false;
+      auto* port = dynamic_cast<QZ_PortType*>(child);
+      if (port && b.listed.count(port)) continue;
+      if (child->ComponentList().IsNamed()) continue;
+      const SUValue& own = child->ComponentList().CurrentValue();
+      auto given = b.inherited.find(child);
+      if (own.SetSize() != 0 && (given == b.inherited.end() || !(given->second == own))) continue;
+      child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+      child->ComponentList().Options() = m.ComponentList().Options();
+      b.inherited[child] = m.ComponentList().CurrentValue();
     }
+    for (QZ_ModelType* child : ChildModels(m))
+      if (!Dimension(b, *child)) return false;
     return true;
   }
 
@@ -365,8 +443,9 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
   if (!c->AsLinkHolder()) return;
   if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
     std::string error;
-    if (LinkExternal(*link, error)) return;
-    if (!block.leaveUnlinked)
+    bool optional = false;
+    if (LinkExternal(*link, error, optional)) return;
+    if (!block.leaveUnlinked && !optional)
       problems.push_back(error);
     else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
              block.unlinkedLinks.end())
@@ -395,9 +474,10 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     std::string problem;
-    if (designation.empty()) {
-      // A reference that designates nothing gets a stand-alone structure of
-      // its type, named after it, that nothing drives.
+    if (designation.empty() || it == structures.end()) {
+      // A reference that designates nothing, or nothing the flowsheet has,
+      // gets a stand-alone structure of its type, named after it, that
+      // nothing drives.
       QZ_ModelType* instance = nullptr;
       try {
         instance = ref->CreateDummyInstance();
@@ -413,9 +493,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       block.defaults.push_back(instance);
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
       ref->SetResolution(instance);
-    } else if (it == structures.end())
-      problem = what + ": the flowsheet has no structure " + designation;
-    else if (!ref->CheckCompatibleStructureType(it->second))
+    } else if (!ref->CheckCompatibleStructureType(it->second))
       problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
     else
       ref->SetResolution(it->second);
@@ -534,6 +612,7 @@ Flowsheet::~Flowsheet() {
   for (auto& b : m_p->blocks) m_p->DropBlock(b);
   for (QZ_Type* d : m_p->declared) d->Release();
   for (auto& [name, enclosure] : m_p->enclosures) delete enclosure;
+  m_p->structureRecords.clear();
   for (auto& [name, structure] : m_p->structures) structure->Release();
   for (auto& [name, global] : m_p->globals) delete global;
 }
@@ -713,17 +792,20 @@ bool Flowsheet::Set(const std::string& block, const std::string& path, const std
     return false;
   }
   QZ_VarParamProp* target = m_p->Resolve(*b, path, error);
-  if (!target) return false;
-  SUValue value;
-  if (!ParseValueFor(*target, text, value, error)) {
-    error = "\"" + path + "\": " + error;
+  return target && SetExternalText(*target, path, text, error);
+}
+
+bool Flowsheet::SetWhenMade(const std::string& block, const std::string& path,
+                            const std::string& text, std::string& error) {
+  Block* b = m_p->FindBlock(block);
+  if (!b || !b->model) {
+    error = "no block " + block;
     return false;
   }
-  const char* why = nullptr;
-  if (!target->SetExternal(value, &why)) {
-    error = "\"" + path + "\" takes " + (why ? why : "another kind of value");
-    return false;
-  }
+  QZ_VarParamProp* target = m_p->Resolve(*b, path, error);
+  if (target) return SetExternalText(*target, path, text, error);
+  m_p->pending.push_back({b->name, path, text, error});
+  error.clear();
   return true;
 }
 
@@ -734,7 +816,40 @@ QZ_VarParamProp* Flowsheet::Find(const std::string& block, const std::string& pa
   return m_p->Resolve(*b, path, error);
 }
 
+bool Flowsheet::DeclareList(const std::string& name, const std::vector<std::string>& components,
+                            std::string& error) {
+  if (name.empty() || m_p->lists.count(name) || m_p->FindBlock(name)) {
+    error = name.empty() ? "a list needs a name" : "the name " + name + " is taken";
+    return false;
+  }
+  QZ_StrSetValue set(nullptr);
+  for (const auto& c : components) set += QZ_StrSetValue((c + "\"").c_str());
+  m_p->lists[name].components = set;
+  return true;
+}
+
 bool Flowsheet::Run() {
+  // The lists a text may name while this run goes: the declared ones and
+  // each block's.
+  m_p->running = m_p->lists;
+  for (auto& b : m_p->blocks)
+    if (b.model)
+      m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
+                              b.model->ComponentList().Options()};
+  struct Running {
+    const std::map<std::string, NamedList, CILess>* lists;
+    const std::map<std::string, QZ_ModelType*, CILess>* structures;
+    Running(const std::map<std::string, NamedList, CILess>& l,
+            const std::map<std::string, QZ_ModelType*, CILess>& s)
+        : lists(g_lists), structures(g_structures) {
+      g_lists = &l;
+      g_structures = &s;
+    }
+    ~Running() {
+      g_lists = lists;
+      g_structures = structures;
+    }
+  } running(m_p->running, m_p->structures);
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
   for (auto& b : m_p->blocks) {
     b.stopped = false;
@@ -756,9 +871,20 @@ bool Flowsheet::Run() {
   // assignments may read what another block assigns (through a link to the
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
+  for (auto& [name, record] : m_p->structureRecords) record->rounds = 0;
   for (int round = 1;; ++round) {
-    detail::ReleaseHeld();  // a model above holds its sub-models' values for one round
+    detail::ClearOutsideAssignments();
     std::vector<Block*> changed;
+    // Values waiting for what is linked or made by now, then the structures:
+    // the blocks read what they assign.
+    for (auto& b : m_p->blocks)
+      if (b.model && !b.stopped) Guarded(*b.record, "values from outside", [&] { m_p->GivePending(b); });
+    bool structuresChanged = false;
+    for (auto& [name, structure] : m_p->structures) {
+      Signature before = SetSignature(*structure);
+      m_p->DriveStructure(name, *structure);
+      structuresChanged = structuresChanged || SetSignature(*structure) != before;
+    }
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
       ModelRecord& top = *b.record;
@@ -772,6 +898,7 @@ bool Flowsheet::Run() {
           !Guarded(top, "keeping the records", [&] {
             tree = m_p->KeepRecords(b);
           }) ||
+          !Guarded(top, "values from outside", [&] { m_p->GivePending(b); }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
@@ -790,7 +917,7 @@ bool Flowsheet::Run() {
       }
       if (after != before) changed.push_back(&b);
     }
-    if (changed.empty()) break;
+    if (changed.empty() && !structuresChanged) break;
     if (round == kMaxRounds) {
       for (Block* b : changed)
         b->record->errors.push_back("index sets still change after " +
@@ -799,7 +926,12 @@ bool Flowsheet::Run() {
     }
   }
 
-  detail::ReleaseHeld();
+  detail::ClearOutsideAssignments();
+  // What no round made takes no value from outside: an error of the run.
+  for (auto& p : m_p->pending)
+    m_p->errors.push_back(p.block + ": the value from outside for \"" + p.path +
+                          "\" found nothing to take it: " + p.why);
+  m_p->pending.clear();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
@@ -951,6 +1083,12 @@ ModelRecord* Flowsheet::Record(const std::string& block) {
   return b ? b->record.get() : nullptr;
 }
 
+std::vector<std::pair<std::string, ModelRecord*>> Flowsheet::StructureRecords() {
+  std::vector<std::pair<std::string, ModelRecord*>> out;
+  for (auto& [name, record] : m_p->structureRecords) out.emplace_back(name, record.get());
+  return out;
+}
+
 std::vector<ModelRecord*> Flowsheet::Records() {
   std::vector<ModelRecord*> out;
   for (auto& b : m_p->blocks) out.push_back(b.record.get());
@@ -972,6 +1110,8 @@ QZ_ModelType* Flowsheet::Enclosing(const std::string& enclosure) const {
 std::vector<std::string> Flowsheet::Errors() const {
   std::vector<std::string> out = m_p->errors;
   for (auto& u : m_p->unlinked) out.push_back("unlinked " + u);
+  for (auto& [name, record] : m_p->structureRecords)
+    for (auto& e : record->errors) out.push_back("structure " + name + ": " + e);
   for (auto& b : m_p->blocks) {
     for (auto& e : b.record->errors) out.push_back(b.name + ": " + e);
     for (auto& r : b.subs)

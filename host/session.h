@@ -19,17 +19,33 @@
 //   find those. Several blocks can share one enclosing model. Enclosing
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
-//   reference's value names one. A reference that names none gets a
+//   reference's value names one; a reference that names none gets a
 //   stand-alone structure of its type, named after it, that nothing drives.
-// - Component lists. A port, and a sub-model or array element that is a
-//   model, takes its holder's component list (a sub-model with the list's
-//   options) unless it has one of its own.
-// - Precedence of values. A value given from outside the model (a
-//   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
-//   model's own assignments. Both are recorded; the model's shows as
-//   overridden. Within a round, a model's assignment to a property of a
-//   model below it (port, sub-model, array element) counts as from outside
-//   that model and stands over that model's own assignments of the round.
+//   The structures are driven like blocks,
+//   first in every round (SetDims, element creation, ExecuteAssignments),
+//   each with its own component list and options; a round that changes one
+//   of their sets is followed by another. After a block, `show` prints each
+//   structure that assigned anything after a line `structure <NAME>`, its
+//   assignments relative to it; elsewhere its members read `<NAME>.<path>`.
+// - Precedence of values. A value given from outside the flowsheet (a
+//   flowsheet setting, `qzhost show --set`, a test's Set) wins over every
+//   model's assignments. A model's assignment to a property of a model below
+//   it (port, element, sub-model) is from outside that model and stands over
+//   that model's own assignment of the same round; an outer model's over an
+//   inner one's (host/precedence.h). All are recorded; those that do not
+//   stand show as overridden, with the value in force.
+// - Component lists. A port or sub-model takes its holder's component list
+//   and options unless the host gave it one (--connect) or it was given one
+//   by name. Lists are named: a block's after the block, others declared
+//   (DeclareList). A text assigned to a component list names the list it
+//   becomes, options included; an unknown name makes it empty, with a
+//   warning. List options are the host's table's (host/listoptions.h); an
+//   option a list was not given reads as no value.
+// - Values from outside whose path names what is not made yet (an element,
+//   a property reached through a link or structure reference not linked yet:
+//   SetWhenMade) wait and are given as soon as the path resolves, before the
+//   block's assignments of that round; one still waiting when the
+//   assignments end is an error of the run.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every
 //   block in turn, repeated while the assignments change an index set of any
 //   block, at most kMaxRounds rounds, then an error. Every block is driven in
@@ -129,6 +145,7 @@ struct AssignRecord {
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
   SUValue inForce;  // QZ_AssignOverridden: the value from outside that stands
+  const QZ_Containable* connectTo = nullptr;  // a connection of target and this port
 };
 
 struct ModelRecord {
@@ -201,6 +218,10 @@ class QZHOST_API Flowsheet {
   bool AddStructure(const std::string& name, QZ_ModelType* structure, std::string& error);
 
   bool SetComponents(const std::string& block, const std::vector<std::string>& components);
+  // A named component list (`qzhost show --list NAME=A,B`); a block's list is
+  // named after the block. False when the name is taken.
+  bool DeclareList(const std::string& name, const std::vector<std::string>& components,
+                   std::string& error);
   // Lets the block run with the links to an enclosing model that cannot be
   // made (a model alone, a property the enclosing model lacks) left
   // unlinked: each is a warning of the run, and an operation of a model that
@@ -216,6 +237,12 @@ class QZHOST_API Flowsheet {
   // now, else false with the reason in `error`.
   bool Set(const std::string& block, const std::string& path, const std::string& text,
            std::string& error);
+  // The same, but a path that does not resolve now waits for what it names
+  // to be made (an element, a link, a reference's structure): given when it
+  // resolves, an error of Run when no round made it. False only when the
+  // block is unknown or the property refuses the value.
+  bool SetWhenMade(const std::string& block, const std::string& path, const std::string& text,
+                   std::string& error);
 
   // Connects the port at `path` of a block: a multiport gets a connection
   // port for each name (with the given component list, or the block's), a
@@ -239,6 +266,8 @@ class QZHOST_API Flowsheet {
   // The records of a block's models other than the block itself.
   std::vector<ModelRecord*> SubRecords(const std::string& block);
   std::vector<ModelRecord*> Records();
+  // The records of the flowsheet's structures, by name, once a run drove them.
+  std::vector<std::pair<std::string, ModelRecord*>> StructureRecords();
   QZ_VarParamProp* Global(const std::string& name) const;
   QZ_ModelType* Enclosing(const std::string& enclosure) const;  // null when none
   int GlobalCount() const;
@@ -279,7 +308,8 @@ QZHOST_API std::string StreamText(const std::vector<Token>& stream, const QZ_Con
 QZHOST_API std::string InfixText(const std::vector<Token>& stream, const QZ_Containable* root);
 QZHOST_API std::string ShowModel(const ModelRecord& record);
 // The block and, after it, each model below it that assigned or pushed
-// anything, introduced by "model <path>".
+// anything, introduced by "model <path>", then each structure of the
+// flowsheet that assigned anything, introduced by "structure <NAME>".
 QZHOST_API std::string ShowBlock(Flowsheet& flowsheet, const std::string& block);
 // Another block that the shown model reaches through its links (a domain):
 // each of its models that assigned or pushed anything, after "model <path>"

@@ -515,7 +515,6 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
            {"no NSET", "external NSET: the enclosing model E has no property NSET"},
            {"MODE real", "external MODE is a link to a QZ_STRINGPARAMETER but E.MODE is a QZ_REALPARAMETER"},
            {"A_SI temperature", "external A_SI is a link to a QZ_CONSTANT but E.A_SI is a QZ_TEMPERATURE"},
-           {"unknown structure", "structure reference GS: the flowsheet has no structure G9"},
            {"other structure", "structure G2 is not a structure of QZ_GLOBALSTRUCTUREREFNAME<QZ_PROBEGLOBAL>"},
        }) {
     SCOPED_TRACE(c.what);
@@ -540,8 +539,7 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
       QZ_ModelType* structure = TestModels().Create(g == std::string("G1") ? "PROBEGLOBAL" : "OTHERGLOBAL", error);
       ASSERT_TRUE(s.Flowsheet().AddStructure(g, structure, error)) << error;
     }
-    if (what == "unknown structure") s.Set("R", "GS", "G9");
-    else if (what == "other structure") s.Set("R", "GS", "G2");
+    if (what == "other structure") s.Set("R", "GS", "G2");
     else s.Set("R", "GS", "G1");
     EXPECT_FALSE(s.Run());
     EXPECT_NE(s.Errors().find(c.message), std::string::npos) << s.Errors();
@@ -552,17 +550,22 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
 
 // A reference that designates nothing is linked to a structure of its type
 // of its own, named after it, and the model runs.
-TEST(StructureReference, OneThatDesignatesNothingGetsAStandAloneStructure) {
-  Enclosed e;
-  for (const char* n : {"A_SI", "AE_BS"}) e.Declare(n, "QZ_CONSTANT");
-  e.Declare("MODE", "QZ_STRINGPARAMETER");
-  e.Declare("NSET", "QZ_INTEGERSET")->SetCurrentValue(QZ_IntSetValue(1, 3));
-  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
-  QZ_Containable* gs = e.Link("GS");
-  ASSERT_NE(gs, nullptr);
-  EXPECT_STREQ(gs->Name(), "GS");
-  ASSERT_NE(gs->AsModel(), nullptr);
-  EXPECT_TRUE(gs->AsModel()->ContainerDerivesFrom("Structure PROBEGLOBAL\tV11"));
+// The same for a reference that designates a structure the flowsheet lacks.
+TEST(StructureReference, OneThatDesignatesNothingOrNothingKnownGetsAStandAloneStructure) {
+  for (const char* designation : {"", "G9"}) {
+    SCOPED_TRACE(designation);
+    Enclosed e;
+    for (const char* n : {"A_SI", "AE_BS"}) e.Declare(n, "QZ_CONSTANT");
+    e.Declare("MODE", "QZ_STRINGPARAMETER");
+    e.Declare("NSET", "QZ_INTEGERSET")->SetCurrentValue(QZ_IntSetValue(1, 3));
+    if (*designation) e.s.Set("R", "GS", designation);
+    ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+    QZ_Containable* gs = e.Link("GS");
+    ASSERT_NE(gs, nullptr);
+    EXPECT_STREQ(gs->Name(), "GS");
+    ASSERT_NE(gs->AsModel(), nullptr);
+    EXPECT_TRUE(gs->AsModel()->ContainerDerivesFrom("Structure PROBEGLOBAL\tV11"));
+  }
 }
 
 TEST(Selector, ADefaultInstanceThatCannotBeMadeStopsTheRun) {
@@ -642,7 +645,7 @@ TEST(ExternalLink, ElementsTakeTheirHoldersComponentList) {
 TEST(ExternalLink, AMapOfAnOddNumberOfNamesIsRefused) {
   Enclosed e("ODDMAPPROBE", "M");
   EXPECT_FALSE(e.s.Run());
-  EXPECT_NE(e.s.Errors().find("the externals map of MAPPED holds an odd number of names"),
+  EXPECT_NE(e.s.Errors().find("the externals map of MAPPED gives 3 names, not pairs"),
             std::string::npos)
       << e.s.Errors();
 }

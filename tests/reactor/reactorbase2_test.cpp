@@ -37,6 +37,9 @@ struct Vessel {
     m = dynamic_cast<QZ_REACTORBASE2*>(s.Add(Models(), "REACTORBASE2", "R"));
     EXPECT_NE(m, nullptr);
     s.Components("R", components);
+    // The substreams' component lists, which the vessel names.
+    EXPECT_TRUE(s.Flowsheet().DeclareList("NC1", {"NC1"}, error)) << error;
+    EXPECT_TRUE(s.Flowsheet().DeclareList("CI1", {"CI1"}, error)) << error;
     if (!feeds.empty()) {
       std::vector<qzhost::Flowsheet::Connection> cs;
       for (const auto& f : feeds) cs.push_back({f, {}});
