@@ -23,7 +23,7 @@ const char* QZ_HostArrayS<Elem>::TypeName() const {
 }
 
 template class QZ_HostArrayS<QZ_MOLEFRACTION>;
-template class QZ_HostArrayS<QZ_TVPORT>;
+template class QZ_HostArrayS<QZ_NOTYPE>;
 
 // ---------------------------------------------------------------------------
 // Flow ports
@@ -63,16 +63,18 @@ void QZ_TVPORT::SetDims() {
 }
 
 // ---------------------------------------------------------------------------
-// QZ_QZ_MITVPORT
+// Multiports
 
-QZ_QZ_MITVPORT::QZ_QZ_MITVPORT() {
+template <class Port>
+QZ_HostMultiport<Port>::QZ_HostMultiport() {
   CONNECTION.AddProperty(this, "CONNECTION", "Active Multiport connections", 0, false);
   CONNECTION.SetDim(ConnectionSet());
 }
-QZ_QZ_MITVPORT::~QZ_QZ_MITVPORT() = default;
-const char* QZ_QZ_MITVPORT::TypeName() const { return QZ_TypeName; }
+template <class Port>
+QZ_HostMultiport<Port>::~QZ_HostMultiport() = default;
 
-QZ_PortType* QZ_QZ_MITVPORT::CreateConnectionPort(const char* name, unsigned int) {
+template <class Port>
+QZ_PortType* QZ_HostMultiport<Port>::CreateConnectionPort(const char* name, unsigned int) {
   if (!name || !*name) return nullptr;
   QZ_StrSetValue names(nullptr);
   names += ConnectionSet().CurrentValue();
@@ -81,13 +83,18 @@ QZ_PortType* QZ_QZ_MITVPORT::CreateConnectionPort(const char* name, unsigned int
   return dynamic_cast<QZ_PortType*>(CONNECTION.CreateMissingArrayElement(name));
 }
 
-QZ_PortType* QZ_QZ_MITVPORT::FindConnectionPort(const char* name) {
+template <class Port>
+QZ_PortType* QZ_HostMultiport<Port>::FindConnectionPort(const char* name) {
   return dynamic_cast<QZ_PortType*>(CONNECTION.Find(name));
 }
 
-int QZ_QZ_MITVPORT::PortCount(bool) const { return CONNECTION.PortCount(false) + 1; }
+template <class Port>
+int QZ_HostMultiport<Port>::PortCount(bool) const {
+  return CONNECTION.PortCount(false) + 1;
+}
 
-QZ_Type* QZ_QZ_MITVPORT::GetPort(int& index, bool) {
+template <class Port>
+QZ_Type* QZ_HostMultiport<Port>::GetPort(int& index, bool) {
   --index;
   if (index < 0) return this;
   return CONNECTION.GetPort(index, false);
@@ -102,3 +109,56 @@ QZ_MATERIALPORT::QZ_MATERIALPORT(bool construct, QZ_Container* owner)
 }
 QZ_MATERIALPORT::~QZ_MATERIALPORT() = default;
 const char* QZ_MATERIALPORT::TypeName() const { return QZ_TypeName; }
+
+QZ_MATERIALPORTREV::QZ_MATERIALPORTREV(bool construct, QZ_Container* owner)
+    : QZ_MATERIALPORT(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  VFREV.AddProperty(o, "VFREV", "Reverse-flow fraction", 0, false);
+  TREV.AddProperty(o, "TREV", "Reverse-flow temperature", 0, false);
+  HREV.AddProperty(o, "HREV", "Reverse-flow molar enthalpy", 0, false);
+  ZREV.AddProperty(o, "ZREV", "Reverse-flow mole fractions", 0, false);
+}
+QZ_MATERIALPORTREV::~QZ_MATERIALPORTREV() = default;
+const char* QZ_MATERIALPORTREV::TypeName() const { return QZ_TypeName; }
+void QZ_MATERIALPORTREV::SetDims() {
+  ZREV.SetDim(ComponentList());
+  QZ_MATERIALPORT::SetDims();
+}
+
+QZ_MATERIALPORTREV_EXT::QZ_MATERIALPORTREV_EXT(bool construct, QZ_Container* owner)
+    : QZ_MATERIALPORTREV(construct, owner) {
+  if (construct) FREV.AddProperty(Registry(), "FREV", "Reverse flow", 0, false);
+}
+QZ_MATERIALPORTREV_EXT::~QZ_MATERIALPORTREV_EXT() = default;
+const char* QZ_MATERIALPORTREV_EXT::TypeName() const { return QZ_TypeName; }
+
+QZ_MATERIALPORTR::QZ_MATERIALPORTR(bool construct, QZ_Container* owner)
+    : QZ_MATERIALPORT(construct, owner) {
+  if (construct) SLIP.AddProperty(Registry(), "SLIP", "Slip", 0, false);
+}
+QZ_MATERIALPORTR::~QZ_MATERIALPORTR() = default;
+const char* QZ_MATERIALPORTR::TypeName() const { return QZ_TypeName; }
+
+// ---------------------------------------------------------------------------
+// QZ_HEATPORT
+
+QZ_HEATPORT::QZ_HEATPORT(bool construct, QZ_Container* owner) : QZ_GENERICPORT(false, owner) {
+  if (!construct) return;
+  Q.AddProperty(Owner() ? static_cast<QZ_Containable*>(Owner()) : this, "Q", "Heat flow", 0,
+                false);
+}
+QZ_HEATPORT::~QZ_HEATPORT() = default;
+const char* QZ_HEATPORT::TypeName() const { return QZ_TypeName; }
+
+// ---------------------------------------------------------------------------
+// Instances
+
+template class QZ_HostArrayS<QZ_TVPORT>;
+template class QZ_HostArrayS<QZ_MATERIALPORT>;
+template class QZ_HostArrayS<QZ_MATERIALPORTR>;
+template class QZ_HostArrayS<QZ_HEATPORT>;
+template class QZ_HostMultiport<QZ_TVPORT>;
+template class QZ_HostMultiport<QZ_MATERIALPORT>;
+template class QZ_HostMultiport<QZ_MATERIALPORTR>;
+template class QZ_HostMultiport<QZ_HEATPORT>;

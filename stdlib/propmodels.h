@@ -1,0 +1,78 @@
+// The standard library's property sub-models, the connection model and the
+// chemistry structure, as far as the column stage holds them: each property
+// sub-model takes the temperature and pressure of its phase or phases over
+// its own component list; the electrolyte flashes also take their valid
+// phases, the name of their chemistry and the generation of each component.
+#pragma once
+
+#include "host/api.h"
+#include "host/models.h"
+#include "stdlib/ports.h"
+#include "stdlib/types.h"
+
+// The members every property sub-model has: T and P.
+class QZHOST_API QZ_PropsModel : public QZ_GENERICMODEL {
+ public:
+  QZ_PropsModel(bool construct, QZ_Container* owner);
+  ~QZ_PropsModel() override;
+
+  QZ_TEMPERATURE T{true};
+  QZ_PRESSURE P{true};
+
+ protected:
+  // Where the model registers its members: its owner, or itself.
+  QZ_Containable* Registry();
+};
+
+// The electrolyte flash: the valid phases, the chemistry's name and the
+// generation GEN of each component.
+class QZHOST_API QZ_EFlashModel : public QZ_PropsModel {
+ public:
+  QZ_EFlashModel(bool construct, QZ_Container* owner);
+  ~QZ_EFlashModel() override;
+  void SetDims() override;
+
+  QZ_VALIDPHASETYPE VALIDPHASES{true};
+  QZ_STRINGPARAMETER CHEMISTRYNAME{true};
+  QZ_HostArrayS<QZ_NOTYPE> GEN;
+};
+
+// One line per type: its name, its base and its identity.
+#define QZ_HOST_MODEL(NAME, BASE, IDENTITY)                                          \
+  class QZHOST_API NAME : public BASE {                                              \
+   public:                                                                           \
+    static constexpr const char* QZ_TypeName = #NAME;                                \
+    NAME(bool construct, QZ_Container* owner) : BASE(construct, owner) {}            \
+    explicit NAME(bool construct) : NAME(construct, nullptr) {}                      \
+    static const char* QZ_ContainerId() { return IDENTITY; }                         \
+    const char* TypeName() const override { return QZ_TypeName; }                    \
+    bool ContainerDerivesFrom(const char* name) override;                            \
+    NAME& operator*() { return *this; }                                              \
+  };
+#include "stdlib/propmodels.def"
+#undef QZ_HOST_MODEL
+
+// A connection between two ports: no members of its own.
+class QZHOST_API QZ_CONNECTION : public QZ_ModelType {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_CONNECTION";
+  QZ_CONNECTION(bool construct, QZ_Container* owner);
+  explicit QZ_CONNECTION(bool construct) : QZ_CONNECTION(construct, nullptr) {}
+  ~QZ_CONNECTION() override;
+  const char* TypeName() const override;
+  QZ_CONNECTION& operator*() { return *this; }
+};
+
+// The electrolyte chemistry that stages share by name: no members here.
+class QZHOST_API QZ_CHEMISTRY : public QZ_GENERICSTRUCTURE {
+ public:
+  static constexpr const char* QZ_TypeName = "QZ_CHEMISTRY";
+  QZ_CHEMISTRY(bool construct, QZ_Container* owner);
+  explicit QZ_CHEMISTRY(bool construct) : QZ_CHEMISTRY(construct, nullptr) {}
+  ~QZ_CHEMISTRY() override;
+  static const char* QZ_ContainerId();
+  const char* TypeName() const override;
+  bool ContainerDerivesFrom(const char* name) override;
+  QZ_CHEMISTRY& operator*() { return *this; }
+};
+
