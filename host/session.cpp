@@ -306,14 +306,19 @@ void Flowsheet::Impl::Link(Block& block) {
 void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
                                  std::vector<std::string>& problems) {
   if (!c->AsLinkHolder()) return;
-  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
-    std::string error;
-    if (LinkExternal(*link, error)) return;
+  // A link that cannot be made stops the block, or is left unlinked with a
+  // warning when the block runs so.
+  auto cannot = [&](const std::string& error) {
     if (!block.leaveUnlinked)
       problems.push_back(error);
     else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), error) ==
              block.unlinkedLinks.end())
       block.unlinkedLinks.push_back(error);
+  };
+  if (auto* link = dynamic_cast<QZ_ExternalBase*>(c)) {
+    std::string error;
+    if (LinkExternal(*link, error)) return;
+    cannot(error);
   } else if (auto* selector = dynamic_cast<QZ_VirtualBase*>(c)) {
     if (selector->VirtualLink()) return;
     std::string what = std::string("selector ") + selector->Name();
@@ -338,12 +343,12 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     if (designation.empty())
-      problems.push_back(what + " designates no structure");
+      cannot(what + " designates no structure");
     else if (it == structures.end())
-      problems.push_back(what + ": the flowsheet has no structure " + designation);
+      cannot(what + ": the flowsheet has no structure " + designation);
     else if (!ref->CheckCompatibleStructureType(it->second))
-      problems.push_back(what + ": structure " + designation + " is not a structure of " +
-                         ref->TypeName());
+      cannot(what + ": structure " + designation + " is not a structure of " +
+             ref->TypeName());
     else
       ref->SetResolution(it->second);
   }
