@@ -177,6 +177,7 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
+  void LinkGlobal(Block& block, QZ_Containable* c);
   void LinkHolder(Block& block, QZ_Containable* c, std::vector<std::string>& problems);
   void LinkHolders(Block& block, std::vector<std::string>& problems) {
     ForEachProperty(*block.model, [&](QZ_Containable* c) { LinkHolder(block, c, problems); });
@@ -200,6 +201,10 @@ struct Flowsheet::Impl {
   bool Dimension(Block& b, QZ_ModelType& m) {
     ModelRecord& r = RecordOf(b, &m);
     std::vector<std::string> problems;
+    // A model made during the run (an array's element) links its globals now.
+    for (int i = 0; i < m.PropertyCount(); ++i) LinkGlobal(b, m.Property(i));
+    for (auto& u : unlinked) problems.push_back(u);
+    unlinked.clear();
     for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
     for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
     if (!problems.empty()) return false;
@@ -269,37 +274,39 @@ struct Flowsheet::Impl {
 };
 
 void Flowsheet::Impl::Link(Block& block) {
-  ForEachProperty(*block.model, [&](QZ_Containable* c) {
-    auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
-    if (!holder || holder->GlobalLink()) return;
-    std::string name = holder->Name();
-    auto it = globals.find(name);
-    if (it == globals.end()) {
-      QZ_VarParamProp* global = holder->NewGlobalInstance();
-      if (!global) {
-        unlinked.push_back(block.name + ": global " + name + " could not be created");
-        return;
-      }
-      global->SetIdentity(nullptr, name.c_str(), holder->Description(), nullptr, 0);
-      globals.emplace(name, global);
-      holder->SetGlobalLink(global);
+  ForEachProperty(*block.model, [&](QZ_Containable* c) { LinkGlobal(block, c); });
+}
+
+void Flowsheet::Impl::LinkGlobal(Block& block, QZ_Containable* c) {
+  auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
+  if (!holder || holder->GlobalLink()) return;
+  std::string name = holder->Name();
+  auto it = globals.find(name);
+  if (it == globals.end()) {
+    QZ_VarParamProp* global = holder->NewGlobalInstance();
+    if (!global) {
+      unlinked.push_back(block.name + ": global " + name + " could not be created");
       return;
     }
-    // The flowsheet has it: the member must want the same type.
-    QZ_VarParamProp* probe = holder->NewGlobalInstance();
-    if (!probe) {
-      unlinked.push_back(block.name + ": global " + name + " could not be checked");
-      return;
-    }
-    std::string want = probe->TypeName();
-    delete probe;
-    if (want != it->second->TypeName()) {
-      unlinked.push_back(block.name + ": global " + name + " is a " + it->second->TypeName() +
-                         " but the model declares a " + want);
-      return;
-    }
-    holder->SetGlobalLink(it->second);
-  });
+    global->SetIdentity(nullptr, name.c_str(), holder->Description(), nullptr, 0);
+    globals.emplace(name, global);
+    holder->SetGlobalLink(global);
+    return;
+  }
+  // The flowsheet has it: the member must want the same type.
+  QZ_VarParamProp* probe = holder->NewGlobalInstance();
+  if (!probe) {
+    unlinked.push_back(block.name + ": global " + name + " could not be checked");
+    return;
+  }
+  std::string want = probe->TypeName();
+  delete probe;
+  if (want != it->second->TypeName()) {
+    unlinked.push_back(block.name + ": global " + name + " is a " + it->second->TypeName() +
+                       " but the model declares a " + want);
+    return;
+  }
+  holder->SetGlobalLink(it->second);
 }
 
 // An external link, a selector or a structure reference not linked yet.
