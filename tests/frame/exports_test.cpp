@@ -46,7 +46,8 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
 // Every model type of the library keeps the member order: its links to
 // flowsheet-wide globals first, then its links to the enclosing model, each
 // run sorted by name without regard to case (letters taken as lower case, so
-// "A_SI" comes before "AE_BS").
+// "A_SI" comes before "AE_BS"). The column stage alone lists the global
+// FXVERSION ahead of its other globals.
 TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
   auto exports = Exports(QZMODELS_PATH);
   for (const auto& name : qzhost::ModelTypes({exports.begin(), exports.end()})) {
@@ -63,7 +64,7 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
       EXPECT_GE(kind, run) << name << ": " << p->Name() << " out of its run";
       if (kind != run) last.clear();
       run = std::max(run, kind);
-      if (kind == 2) continue;
+      if (kind == 2 || (name == "STAGE" && last.empty() && SUValue::CompareCI(p->Name(), "FXVERSION") == 0)) continue;
       EXPECT_LT(SUValue::CompareCI(last.c_str(), p->Name()), 0)
           << name << ": " << last << " before " << p->Name();
       last = p->Name();

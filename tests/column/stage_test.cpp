@@ -1,0 +1,414 @@
+// The column stage, driven through its exported factory: its members, the
+// selection of its sub-models, its assignments and its numeric helpers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "column/stage.h"
+#include "host/memory.h"
+#include "tests/column/column_support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+struct Stage {
+  Sheet s;
+  std::string error;
+  explicit Stage(const Settings& settings = {}, V components = {"A", "B", "C"}) {
+    s.Add(Models(), "STAGE", "S");
+    s.Components("S", components);
+    // No chemistry is named: the stage runs with its chemistry reference
+    // left unlinked.
+    EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("S", error)) << error;
+    for (const auto& [path, value] : settings) s.Set("S", path, value);
+  }
+  qzhost::ModelRecord& r() { return s.Record("S"); }
+  QZ_STAGE& model() { return *dynamic_cast<QZ_STAGE*>(r().model); }
+  void Connect(const std::string& port, V names = {}) {
+    std::vector<qzhost::Flowsheet::Connection> c;
+    for (auto& n : names) c.push_back({n, {}});
+    ASSERT_TRUE(s.Flowsheet().Connect("S", port, c, error)) << error;
+  }
+  // The assignment lines of the last round with ordinals from..to.
+  V Assigned(int from, int to) {
+    V out;
+    for (const auto& a : r().assignments)
+      if (a.ordinal >= from && a.ordinal <= to)
+        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
+                      "=" + a.value.Text());
+    return out;
+  }
+  // The ordinals of the last round, each once, in order.
+  std::vector<int> Ordinals(int from, int to) {
+    std::vector<int> out;
+    for (const auto& a : r().assignments)
+      if (a.ordinal >= from && a.ordinal <= to &&
+          std::find(out.begin(), out.end(), a.ordinal) == out.end())
+        out.push_back(a.ordinal);
+    return out;
+  }
+  // The arrays whose internal set has its one element now, after both
+  // sizings of the last round.
+  V Made() {
+    V out;
+    for (const auto& a : r().assignments) {
+      if (a.ordinal < 40 || a.ordinal > 63) continue;
+      std::string name = qzhost::PathOf(a.target, r().model);
+      if (std::string(static_cast<QZ_Set*>(a.target)->CurrentValue().Text()) == "{1}")
+        out.push_back(name.substr(3, name.size() - 3 - 5));  // QZ_<ARRAY>_SET1
+    }
+    return out;
+  }
+};
+
+TEST(Stage, RegistersItsPropertiesInOrder) {
+  Stage t;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  V lines = qztest::PropertyLines(*t.r().model);
+  ASSERT_EQ(lines.size(), 422u);
+  // Both member lists: the first globals, the one global out of sort, the
+  // internal sets before their arrays, the last members.
+  EXPECT_EQ(lines[0], "FXVERSION|QZ_Global|-");
+  EXPECT_EQ(lines[1], "DEL_PL|QZ_Global|-");
+  EXPECT_EQ(lines[7], "F_MAX|QZ_Global|Flow rate upper limit (kmol/hr)");
+  EXPECT_EQ(lines[19], "TAMB|QZ_Global|Ambient Temperature");
+  EXPECT_EQ(lines[33], "ZERO|QZ_Global|-");
+  EXPECT_EQ(lines[34], "TIMESCALER|QZ_TIMESCALERPARAMETER|-");
+  EXPECT_EQ(lines[43], "SCOPT|QZ_SCOPTTYPE_STAGE|Subcooling option");
+  EXPECT_EQ(lines[62], "LHOLDBASIS|QZ_HOLDUPBASIS_STAGE|-");
+  EXPECT_EQ(lines[93], "Q|QZ_ENTHFLOW|Actual duty ");
+  EXPECT_EQ(lines[230], "COEF|QZ_ARRAY_SI<QZ_NOTYPE,QZ_NOTYPE>|Stoiciometric coefficient");
+  EXPECT_EQ(lines[239], "QZ_INTV_SET1|QZ_INTEGERSET|-");
+  EXPECT_EQ(lines[240], "INTV|QZ_ARRAY_I<QZ_NOTYPE,QZ_NOTYPE>|Integer vector");
+  EXPECT_EQ(lines[366],
+            "CHEMISTRYNAME|QZ_GLOBALSTRUCTUREREFNAME<QZ_CHEMISTRY>|Name of the Global Structure "
+            "of Electrolyte Chemistry Information");
+  EXPECT_EQ(lines[367], "ISEXTERNAL|QZ_LOGICALPARAMETER|True for ExternalCondenser option in Koldex");
+  EXPECT_EQ(lines[372], "QZ_PFLASH2_SET1|QZ_INTEGERSET|-");
+  EXPECT_EQ(lines[373], "PFLASH2|QZ_ARRAY_I<QZ_PROPS_FLASH2_EXT,QZ_PROPS_FLASH2_EXT>|-");
+  EXPECT_EQ(lines[391], "PLWEDEC|QZ_ARRAY_I<QZ_PROPS_LLE,QZ_PROPS_LLE>|-");
+  EXPECT_EQ(lines[419], "PFLASH2WON|QZ_ARRAY_IS<QZ_PROPS_FLASH2W,QZ_PROPS_FLASH2W>|-");
+  EXPECT_EQ(lines[420], "DISTV|QZ_CONNECTION|-");
+  EXPECT_EQ(lines[421], "DISTL|QZ_CONNECTION|-");
+  // Every internal set just before its array.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string name = lines[i].substr(0, lines[i].find('|'));
+    if (name.rfind("QZ_", 0) != 0) continue;
+    std::string array = name.substr(3, name.size() - 3 - 5);
+    ASSERT_LT(i + 1, lines.size());
+    EXPECT_EQ(lines[i + 1].substr(0, lines[i + 1].find('|')), array) << name;
+  }
+}
+
+TEST(Stage, PortsTakeTheirTypesAndPeflash2ItsMap) {
+  Stage t;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  std::map<std::string, std::pair<int, int>> ports;  // kind, direction
+  const QZ_ModelType& m = *t.r().model;
+  for (int i = 0; i < m.PropertyCount(); ++i) {
+    const QZ_Containable* p = m.Property(i);
+    if (p->HostPortKind() >= 0) ports[p->Name()] = {p->HostPortKind(), p->Direction()};
+    if (std::string(p->Name()) == "PEFLASH2")
+      EXPECT_EQ(p->ExternalsMapNames(), V{"GEN"});
+    else
+      EXPECT_TRUE(p->ExternalsMapNames().empty()) << p->Name();
+  }
+  const std::map<std::string, std::pair<int, int>> want = {
+      {"VAPDRAW", {0, 8}}, {"LIQDRAW", {0, 8}}, {"LIQ1DRAW", {0, 8}}, {"LIQ2DRAW", {0, 8}},
+      {"RELIEF", {0, 8}},  {"FAB", {0, 4}},     {"FON", {0, 4}},      {"LIQIN", {0, 4}},
+      {"LIQOUT", {0, 8}},  {"VAPIN", {0, 4}},   {"VAPOUT", {0, 8}},   {"IN_HS", {2, 4}},
+      {"OUT_HS", {2, 8}},  {"OUT_LD", {0, 8}},  {"OUT_VD", {0, 8}},
+  };
+  EXPECT_EQ(ports, want);
+}
+
+TEST(Stage, AssignsTheGlobalsTheSetsTwiceAndItsOwnOnce) {
+  Stage t;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  V globals = t.Assigned(1, 35);
+  ASSERT_EQ(globals.size(), 35u);
+  EXPECT_EQ(globals[0], "1 FXVERSION=\"10.2\"");
+  EXPECT_EQ(globals[16], "17 PI=3.141593");
+  EXPECT_EQ(globals[19], "20 TAMB=10.0");
+  EXPECT_EQ(globals[20], "21 TAMB.SPEC=Fixed");
+  EXPECT_EQ(globals[34], "35 ZERO=0.0");
+  // The 28 internal sets, sized before the stage's own assignments (the
+  // host records the first sizing), then the stage's own, each once.
+  std::vector<int> ordinals;
+  for (const auto& a : t.r().assignments)
+    if (ordinals.empty() || ordinals.back() != a.ordinal) ordinals.push_back(a.ordinal);
+  ASSERT_GE(ordinals.size(), 63u);
+  for (int k = 0; k < 63; ++k) EXPECT_EQ(ordinals[k], k + 1);
+  EXPECT_TRUE(std::is_sorted(ordinals.begin(), ordinals.end()));
+  V values = t.Assigned(64, 67);
+  EXPECT_EQ(values, (V{"64 TIMESCALER=3600.0", "65 BLOCKVERSION=\"11.1\"", "66 LATESTVERSION=11",
+                       "67 MJ_TO_GJ=0.001"}));
+  for (int ordinal : {170, 171, 172, 173, 174}) {
+    V split = t.Assigned(ordinal, ordinal);
+    ASSERT_EQ(split.size(), 3u) << ordinal;
+    for (const auto& line : split) EXPECT_NE(line.find("=0.333333"), std::string::npos) << line;
+  }
+  EXPECT_DOUBLE_EQ(t.s.Value("S", "Y(B)"), 1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(t.s.Value("S", "Z(C)"), 1.0 / 3.0);
+  // No chemistry on the list: no true components, the holdups' initial code.
+  EXPECT_EQ(t.Assigned(247, 247), V{"247 TRUECOMPS=\"No\""});
+  EXPECT_EQ(t.Assigned(248, 248).size(), 3u);
+  EXPECT_TRUE(t.Assigned(249, 250).empty());
+  EXPECT_STREQ(t.s.Flowsheet().Find("S", "TRUECOMPS")->String(), "No");
+}
+
+struct Selection {
+  const char* what;
+  Settings settings;
+  V made;  // the arrays whose internal set has its element
+};
+
+TEST(Stage, TheOptionsSelectTheSubModels) {
+  const V flash2 = {"PFLASH2", "PFLASH2AB", "PFLASH2ON"};
+  auto with = [](V a, const V& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    return a;
+  };
+  const std::vector<Selection> cases = {
+      {"defaults", {}, flash2},
+      {"liquid only", {{"VALIDPHASES", "Liquid-Only"}}, {}},
+      {"two liquids, any case", {{"VALIDPHASES", "vapor-liquid-liquid"}},
+       {"PFLASH3", "PFLASH3AB", "PFLASH3ON"}},
+      {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       {"PFLASH2W", "PFLASH2WAB", "PFLASH2WON"}},
+      {"true components", {{"TRUECOMPS", "Yes"}}, {"PEFLASH2", "PEFLASH2AB", "PEFLASH2ON"}},
+      {"subcooled", {{"SCOPT", "Reflux"}}, with(flash2, {"PLIQSUB"})},
+      {"subcooled true components", {{"SCOPT", "Reflux-and-Distillate"}, {"TRUECOMPS", "YES"}},
+       {"PEFLASH2", "PEFLASH2AB", "PEFLASH2ON", "PELIQSUB"}},
+      {"subcooled two liquids on the decanter stage",
+       {{"SCOPT", "Reflux"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"DECONE", "1"}},
+       {"PFLASH3", "PFLASH3AB", "PFLASH3ON", "PLLESUB"}},
+      {"subcooled free water", {{"SCOPT", "Reflux"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       {"PFLASH2W", "PFLASH2WAB", "PFLASH2WON", "PLWESUB"}},
+      {"decanter, two liquids", {{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+       {"PFLASH3", "PFLASH3AB", "PFLASH3ON", "PLLEDEC"}},
+      {"decanter, free water", {{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       {"PFLASH2W", "PFLASH2WAB", "PFLASH2WON", "PLWEDEC"}},
+      {"simple tray flooding", {{"FLOOD_CALC", "Yes"}}, with(flash2, {"TRAY_FLOOD"})},
+      {"simple tray flooding with a feed", {{"FLOOD_CALC", "Yes"}, {"ONS", "F1"}},
+       with(flash2, {"PVAPHYT", "TRAY_FLOOD"})},
+      {"packing flooding", {{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}}, with(flash2, {"PACK_FLOOD"})},
+      {"flooding on another stage type", {{"FLOOD_CALC", "Yes"}, {"STAGETYPE", "1"}}, flash2},
+      {"hydraulics without feeds", {{"NHYPASS", "3"}}, flash2},
+      {"hydraulics with feeds", {{"NHYPASS", "3"}, {"ONS", "F1,F2"}}, with(flash2, {"PVAPHYT"})},
+      {"hydraulics on stage type 2", {{"NHYPASS", "3"}, {"ONS", "F1"}, {"STAGETYPE", "2"}}, flash2},
+      {"power law", {{"NR", "2"}}, with(flash2, {"POW"})},
+      {"user routine", {{"NR", "2"}, {"RTYPE", "USER"}}, flash2},
+      {"user kinetics", {{"NR", "2"}, {"RTYPE", "USERREACTION"}}, with(flash2, {"USR"})},
+      {"no reactions", {{"NR", "0"}, {"RTYPE", "USERREACTION"}}, flash2},
+      {"feeds above", {{"ABOVES", "F1"}}, with(flash2, {"PVAPOUT"})},
+  };
+  for (const Selection& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    V made = t.Made();
+    std::sort(made.begin(), made.end());
+    V want = c.made;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(made, want);
+    // The host made exactly the elements the sets call for.
+    for (const char* array : {"TRAY_FLOOD", "PACK_FLOOD", "POW", "USR", "PFLASH2", "PEFLASH2"}) {
+      bool listed = std::find(want.begin(), want.end(), array) != want.end();
+      EXPECT_EQ(t.s.Flowsheet().Record("S", std::string(array) + "(1)") != nullptr, listed)
+          << array;
+    }
+  }
+}
+
+TEST(Stage, WorkspaceSetsTakeTheirSizes) {
+  Stage t(Settings{{"NINT", "3"}, {"NREALB", "2"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  V sets = t.Assigned(36, 39);
+  EXPECT_EQ(sets, (V{"36 QZ_INTV_SET1={1,2,3}", "37 QZ_REALV_SET1={}", "38 QZ_INTBV_SET1={}",
+                     "39 QZ_REALBV_SET1={1,2}"}));
+  EXPECT_EQ(t.Assigned(183, 183).size(), 3u);
+  EXPECT_EQ(t.Assigned(186, 186).size(), 2u);
+}
+
+TEST(Stage, HandsTheFloodingMethodToItsPackedStage) {
+  Stage t(Settings{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"PACK_FLOOD_CALC_METH", "Kister-Gill"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(283, 284), V{"284 PACK_FLOOD(1).FLOOD_CALC_METH=\"Kister-Gill\""});
+  ASSERT_NE(t.s.Flowsheet().Record("S", "PACK_FLOOD(1)"), nullptr);
+  EXPECT_EQ(t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)"), nullptr);
+  EXPECT_STREQ(t.s.Flowsheet().Find("S", "PACK_FLOOD(1).FLOOD_CALC_METH")->String(),
+               "Kister-Gill");
+}
+
+TEST(Stage, HandsTheBlockToItsUserKinetics) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    std::vector<int> ordinals;
+    const char* nrty;  // the element's phase type, or null
+  };
+  for (const Case& c : std::vector<Case>{
+           {"two liquids", {{"NR", "2"}, {"RTYPE", "USERREACTION"},
+                            {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {286, 287, 288, 290}, "3"},
+           {"vapour and liquid", {{"NR", "1"}, {"RTYPE", "userreaction"}}, {286, 287, 288, 289},
+            "2"},
+           {"negative count", {{"NR", "-1"}, {"RTYPE", "USERREACTION"}}, {286, 287}, nullptr},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(t.Ordinals(279, 290), c.ordinals);
+    EXPECT_STREQ(t.s.Flowsheet().Find("S", "USR(1).MODTYPE")->String(), "KOLDEX");
+    if (c.nrty)
+      EXPECT_EQ(t.Assigned(289, 290).back(), std::string(c.ordinals.back() == 290 ? "290" : "289") +
+                                                 " USR(1).NRTY=" + c.nrty);
+  }
+}
+
+TEST(Stage, TheHeatOptionSpecifiesTheDuty) {
+  struct Case {
+    const char* option;
+    V lines;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Constant duty", {"291 QR.SPEC=Fixed"}},
+           {"LMTD", {"293 QR.SPEC=Free"}},
+           {"Dynamic", {"296 QR.SPEC=Free", "297 TMED_OUT.SPEC=Initial"}},
+       }) {
+    SCOPED_TRACE(c.option);
+    Stage t(Settings{{"HEATOPT", c.option}});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(t.Assigned(291, 298), c.lines);
+  }
+  // A heat stream in, none out: the duty is free after the option's code.
+  Stage t;
+  t.Connect("IN_HS", {"H1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(291, 298), (V{"291 QR.SPEC=Fixed", "298 QR.SPEC=Free"}));
+}
+
+TEST(Stage, TheExternalCondenserResetsTheBlock) {
+  Stage t(Settings{{"ISEXTERNAL", "true"}});
+  t.Connect("OUT_VD");
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(254, 256),
+            (V{"254 BLOCKID=\"\"", "255 BLOCKVERSION=\"\"", "256 LIQUIDHEAD=\"No\""}));
+  EXPECT_EQ(t.Assigned(270, 270), V{"270 STAGETYPE=1"});
+  EXPECT_EQ(t.Assigned(275, 275), V{});
+  EXPECT_STREQ(t.s.Flowsheet().Find("S", "DISTL_NAME")->String(), "distl");
+  EXPECT_EQ(t.Ordinals(257, 272).size(), 16u);
+}
+
+TEST(Stage, FeedsAboveTakeTheirStartingValues) {
+  Stage t;
+  t.Connect("FAB", {"F1", "F2"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(191, 191), V{"191 ABOVES={\"F1\",\"F2\"}"});
+  for (int ordinal : {192, 193, 198, 199, 200}) EXPECT_EQ(t.Assigned(ordinal, ordinal).size(), 6u);
+  V bounds = t.Assigned(194, 195);
+  EXPECT_EQ(bounds, (V{"194 T_ABC(F1).UPPER=9726.85", "194 T_ABC(F2).UPPER=9726.85",
+                       "195 T_ABC(F1).LOWER=-253.15", "195 T_ABC(F2).LOWER=-253.15"}));
+}
+
+TEST(Stage, MinHelpersTakeTheLeastOrTestOnePanel) {
+  Stage t(Settings{{"NHYPASS", "3"}, {"HT", "1.0"}, {"LF_DC", "1.0"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.s.State("S", "HT_BACKUPM(1)", 3.0);
+  t.s.State("S", "HT_BACKUPM(2)", 1.0);
+  t.s.State("S", "HT_BACKUPM(3)", 1.0);
+  for (const char* weir : {"HT_WEIRM(1)", "HT_WEIRM(2)", "HT_WEIRM(3)"}) t.s.State("S", weir, 0.0);
+  QZ_STAGE& m = t.model();
+  QZ_IntegerSetIter it(QZ_IntSetValue(1, 3));
+  const double none = std::numeric_limits<double>::max();
+  struct Case {
+    int k;
+    double x;
+    double want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {-1, 0.0, 1.0}, {1, 1.0, 1.0}, {2, 1.0, 1.0}, {0, 1.0, 0.0}, {3, 1.0, none},
+           {-2, 1.0, none}}) {
+    EXPECT_EQ(m.Min000000002D63F7A0(it, c.k, c.x), c.want) << c.k;
+    // Over HT + HT_WEIRM(j), with no weir: the same quotients.
+    EXPECT_EQ(m.Min000000002D642BE0(it, c.k, c.x), c.want) << c.k;
+  }
+}
+
+TEST(Stage, SigmaHelpersSumTheirSets) {
+  Stage t(Settings{{"ABOVES", "F1,F2"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.s.State("S", "MC(A)", 1.0);
+  t.s.State("S", "MC(B)", 2.0);
+  t.s.State("S", "MC(C)", 4.0);
+  t.s.State("S", "FV_AB(F1)", 3.0);
+  t.s.State("S", "FV_AB(F2)", 5.0);
+  t.s.State("S", "Y_AB(B,F1)", 0.5);
+  t.s.State("S", "Y_AB(B,F2)", 0.25);
+  QZ_STAGE& m = t.model();
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024BB0D70(), 7.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D676560(), 8.0);
+  QZ_StringSetIter i(QZ_StrSetValue("B\""));
+  ASSERT_TRUE(i.Next());
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D677BE0(i), 3.0 * 0.5 + 5.0 * 0.25);
+  const double eps = 1e-5;
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D6780A0(i), (3.0 + eps) * 0.5 + (5.0 + eps) * 0.25);
+  // A member that takes i without reading it; an empty set gives 0.
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D6772E0(i), 8.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D601520(), 0.0);
+}
+
+TEST(Stage, OptionTypes) {
+  Stage t;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  QZ_STAGE& m = t.model();
+  QZ_Containable* valid = m.LHOLDBASIS.FindPropertyById(1);
+  ASSERT_NE(valid, nullptr);
+  EXPECT_STREQ(valid->Name(), "VALID");
+  EXPECT_EQ(m.LHOLDBASIS.FindProperty("valid"), valid);
+  EXPECT_EQ(v(m.LHOLDBASIS), 1);
+  EXPECT_STREQ(v(m.SCOPT), "None");
+  EXPECT_STREQ(v(m.RTYPE), "POWERLAW");
+  EXPECT_STREQ(v(m.FLOWOPT), "Adjacent");
+}
+
+TEST(Stage, ReleasingAStageWithEveryElementReturnsEveryBlock) {
+  auto before = qzhost::Allocator();
+  {
+    Stage t(Settings{{"FLOOD_CALC", "Yes"}, {"NR", "1"}, {"ONS", "F1"}, {"ABOVES", "F2"},
+             {"SCOPT", "Reflux"}, {"DECONE", "1"}, {"NINT", "2"}});
+    t.Connect("FON", {"F1"});
+    t.Connect("LIQDRAW", {"D1"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_NE(t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)"), nullptr);
+    EXPECT_NE(t.s.Flowsheet().Record("S", "POW(1)"), nullptr);
+  }
+  auto after = qzhost::Allocator();
+  EXPECT_EQ(after.liveBlocks, before.liveBlocks);
+  EXPECT_EQ(after.liveBytes, before.liveBytes);
+}
+
+// The sets are sized again from the values the stage's own assignments
+// leave: the external condenser makes the stage a type 1 stage, which has
+// no simple-tray flooding.
+TEST(Stage, TheSecondSizingFollowsTheStagesOwnAssignments) {
+  Stage t(Settings{{"ISEXTERNAL", "true"}, {"FLOOD_CALC", "Yes"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(270, 270), V{"270 STAGETYPE=1"});
+  V made = t.Made();
+  EXPECT_EQ(std::count(made.begin(), made.end(), "TRAY_FLOOD"), 0);
+  EXPECT_EQ(t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)"), nullptr);
+}
+
+}  // namespace
