@@ -348,7 +348,8 @@ decltype(auto) Target(T& t) {
 // value).
 class QZ_EXPORT Assigner {
  public:
-  Assigner(int context, int level) : m_context(context), m_level(level) {}
+  Assigner(int context, int level, QZ_ModelType* model = nullptr)
+      : m_context(context), m_level(level), m_model(model) {}
 
   template <class T, class V>
   void operator()(int ordinal, T&& target, V&& value) {
@@ -377,6 +378,14 @@ class QZ_EXPORT Assigner {
     }
   }
 
+  // Joins two ports of the model (an unnamed connection): connect(ordinal,
+  // first, second).
+  template <class A, class B>
+  void connect(int ordinal, A& first, B& second) {
+    m_model->Connection(QZ_Value(true, m_context, m_level, ordinal), nullptr, Target(first),
+                        Target(second));
+  }
+
   template <class T, class V>
   void fix(int specOrdinal, int valueOrdinal, T& target, V&& value) {
     (*this)(specOrdinal, Target(target).SPEC(), QZ_Fixed);
@@ -386,6 +395,7 @@ class QZ_EXPORT Assigner {
  private:
   int m_context;
   int m_level;
+  QZ_ModelType* m_model;
 };
 
 // FOR over a set, in assignments and equations:
@@ -689,7 +699,7 @@ int ExecuteAssignments(M& model, int level, int context) {
   // after them from the values those gave.
   MemberWalk before(MemberWalk::SizeSets, model, context, level, 0);
   model.Members(before);
-  Assigner a{context, level};
+  Assigner a{context, level, &model};
   model.Assignments(a);
   MemberWalk after(MemberWalk::SizeSets, model, context, level, 1);
   model.Members(after);

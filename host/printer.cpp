@@ -2,6 +2,7 @@
 //
 //   property <n> <NAME> <type> dir <d>
 //   assign <ordinal> <target> = <value>
+//   connect <ordinal> <first> <second>
 //   equation <index> "<name>" group +<k>
 //     nonzeros <operands>
 //     stream <tokens>
@@ -204,9 +205,14 @@ void ShowNodes(std::ostringstream& out, const ModelRecord& r,
 
 // The assignments and equations of a record.
 void ShowWork(std::ostringstream& out, const ModelRecord& r) {
-  for (const auto& a : r.assignments)
-    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text()
-        << "\n";
+  for (const auto& a : r.assignments) {
+    if (a.second)
+      out << "connect " << a.ordinal << " " << PathOf(a.target, r.model) << " "
+          << PathOf(a.second, r.model) << "\n";
+    else
+      out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = "
+          << a.value.Text() << "\n";
+  }
   std::vector<std::string> ignored;
   auto tree = detail::BuildLayout(r, ignored);
   auto paired = detail::PairSetUp(r, ignored);

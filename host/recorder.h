@@ -21,6 +21,8 @@ std::vector<std::string> TakeStray();
 std::string Describe(const QZ_Containable* property);
 
 void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignStatus status);
+// A connection of two ports made by the model's assignments.
+void RecordConnection(QZ_VarParamProp* first, QZ_VarParamProp* second, const QZ_Value& value);
 
 // Appends a token to the stream of equation `index` (or to the condition being
 // pushed), checking that it is the equation being pushed.

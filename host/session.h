@@ -103,6 +103,7 @@ struct AssignRecord {
   int level = 0;
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
+  QZ_VarParamProp* second = nullptr;  // a connection: target joined to second
 };
 
 struct ModelRecord {
