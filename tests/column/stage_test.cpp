@@ -309,6 +309,25 @@ TEST(Stage, TheExternalCondenserResetsTheBlock) {
   EXPECT_EQ(t.Assigned(275, 275), V{});
   EXPECT_STREQ(t.s.Flowsheet().Find("S", "DISTL_NAME")->String(), "distl");
   EXPECT_EQ(t.Ordinals(257, 272).size(), 16u);
+  // Only the vapour distillate is joined: the draw multiport's connection
+  // named after the port reads connected, and so does the port.
+  EXPECT_EQ(t.Ordinals(273, 275), std::vector<int>{273});
+  EXPECT_EQ(t.Assigned(100, 100), V{"100 VAPDRAWS={\"OUT_VD\"}"});
+  QZ_STAGE& m = t.model();
+  QZ_PortType* joined = m.VAPDRAW.FindConnectionPort("OUT_VD");
+  ASSERT_NE(joined, nullptr);
+  EXPECT_TRUE(v(joined->ISCONNECTED));
+  EXPECT_TRUE(v(m.OUT_VD.ISCONNECTED));
+  EXPECT_FALSE(v(m.OUT_LD.ISCONNECTED));
+  EXPECT_EQ(m.LIQDRAW.FindConnectionPort("OUT_LD"), nullptr);
+  auto p = qztest::RunQzhost("show STAGE --components A,B --unlinked --set ISEXTERNAL=true "
+                             "--connect OUT_VD --connect OUT_LD --library \"" +
+                             std::string(QZMODELS_PATH) + "\"");
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("assign 272 VAPOUT.F.SPEC = Fixed\nconnect 273 VAPDRAW OUT_VD\n"
+                       "connect 274 LIQDRAW OUT_LD\nassign 275 DISTL_NAME = \"Out_LD\"\n"),
+            std::string::npos)
+      << p.out;
 }
 
 TEST(Stage, FeedsAboveTakeTheirStartingValues) {
