@@ -13,6 +13,7 @@
 #include "column/stage.h"
 #include "host/memory.h"
 #include "tests/column/column_support.h"
+#include "tests/column/trayflood_example.h"
 
 namespace {
 
@@ -428,6 +429,27 @@ TEST(Stage, TheSecondSizingFollowsTheStagesOwnAssignments) {
   V made = t.Made();
   EXPECT_EQ(std::count(made.begin(), made.end(), "TRAY_FLOOD"), 0);
   EXPECT_EQ(t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)"), nullptr);
+}
+
+// The stage's simple-tray flooding element, with the method the stage hands
+// it, balances at the tray of the worked example; so do the equations of
+// every element that each configuration makes pass the host's checks.
+TEST(Stage, ItsTrayFloodingElementBalancesAtTheWorkedExample) {
+  for (const char* method : {"Fair", "Kister-Haas"}) {
+    SCOPED_TRACE(method);
+    Stage t(Settings{{"FLOOD_CALC", "Yes"}, {"TRAY_FLOOD_CALC_METH", method}});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    qzhost::ModelRecord* tray = t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(t.Assigned(283, 283), V{std::string("283 TRAY_FLOOD(1).FLOOD_CALC_METH=\"") +
+                                      method + "\""});
+    EXPECT_EQ(tray->equations.size(), std::string(method) == "Fair" ? 14u : 17u);
+    qztest::Example x(std::string(method) == "Fair");
+    for (const auto& [name, value] : x.state) t.s.State("S", "TRAY_FLOOD(1)." + name, value);
+    auto residuals = qztest::Residuals(*tray);
+    ASSERT_EQ(residuals.size(), tray->equations.size());
+    for (const auto& [name, value] : residuals) EXPECT_NEAR(value, 0.0, 1e-9) << name;
+  }
 }
 
 }  // namespace
