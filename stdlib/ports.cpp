@@ -47,13 +47,15 @@ void QZ_FlowPort::SetDims() {
   QZ_GENERICPORT::SetDims();
 }
 
-QZ_TVPORT::QZ_TVPORT(bool construct, QZ_Container* owner) : QZ_FlowPort(construct, owner) {
-  if (!construct) return;
-  QZ_Containable* o = Registry();
+void QZ_ReverseFlow::RegisterReverseFlow(QZ_Containable* o) {
   VFREV.AddProperty(o, "VFREV", "Reverse-flow fraction", 0, false);
   TREV.AddProperty(o, "TREV", "Reverse-flow temperature", 0, false);
   HREV.AddProperty(o, "HREV", "Reverse-flow molar enthalpy", 0, false);
   ZREV.AddProperty(o, "ZREV", "Reverse-flow mole fractions", 0, false);
+}
+
+QZ_TVPORT::QZ_TVPORT(bool construct, QZ_Container* owner) : QZ_FlowPort(construct, owner) {
+  if (construct) RegisterReverseFlow(Registry());
 }
 QZ_TVPORT::~QZ_TVPORT() = default;
 const char* QZ_TVPORT::TypeName() const { return QZ_TypeName; }
@@ -112,12 +114,7 @@ const char* QZ_MATERIALPORT::TypeName() const { return QZ_TypeName; }
 
 QZ_MATERIALPORTREV::QZ_MATERIALPORTREV(bool construct, QZ_Container* owner)
     : QZ_MATERIALPORT(construct, owner) {
-  if (!construct) return;
-  QZ_Containable* o = Registry();
-  VFREV.AddProperty(o, "VFREV", "Reverse-flow fraction", 0, false);
-  TREV.AddProperty(o, "TREV", "Reverse-flow temperature", 0, false);
-  HREV.AddProperty(o, "HREV", "Reverse-flow molar enthalpy", 0, false);
-  ZREV.AddProperty(o, "ZREV", "Reverse-flow mole fractions", 0, false);
+  if (construct) RegisterReverseFlow(Registry());
 }
 QZ_MATERIALPORTREV::~QZ_MATERIALPORTREV() = default;
 const char* QZ_MATERIALPORTREV::TypeName() const { return QZ_TypeName; }

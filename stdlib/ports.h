@@ -48,20 +48,27 @@ class QZHOST_API QZ_FlowPort : public QZ_GENERICPORT {
   QZ_Containable* Registry();
 };
 
+// The values a reverse flow carries back, held apart from the forward ones:
+// VFREV, TREV, HREV and ZREV (over the port's component list), registered
+// after the port's own.
+struct QZHOST_API QZ_ReverseFlow {
+  QZ_FRACTION VFREV{true};
+  QZ_TEMPERATURE TREV{true};
+  QZ_ENTH_MOL HREV{true};
+  QZ_HostArrayS<QZ_MOLEFRACTION> ZREV;
+
+  void RegisterReverseFlow(QZ_Containable* owner);
+};
+
 // The forward values and, held apart, the reverse-direction ones: the port
 // of a connection of QZ_QZ_MITVPORT.
-class QZHOST_API QZ_TVPORT : public QZ_FlowPort {
+class QZHOST_API QZ_TVPORT : public QZ_FlowPort, public QZ_ReverseFlow {
  public:
   static constexpr const char* QZ_TypeName = "QZ_TVPORT";
   QZ_TVPORT(bool construct, QZ_Container* owner);
   ~QZ_TVPORT() override;
   const char* TypeName() const override;
   void SetDims() override;
-
-  QZ_FRACTION VFREV{true};
-  QZ_TEMPERATURE TREV{true};
-  QZ_ENTH_MOL HREV{true};
-  QZ_HostArrayS<QZ_MOLEFRACTION> ZREV;
 };
 
 // The standard library's material port: the forward values and the fraction
@@ -80,7 +87,7 @@ class QZHOST_API QZ_MATERIALPORT : public QZ_FlowPort {
 
 // The reversible material port: the material port, then the values a
 // reverse flow carries back.
-class QZHOST_API QZ_MATERIALPORTREV : public QZ_MATERIALPORT {
+class QZHOST_API QZ_MATERIALPORTREV : public QZ_MATERIALPORT, public QZ_ReverseFlow {
  public:
   static constexpr const char* QZ_TypeName = "QZ_MATERIALPORTREV";
   QZ_MATERIALPORTREV(bool construct, QZ_Container* owner);
@@ -89,11 +96,6 @@ class QZHOST_API QZ_MATERIALPORTREV : public QZ_MATERIALPORT {
   const char* TypeName() const override;
   void SetDims() override;
   QZ_MATERIALPORTREV& operator*() { return *this; }
-
-  QZ_FRACTION VFREV{true};
-  QZ_TEMPERATURE TREV{true};
-  QZ_ENTH_MOL HREV{true};
-  QZ_HostArrayS<QZ_MOLEFRACTION> ZREV;
 };
 
 // The reversible port with the reverse flow's own variable after it.
