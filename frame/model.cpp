@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/session.h"
+
 namespace qz::frame {
 
 bool SameIdentity(const char* id, const char* name) { return ::Is(name, id); }
@@ -196,6 +198,54 @@ void Walker::Equation(Name name, ex::E e) {
     m_model.AddEquation(n.text, m_count, m_group);
     Stream s(m_x, *m_p, *m_q, m_count - 1);
     ex::Walk(e, s);
+  }
+}
+
+namespace {
+
+// A variable or parameter of a port, as an operand.
+struct PortVariable {
+  QZ_VarParam* v;
+  QZ_VarParam& operator*() const { return *v; }
+};
+
+// The port that stands for `end` in a connection with `other`.
+QZ_ModelType& ConnectionEnd(QZ_ModelType& model, QZ_ModelType& end, QZ_ModelType& other,
+                            const char* label) {
+  auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(&end);
+  if (!multiport) return end;
+  std::string name = qzhost::PathOf(&other, &model);
+  if (QZ_PortType* port = multiport->FindConnectionPort(name.c_str())) return *port;
+  throw std::logic_error(std::string("connection ") + label + ": " +
+                         qzhost::PathOf(&end, &model) + " has no connection " + name);
+}
+
+}  // namespace
+
+void Walker::connect(Name label, QZ_ModelType& first, QZ_ModelType& second) {
+  NameText name(label, "QZ_Eqn");
+  QZ_ModelType& a = ConnectionEnd(m_model, first, second, name.text);
+  QZ_ModelType& b = ConnectionEnd(m_model, second, first, name.text);
+  for (int i = 0; i < a.PropertyCount(); ++i) {
+    QZ_Containable* p = a.Property(i);
+    QZ_Containable* q = b.FindProperty(p->Name());
+    if (!q) continue;
+    auto* x = dynamic_cast<QZ_VarParam*>(p);
+    auto* y = dynamic_cast<QZ_VarParam*>(q);
+    if (x && y) {
+      Equation(label, ex::Lift(PortVariable{x} - PortVariable{y}));
+      continue;
+    }
+    QZ_Matrix* xs = p->AsMatrix();
+    QZ_Matrix* ys = q->AsMatrix();
+    if (!xs || !ys || xs->Arity() != 1 || !xs->DimensionSet(0) || !ys->DimensionSet(0)) continue;
+    QZ_SetValue shared = Intersect(v(*xs->DimensionSet(0)), v(*ys->DimensionSet(0)));
+    QZ_StringSetIter it(shared);
+    while (it.Next()) {
+      auto* xe = dynamic_cast<QZ_VarParam*>(xs->ElementByKey(it.String()));
+      auto* ye = dynamic_cast<QZ_VarParam*>(ys->ElementByKey(it.String()));
+      if (xe && ye) Equation(label, ex::Lift(PortVariable{xe} - PortVariable{ye}));
+    }
   }
 }
 

@@ -624,6 +624,13 @@ class QZ_EXPORT Walker {
     }
   }
 
+  // A connection statement: joins two ports of the model (a multiport end
+  // stands for its connection named after the other end's path) with one
+  // equation named `label` per variable both ends carry, first's less
+  // second's, in first's order; an array's elements over the indices both
+  // ends have.
+  void connect(Name label, QZ_ModelType& first, QZ_ModelType& second);
+
   Mode mode() const { return m_mode; }
   // The number of equations so far (the model's count, its base's included).
   int count() const { return m_count; }
