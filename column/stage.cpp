@@ -19,8 +19,9 @@ void QZ_STAGE::Assignments(Assigner& a) {
 #include "column/stage/assignments.inc"
 }
 
-// The stage's equations come with its equation statements.
-void QZ_STAGE::Equations(Walker&) {}
+void QZ_STAGE::Equations(Walker& w) {
+#include "column/stage/equations1.inc"
+}
 
 QZ_DEFINE_MODEL(STAGE, "Model STAGE\tV11")
 

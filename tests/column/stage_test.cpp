@@ -452,4 +452,65 @@ TEST(Stage, ItsTrayFloodingElementBalancesAtTheWorkedExample) {
   }
 }
 
+// The external condenser's link and the total holdup: the first two
+// statements, by option and connection.
+TEST(StageEquations, TheExternalCondenserLinkAndTheTotalHoldup) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    V connected;
+    V names;
+  };
+  const V draw = {"F", "Z(A)", "Z(B)", "T", "P", "H", "V", "FRAC"};
+  auto joined = [&](const char* label, V names) {
+    names.insert(names.end(), draw.size(), label);
+    return names;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"no external condenser", {}, {"OUT_VD", "OUT_LD"}, {"QZ_Eqn3"}},
+           {"external, nothing joined", {{"ISEXTERNAL", "true"}}, {},
+            {"QZ_Eqn1", "QZ_Eqn2", "QZ_Eqn3"}},
+           {"external, liquid distillate", {{"ISEXTERNAL", "true"}}, {"OUT_LD"},
+            [&] { V n = joined("distl0", {"QZ_Eqn1", "QZ_Eqn2"}); n.push_back("QZ_Eqn3"); return n; }()},
+           {"external, both", {{"ISEXTERNAL", "true"}}, {"OUT_LD", "OUT_VD"},
+            [&] {
+              V n = joined("distl0", joined("distv0", {"QZ_Eqn1", "QZ_Eqn2"}));
+              n.push_back("QZ_Eqn3");
+              return n;
+            }()},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings, {"A", "B"});
+    for (const auto& port : c.connected) t.Connect(port);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(qztest::EquationNames(t.r()), c.names);
+    std::vector<int> groups = qztest::EquationGroups(t.r());
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) EXPECT_EQ(groups[i], 1) << i;
+    EXPECT_EQ(groups.back(), 2);
+  }
+  Stage t(Settings{{"ISEXTERNAL", "true"}}, {"A", "B"});
+  t.Connect("OUT_LD");
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  const auto& r = t.r();
+  auto text = [&](const std::string& name, std::size_t k = 0) {
+    return qztest::Text(r, qztest::Equations(r, name).at(k)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn1"), "[20] FV_INP VAPIN.FREV");
+  EXPECT_EQ(text("QZ_Eqn2"), "[19] -1.0 [21] RHOVIN VAPIN.V");
+  EXPECT_EQ(text("QZ_Eqn3"), "[20] M [44] MC(A) MC(B) [0]");
+  EXPECT_EQ(text("distl0", 1), "[20] LIQDRAW.CONNECTION(OUT_LD).Z(A) OUT_LD.Z(A)");
+  EXPECT_EQ(qztest::NonZeros(r, *qztest::Equations(r, "QZ_Eqn3")[0]), (V{"M", "MC(A)", "MC(B)"}));
+  // At a state where the holdups add up, the holdup balance vanishes; and
+  // so do the inlet vapour's ties where its density is the reciprocal of
+  // its molar volume.
+  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
+           {"MC(A)", 2.5}, {"MC(B)", 1.5}, {"M", 4.0}, {"VAPIN.V", 25.0}, {"RHOVIN", 0.04},
+           {"VAPIN.FREV", 12.0}, {"FV_INP", 12.0}})
+    t.s.State("S", path, value);
+  for (const auto& [name, value] : qztest::Residuals(r))
+    if (name.rfind("QZ_Eqn", 0) == 0) EXPECT_NEAR(value, 0.0, 1e-12) << name;
+  t.s.State("S", "M", 4.5);
+  EXPECT_NEAR(qztest::Residuals(r).back().second, 0.5, 1e-12);
+}
+
 }  // namespace
