@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
@@ -483,10 +484,15 @@ TEST(StageEquations, TheExternalCondenserLinkAndTheTotalHoldup) {
     Stage t(c.settings, {"A", "B"});
     for (const auto& port : c.connected) t.Connect(port);
     ASSERT_TRUE(t.s.Run()) << t.s.Errors();
-    EXPECT_EQ(qztest::EquationNames(t.r()), c.names);
+    // The first two groups: the link's equations in +1, the holdup in +2.
+    V all = qztest::EquationNames(t.r());
     std::vector<int> groups = qztest::EquationGroups(t.r());
-    for (std::size_t i = 0; i + 1 < groups.size(); ++i) EXPECT_EQ(groups[i], 1) << i;
-    EXPECT_EQ(groups.back(), 2);
+    V names;
+    for (std::size_t i = 0; i < all.size() && groups[i] <= 2; ++i) {
+      names.push_back(all[i]);
+      EXPECT_EQ(groups[i], all[i] == "QZ_Eqn3" ? 2 : 1) << i;
+    }
+    EXPECT_EQ(names, c.names);
   }
   Stage t(Settings{{"ISEXTERNAL", "true"}}, {"A", "B"});
   t.Connect("OUT_LD");
@@ -507,10 +513,101 @@ TEST(StageEquations, TheExternalCondenserLinkAndTheTotalHoldup) {
            {"MC(A)", 2.5}, {"MC(B)", 1.5}, {"M", 4.0}, {"VAPIN.V", 25.0}, {"RHOVIN", 0.04},
            {"VAPIN.FREV", 12.0}, {"FV_INP", 12.0}})
     t.s.State("S", path, value);
-  for (const auto& [name, value] : qztest::Residuals(r))
-    if (name.rfind("QZ_Eqn", 0) == 0) EXPECT_NEAR(value, 0.0, 1e-12) << name;
+  auto residual = [&](const std::string& name) {
+    for (const auto& [n, value] : qztest::Residuals(r))
+      if (n.substr(0, n.find('#')) == name) return value;
+    ADD_FAILURE() << name;
+    return 0.0;
+  };
+  for (const char* name : {"QZ_Eqn1", "QZ_Eqn2", "QZ_Eqn3"})
+    EXPECT_NEAR(residual(name), 0.0, 1e-12) << name;
   t.s.State("S", "M", 4.5);
-  EXPECT_NEAR(qztest::Residuals(r).back().second, 0.5, 1e-12);
+  EXPECT_NEAR(residual("QZ_Eqn3"), 0.5, 1e-12);
+}
+
+// The component balances and the energy balance in their forms, and the
+// holdup split.
+TEST(StageEquations, TheBalancesTakeTheirFormFromTheOptions) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    V names;  // of group +3
+  };
+  for (const Case& c : std::vector<Case>{
+           {"forward flow", {}, {"QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn8"}},
+           {"forward flow, true components", {{"TRUECOMPS", "Yes"}},
+            {"QZ_Eqn5", "QZ_Eqn6", "QZ_Eqn5", "QZ_Eqn6", "QZ_Eqn5", "QZ_Eqn6", "QZ_Eqn8"}},
+           {"forward flow, decanter with subcooled distillate",
+            {{"DECONE", "1"}, {"SCOPT", "Reflux-and-Distillate"}},
+            {"QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn7"}},
+           {"decanter alone", {{"DECONE", "1"}}, {"QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn4", "QZ_Eqn8"}},
+           {"reverse flow with feeds above", {{"REVERSEFLOW", "true"}, {"ABOVES", "F1"}},
+            {"QZ_Eqn9", "QZ_Eqn9", "QZ_Eqn9", "QZ_Eqn13"}},
+           {"reverse flow, true components, decanter",
+            {{"REVERSEFLOW", "true"}, {"ABOVES", "F1"}, {"TRUECOMPS", "yes"}, {"DECONE", "1"},
+             {"SCOPT", "Reflux-and-Distillate"}},
+            {"QZ_Eqn10", "QZ_Eqn11", "QZ_Eqn10", "QZ_Eqn11", "QZ_Eqn10", "QZ_Eqn11", "QZ_Eqn12"}},
+           {"reverse flow without feeds above", {{"REVERSEFLOW", "true"}},
+            {"QZ_Eqn14", "QZ_Eqn14", "QZ_Eqn14", "QZ_Eqn18"}},
+           {"reverse flow, true components, no feeds above",
+            {{"REVERSEFLOW", "true"}, {"TRUECOMPS", "Yes"}, {"DECONE", "1"},
+             {"SCOPT", "Reflux-and-Distillate"}},
+            {"QZ_Eqn15", "QZ_Eqn16", "QZ_Eqn15", "QZ_Eqn16", "QZ_Eqn15", "QZ_Eqn16", "QZ_Eqn17"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    V names;
+    std::vector<int> groups = qztest::EquationGroups(t.r());
+    V all = qztest::EquationNames(t.r());
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (groups[i] == 3) names.push_back(all[i]);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), 4), 3);
+  }
+  // The forward balance of a component: after code 20 and the left side, a
+  // left-associated chain of its sixteen terms.
+  Stage t;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  V tokens = qztest::Tokens(t.r(), qztest::Equations(t.r(), "QZ_Eqn4")[0]->stream);
+  V head(tokens.begin(), tokens.begin() + 22);
+  EXPECT_EQ(head, (V{"[20]", "[21]", "$MC(A)", "[22]", "3600", "TIMESCALER", "[19]", "[20]",
+                     "[20]", "[20]", "[20]", "[20]", "[20]", "[20]", "[20]", "[20]", "[19]",
+                     "[19]", "[20]", "[20]", "[19]", "[21]"}));
+}
+
+// At a state built by hand, steady in the components and warming in its
+// energy, the holdup, the component balances and the energy balance of the
+// forward-flow stage vanish.
+TEST(StageEquations, TheBalancesVanishAtAConsistentState) {
+  Stage t(Settings{}, {"A", "B"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
+           {"LIQIN.F", 10.0}, {"LIQIN.Z(A)", 0.4}, {"LIQIN.Z(B)", 0.6}, {"VAPIN.F", 20.0},
+           {"VAPIN.Z(A)", 0.7}, {"VAPIN.Z(B)", 0.3}, {"LIQOUT.F", 12.0}, {"LIQOUT.Z(A)", 0.5},
+           {"LIQOUT.Z(B)", 0.5}, {"FV_OUT", 18.0}, {"Y(A)", 2.0 / 3.0}, {"Y(B)", 1.0 / 3.0},
+           {"RATE(A)", 0.0}, {"RATE(B)", 0.0}, {"MC(A)", 3.0}, {"MC(B)", 2.0}, {"M", 5.0},
+           {"LIQIN.H", -0.3}, {"VAPIN.H", -0.1}, {"LIQOUT.H", -0.28}, {"HV", -0.12},
+           {"QENV", 0.0}, {"Q", -0.42}, {"MV", 3.0}, {"ML", 2.0}, {"X(A)", 0.5},
+           {"X(B)", 2.0 / 3.0 * 0.75}})
+    t.s.State("S", path, value);
+  QZ_STAGE& m = t.model();
+  auto rate = [](QZ_REALVARIABLE& x, double d) { x.DERIVATIVE().SetCurrentValue(SUValue(d)); };
+  rate(m.MC("A"), 0.0);
+  rate(m.MC("B"), 0.0);
+  rate(m.E, 0.1);  // 0.1 GJ/hr more in than out
+  std::map<std::string, double> worst;
+  for (const auto& [name, value] : qztest::Residuals(t.r())) {
+    std::string base = name.substr(0, name.find('#'));
+    worst[base] = std::max(worst[base], std::fabs(value));
+  }
+  for (const char* name : {"QZ_Eqn3", "QZ_Eqn4", "QZ_Eqn8"}) {
+    ASSERT_TRUE(worst.count(name)) << name;
+    EXPECT_NEAR(worst[name], 0.0, 1e-12) << name;
+  }
+  // A component that accumulates unbalances its equation by its rate.
+  rate(m.MC("A"), 0.25);
+  EXPECT_NEAR(qztest::Residuals(t.r())[1].second, 0.25, 1e-12);
 }
 
 }  // namespace
