@@ -224,6 +224,15 @@ struct Flowsheet::Impl {
           Guarded(r, "element creation", [&] { array->NewElements(); });
       }
     }
+    // A sub-model that is an array's element takes its holder's component
+    // list, as a port does.
+    for (int i = 0; i < m.PropertyCount(); ++i)
+      if (QZ_Matrix* array = m.Property(i)->AsMatrix())
+        for (int k = 0; k < array->ElementCount(); ++k) {
+          QZ_ModelType* element = array->ElementAt(k)->AsModel();
+          if (element && !dynamic_cast<QZ_PortType*>(element))
+            element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+        }
     for (QZ_ModelType* child : ChildModels(m))
       if (!Dimension(b, *child)) return false;
     return true;
