@@ -16,10 +16,21 @@ QZ_Containable* QZ_PropsModel::Registry() {
   return Owner() ? static_cast<QZ_Containable*>(Owner()) : this;
 }
 
-QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
+QZ_FlashModel::QZ_FlashModel(bool construct, QZ_Container* owner)
     : QZ_PropsModel(construct, owner) {
+  if (construct) YIN.AddProperty(Registry(), "YIN", "Entering vapor mole fractions", 0, false);
+}
+QZ_FlashModel::~QZ_FlashModel() = default;
+void QZ_FlashModel::SetDims() {
+  YIN.SetDim(ComponentList());
+  QZ_PropsModel::SetDims();
+}
+
+QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
+    : QZ_FlashModel(construct, owner) {
   if (!construct) return;
   QZ_Containable* o = Registry();
+  H.AddProperty(o, "H", "Molar enthalpy", 0, false);
   VALIDPHASES.AddProperty(o, "VALIDPHASES", "Valid phases", 0, false);
   CHEMISTRYNAME.AddProperty(o, "CHEMISTRYNAME", "Name of the chemistry", 0, false);
   GEN.AddProperty(o, "GEN", "Component generation", 0, false);
@@ -27,7 +38,7 @@ QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
 QZ_EFlashModel::~QZ_EFlashModel() = default;
 void QZ_EFlashModel::SetDims() {
   GEN.SetDim(ComponentList());
-  QZ_PropsModel::SetDims();
+  QZ_FlashModel::SetDims();
 }
 
 #define QZ_HOST_MODEL(NAME, BASE, IDENTITY)                     \

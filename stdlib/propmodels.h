@@ -1,8 +1,9 @@
 // The standard library's property sub-models, the connection model and the
 // chemistry structure, as far as the column stage holds them: each property
 // sub-model takes the temperature and pressure of its phase or phases over
-// its own component list; the electrolyte flashes also take their valid
-// phases, the name of their chemistry and the generation of each component.
+// its own component list; a flash also takes the vapour entering it, and an
+// electrolyte flash its valid phases, the name of its chemistry and the
+// generation of each component.
 #pragma once
 
 #include "host/api.h"
@@ -24,14 +25,26 @@ class QZHOST_API QZ_PropsModel : public QZ_GENERICMODEL {
   QZ_Containable* Registry();
 };
 
-// The electrolyte flash: the valid phases, the chemistry's name and the
-// generation GEN of each component.
-class QZHOST_API QZ_EFlashModel : public QZ_PropsModel {
+// A flash: T, P and the composition YIN of the vapour entering it.
+class QZHOST_API QZ_FlashModel : public QZ_PropsModel {
+ public:
+  QZ_FlashModel(bool construct, QZ_Container* owner);
+  ~QZ_FlashModel() override;
+  void SetDims() override;
+
+  QZ_HostArrayS<QZ_MOLEFRACTION> YIN;
+};
+
+// The electrolyte flash: the molar enthalpy H of the flashed contents, the
+// valid phases, the chemistry's name and the generation GEN of each
+// component.
+class QZHOST_API QZ_EFlashModel : public QZ_FlashModel {
  public:
   QZ_EFlashModel(bool construct, QZ_Container* owner);
   ~QZ_EFlashModel() override;
   void SetDims() override;
 
+  QZ_ENTH_MOL H{true};
   QZ_VALIDPHASETYPE VALIDPHASES{true};
   QZ_STRINGPARAMETER CHEMISTRYNAME{true};
   QZ_HostArrayS<QZ_NOTYPE> GEN;
