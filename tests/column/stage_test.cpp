@@ -610,4 +610,91 @@ TEST(StageEquations, TheBalancesVanishAtAConsistentState) {
   EXPECT_NEAR(qztest::Residuals(t.r())[1].second, 0.25, 1e-12);
 }
 
+// The names a group holds, in push order.
+V GroupNames(const qzhost::ModelRecord& r, int group) {
+  V all = qztest::EquationNames(r);
+  std::vector<int> groups = qztest::EquationGroups(r);
+  V out;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (groups[i] == group) out.push_back(all[i]);
+  return out;
+}
+
+TEST(StageEquations, TheInternalEnergyTakesItsFormFromTheOptions) {
+  struct Case {
+    Settings settings;
+    const char* name;
+    const char* stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, "QZ_Eqn20", "[19] E [20] [21] [21] UCF13 P V [19] [21] MV HV [21] ML HL"},
+           {{{"TRUECOMPS", "Yes"}}, "QZ_Eqn21",
+            "[19] E [20] [21] [21] UCF13 P V [21] [44] MCP(A) MCP(B) [0] PEFLASH2(1).H"},
+           {{{"EQHEATCAP", "Yes"}}, "QZ_Eqn22",
+            "[20] E [19] [20] [19] [21] MV HV [21] ML HL [21] [21] UCF13 P V [22] [21] [21] "
+            "EQUIPMASS EQUIPCP T UCF18"},
+           {{{"EQHEATCAP", "yes"}, {"TRUECOMPS", "YES"}}, "QZ_Eqn23",
+            "[20] E [19] [20] [21] [44] MCP(A) MCP(B) [0] PEFLASH2(1).H [21] [21] UCF13 P V [22] "
+            "[21] [21] EQUIPMASS EQUIPCP T UCF18"},
+       }) {
+    SCOPED_TRACE(c.name);
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    ASSERT_EQ(GroupNames(t.r(), 5), V{c.name});
+    EXPECT_EQ(qztest::Text(t.r(), qztest::Equations(t.r(), c.name)[0]->stream), c.stream);
+  }
+}
+
+TEST(StageEquations, TheMurphreeInletVapourFollowsTheStageAndItsFeeds) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    V names;  // of group +6, conditional pairs as their then-equation
+  };
+  const Settings last = {{"EFFTYPE", "murphree"}, {"NSTAGE", "1"}};
+  auto with = [](Settings a, const Settings& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"no Murphree efficiency", {{"NSTAGE", "1"}, {"ONS", "F1"}}, {}},
+           {"last stage, one feed", with(last, {{"ONS", "F1"}}), {"QZ_Eqn24", "QZ_Eqn24"}},
+           {"last stage, one feed, true components",
+            with(last, {{"ONS", "F1"}, {"TRUECOMPS", "Yes"}}), {"QZ_Eqn25", "QZ_Eqn25"}},
+           {"last stage, free water, no feed", with(last, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}),
+            {"QZ_Eqn34", "QZ_Eqn35", "QZ_Eqn34", "QZ_Eqn35"}},
+           {"other stage, no feed", {{"EFFTYPE", "Murphree"}}, {"QZ_Eqn36", "QZ_Eqn36"}},
+           {"other stage, feeds", {{"EFFTYPE", "Murphree"}, {"ONS", "F1,F2"}},
+            {"QZ_Eqn40", "QZ_Eqn40"}},
+           {"other stage, two liquids", {{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+            {"QZ_Eqn38", "QZ_Eqn38"}},
+           {"no flash for the phases", with(last, {{"VALIDPHASES", "Liquid-Only"}}), {}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(GroupNames(t.r(), 6), c.names);
+  }
+  // The last stage with three feeds and two liquids: per component one
+  // conditional pair at one index, the weighted form then the plain mean.
+  Stage t(with(last, {{"ONS", "F1,F2,F3"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}), {"A", "B", "C"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  const auto& r = t.r();
+  auto then = qztest::Equations(r, "QZ_Eqn31");
+  auto otherwise = qztest::Equations(r, "QZ_Eqn32");
+  ASSERT_EQ(then.size(), 3u);
+  ASSERT_EQ(otherwise.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(then[k]->index, otherwise[k]->index);
+    EXPECT_EQ(qztest::NonZeros(r, *then[k]).size(), 10u);
+    EXPECT_EQ(qztest::NonZeros(r, *otherwise[k]).size(), 5u);
+  }
+  EXPECT_EQ(qztest::Text(r, otherwise[0]->stream),
+            "[20] [21] NONS PFLASH3(1).YIN(A) [44] Y_ON(A,F1) Y_ON(A,F2) Y_ON(A,F3) [0]");
+  V layout = qztest::LayoutLines(r);
+  EXPECT_EQ(std::count(layout.begin(), layout.end(),
+                       "if QZ_If32 1 [9] [44] FV_ON(F1) FV_ON(F2) FV_ON(F3) [0] EPS"),
+            3);
+}
+
 }  // namespace
