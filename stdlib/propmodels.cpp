@@ -16,6 +16,40 @@ QZ_Containable* QZ_PropsModel::Registry() {
   return Owner() ? static_cast<QZ_Containable*>(Owner()) : this;
 }
 
+QZ_LiquidModel::QZ_LiquidModel(bool construct, QZ_Container* owner)
+    : QZ_PropsModel(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  X.AddProperty(o, "X", "Liquid mole fractions", 0, false);
+  HL.AddProperty(o, "HL", "Liquid molar enthalpy", 0, false);
+  RHOL.AddProperty(o, "RHOL", "Liquid molar density", 0, false);
+}
+QZ_LiquidModel::~QZ_LiquidModel() = default;
+void QZ_LiquidModel::SetDims() {
+  X.SetDim(ComponentList());
+  QZ_PropsModel::SetDims();
+}
+
+QZ_TwoLiquidModel::QZ_TwoLiquidModel(bool construct, QZ_Container* owner)
+    : QZ_PropsModel(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  X1.AddProperty(o, "X1", "Liquid 1 mole fractions", 0, false);
+  X2.AddProperty(o, "X2", "Liquid 2 mole fractions", 0, false);
+  Z.AddProperty(o, "Z", "Mole fractions", 0, false);
+  LF1.AddProperty(o, "LF1", "Liquid 1 fraction", 0, false);
+  LF2.AddProperty(o, "LF2", "Liquid 2 fraction", 0, false);
+  HL1.AddProperty(o, "HL1", "Liquid 1 molar enthalpy", 0, false);
+  HL2.AddProperty(o, "HL2", "Liquid 2 molar enthalpy", 0, false);
+  RHOL1.AddProperty(o, "RHOL1", "Liquid 1 molar density", 0, false);
+  RHOL2.AddProperty(o, "RHOL2", "Liquid 2 molar density", 0, false);
+}
+QZ_TwoLiquidModel::~QZ_TwoLiquidModel() = default;
+void QZ_TwoLiquidModel::SetDims() {
+  for (QZ_HostArrayS<QZ_MOLEFRACTION>* x : {&X1, &X2, &Z}) x->SetDim(ComponentList());
+  QZ_PropsModel::SetDims();
+}
+
 QZ_FlashModel::QZ_FlashModel(bool construct, QZ_Container* owner)
     : QZ_PropsModel(construct, owner) {
   if (construct) YIN.AddProperty(Registry(), "YIN", "Entering vapor mole fractions", 0, false);
@@ -30,6 +64,8 @@ QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
     : QZ_FlashModel(construct, owner) {
   if (!construct) return;
   QZ_Containable* o = Registry();
+  X.AddProperty(o, "X", "Liquid mole fractions", 0, false);
+  RHOL.AddProperty(o, "RHOL", "Molar density", 0, false);
   H.AddProperty(o, "H", "Molar enthalpy", 0, false);
   VALIDPHASES.AddProperty(o, "VALIDPHASES", "Valid phases", 0, false);
   CHEMISTRYNAME.AddProperty(o, "CHEMISTRYNAME", "Name of the chemistry", 0, false);
@@ -37,6 +73,7 @@ QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
 }
 QZ_EFlashModel::~QZ_EFlashModel() = default;
 void QZ_EFlashModel::SetDims() {
+  X.SetDim(ComponentList());
   GEN.SetDim(ComponentList());
   QZ_FlashModel::SetDims();
 }

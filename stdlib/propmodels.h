@@ -25,6 +25,37 @@ class QZHOST_API QZ_PropsModel : public QZ_GENERICMODEL {
   QZ_Containable* Registry();
 };
 
+// A liquid: its composition X, molar enthalpy HL and molar density RHOL.
+class QZHOST_API QZ_LiquidModel : public QZ_PropsModel {
+ public:
+  QZ_LiquidModel(bool construct, QZ_Container* owner);
+  ~QZ_LiquidModel() override;
+  void SetDims() override;
+
+  QZ_HostArrayS<QZ_MOLEFRACTION> X;
+  QZ_ENTH_MOL_LIQ HL{true};
+  QZ_DENS_MOL_LIQ RHOL{true};
+};
+
+// A liquid split in two: the two liquids' compositions X1 and X2 of the
+// whole Z, their fractions, molar enthalpies and molar densities.
+class QZHOST_API QZ_TwoLiquidModel : public QZ_PropsModel {
+ public:
+  QZ_TwoLiquidModel(bool construct, QZ_Container* owner);
+  ~QZ_TwoLiquidModel() override;
+  void SetDims() override;
+
+  QZ_HostArrayS<QZ_MOLEFRACTION> X1;
+  QZ_HostArrayS<QZ_MOLEFRACTION> X2;
+  QZ_HostArrayS<QZ_MOLEFRACTION> Z;
+  QZ_LIQFRACTION LF1{true};
+  QZ_LIQFRACTION LF2{true};
+  QZ_ENTH_MOL_LIQ HL1{true};
+  QZ_ENTH_MOL_LIQ HL2{true};
+  QZ_DENS_MOL_LIQ RHOL1{true};
+  QZ_DENS_MOL_LIQ RHOL2{true};
+};
+
 // A flash: T, P and the composition YIN of the vapour entering it.
 class QZHOST_API QZ_FlashModel : public QZ_PropsModel {
  public:
@@ -35,15 +66,17 @@ class QZHOST_API QZ_FlashModel : public QZ_PropsModel {
   QZ_HostArrayS<QZ_MOLEFRACTION> YIN;
 };
 
-// The electrolyte flash: the molar enthalpy H of the flashed contents, the
-// valid phases, the chemistry's name and the generation GEN of each
-// component.
+// The electrolyte flash: the liquid composition X, the molar density RHOL
+// and molar enthalpy H of the flashed contents, the valid phases, the
+// chemistry's name and the generation GEN of each component.
 class QZHOST_API QZ_EFlashModel : public QZ_FlashModel {
  public:
   QZ_EFlashModel(bool construct, QZ_Container* owner);
   ~QZ_EFlashModel() override;
   void SetDims() override;
 
+  QZ_HostArrayS<QZ_MOLEFRACTION> X;
+  QZ_DENS_MOL RHOL{true};
   QZ_ENTH_MOL H{true};
   QZ_VALIDPHASETYPE VALIDPHASES{true};
   QZ_STRINGPARAMETER CHEMISTRYNAME{true};
