@@ -697,4 +697,52 @@ TEST(StageEquations, TheMurphreeInletVapourFollowsTheStageAndItsFeeds) {
             3);
 }
 
+// The ties of the subcooled liquid's and the decanter's sub-models, by the
+// groups they fill.
+TEST(StageEquations, SubcoolingAndTheDecanterTieTheirSubModels) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    std::map<int, V> groups;  // every group from +7 to +40 not listed is empty
+  };
+  for (const Case& c : std::vector<Case>{
+           {"no subcooling", {}, {}},
+           {"decanter with two liquids", {{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+            {{40, {"QZ_Eqn77"}}}},
+           {"subcooled reflux",
+            {{"SCOPT", "Reflux"}},
+            {{7, {"QZ_Eqn44"}}, {8, {"QZ_Eqn45"}}, {9, {"QZ_Eqn46", "QZ_Eqn46"}},
+             {10, {"QZ_Eqn47"}}, {11, {"QZ_Eqn48"}}}},
+           {"subcooled, true components",
+            {{"SCOPT", "Reflux"}, {"TRUECOMPS", "Yes"}},
+            {{12, {"QZ_Eqn49"}}, {13, {"QZ_Eqn50"}}, {14, {"QZ_Eqn51", "QZ_Eqn51"}},
+             {15, {"QZ_Eqn52"}}, {16, {"QZ_Eqn53"}}, {17, {"QZ_Eqn54", "QZ_Eqn54"}}}},
+           {"subcooled, two liquids, on the decanter stage",
+            {{"SCOPT", "Reflux-and-Distillate"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+             {"DECONE", "1"}},
+            {{18, {"QZ_Eqn55"}}, {19, {"QZ_Eqn56"}}, {20, {"QZ_Eqn57", "QZ_Eqn57"}},
+             {21, {"QZ_Eqn58", "QZ_Eqn58"}}, {22, {"QZ_Eqn59"}}, {23, {"QZ_Eqn60"}},
+             {24, {"QZ_Eqn61", "QZ_Eqn61"}}, {25, {"QZ_Eqn62"}}, {26, {"QZ_Eqn63"}},
+             {27, {"QZ_Eqn64"}}, {28, {"QZ_Eqn65"}}}},
+           {"subcooled, free water",
+            {{"SCOPT", "Reflux"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+            {{29, {"QZ_Eqn66"}}, {30, {"QZ_Eqn67"}}, {31, {"QZ_Eqn68", "QZ_Eqn68"}},
+             {32, {"QZ_Eqn69", "QZ_Eqn69"}}, {33, {"QZ_Eqn70"}}, {34, {"QZ_Eqn71"}},
+             {35, {"QZ_Eqn72", "QZ_Eqn72"}}, {36, {"QZ_Eqn73"}}, {37, {"QZ_Eqn74"}},
+             {38, {"QZ_Eqn75"}}, {39, {"QZ_Eqn76"}}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    for (int k = 7; k <= 40; ++k) {
+      auto it = c.groups.find(k);
+      EXPECT_EQ(GroupNames(t.r(), k), it == c.groups.end() ? V{} : it->second) << k;
+    }
+  }
+  Stage t(Settings{{"SCOPT", "Reflux"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, {"A", "B"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(qztest::Text(t.r(), qztest::Equations(t.r(), "QZ_Eqn69")[1]->stream),
+            "[20] PLWESUB(1).X2(B) X2S(B)");
+}
+
 }  // namespace
