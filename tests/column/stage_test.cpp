@@ -703,12 +703,18 @@ TEST(StageEquations, SubcoolingAndTheDecanterTieTheirSubModels) {
   struct Case {
     const char* what;
     Settings settings;
-    std::map<int, V> groups;  // every group from +7 to +40 not listed is empty
+    std::map<int, V> groups;  // every group from +7 to +57 not listed is empty
   };
   for (const Case& c : std::vector<Case>{
            {"no subcooling", {}, {}},
-           {"decanter with two liquids", {{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
-            {{40, {"QZ_Eqn77"}}}},
+           {"decanter with two liquids", {{"DECONE", "1"}, {"VALIDPHASES", "vapor-liquid-liquid"}},
+            {{40, {"QZ_Eqn77"}}, {41, {"QZ_Eqn78"}}, {42, {"QZ_Eqn79", "QZ_Eqn79"}},
+             {43, {"QZ_Eqn80", "QZ_Eqn80"}}, {44, {"QZ_Eqn81", "QZ_Eqn81"}}, {45, {"QZ_Eqn82"}},
+             {46, {"QZ_Eqn83"}}, {47, {"QZ_Eqn84"}}, {48, {"QZ_Eqn85"}}}},
+           {"decanter with free water", {{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+            {{49, {"QZ_Eqn86"}}, {50, {"QZ_Eqn87"}}, {51, {"QZ_Eqn88", "QZ_Eqn88"}},
+             {52, {"QZ_Eqn89", "QZ_Eqn89"}}, {53, {"QZ_Eqn90", "QZ_Eqn90"}}, {54, {"QZ_Eqn91"}},
+             {55, {"QZ_Eqn92"}}, {56, {"QZ_Eqn93"}}, {57, {"QZ_Eqn94"}}}},
            {"subcooled reflux",
             {{"SCOPT", "Reflux"}},
             {{7, {"QZ_Eqn44"}}, {8, {"QZ_Eqn45"}}, {9, {"QZ_Eqn46", "QZ_Eqn46"}},
@@ -734,7 +740,7 @@ TEST(StageEquations, SubcoolingAndTheDecanterTieTheirSubModels) {
     SCOPED_TRACE(c.what);
     Stage t(c.settings, {"A", "B"});
     ASSERT_TRUE(t.s.Run()) << t.s.Errors();
-    for (int k = 7; k <= 40; ++k) {
+    for (int k = 7; k <= 57; ++k) {
       auto it = c.groups.find(k);
       EXPECT_EQ(GroupNames(t.r(), k), it == c.groups.end() ? V{} : it->second) << k;
     }
