@@ -60,6 +60,39 @@ void QZ_FlashModel::SetDims() {
   QZ_PropsModel::SetDims();
 }
 
+QZ_Flash2Model::QZ_Flash2Model(bool construct, QZ_Container* owner)
+    : QZ_FlashModel(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  RHOL.AddProperty(o, "RHOL", "Liquid molar density", 0, false);
+  MWL.AddProperty(o, "MWL", "Liquid molecular weight", 0, false);
+  RHOML.AddProperty(o, "RHOML", "Liquid mass density", 0, false);
+}
+QZ_Flash2Model::~QZ_Flash2Model() = default;
+
+QZ_Flash2WModel::QZ_Flash2WModel(bool construct, QZ_Container* owner)
+    : QZ_FlashModel(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  RHOL1.AddProperty(o, "RHOL1", "Liquid 1 molar density", 0, false);
+  RHOL2.AddProperty(o, "RHOL2", "Liquid 2 molar density", 0, false);
+  MWL1.AddProperty(o, "MWL1", "Liquid 1 molecular weight", 0, false);
+  MWL2.AddProperty(o, "MWL2", "Liquid 2 molecular weight", 0, false);
+  RHOML1.AddProperty(o, "RHOML1", "Liquid 1 mass density", 0, false);
+  RHOML2.AddProperty(o, "RHOML2", "Liquid 2 mass density", 0, false);
+}
+QZ_Flash2WModel::~QZ_Flash2WModel() = default;
+
+QZ_EFlashExtModel::QZ_EFlashExtModel(bool construct, QZ_Container* owner)
+    : QZ_EFlashModel(construct, owner) {
+  if (!construct) return;
+  QZ_Containable* o = Registry();
+  RHOML.AddProperty(o, "RHOML", "Liquid mass density", 0, false);
+  RHO.AddProperty(o, "RHO", "Molar density", 0, false);
+  MW.AddProperty(o, "MW", "Molecular weight", 0, false);
+}
+QZ_EFlashExtModel::~QZ_EFlashExtModel() = default;
+
 QZ_EFlashModel::QZ_EFlashModel(bool construct, QZ_Container* owner)
     : QZ_FlashModel(construct, owner) {
   if (!construct) return;

@@ -66,6 +66,33 @@ class QZHOST_API QZ_FlashModel : public QZ_PropsModel {
   QZ_HostArrayS<QZ_MOLEFRACTION> YIN;
 };
 
+// The two-phase flash's liquid: its molar density, molecular weight and
+// mass density.
+class QZHOST_API QZ_Flash2Model : public QZ_FlashModel {
+ public:
+  QZ_Flash2Model(bool construct, QZ_Container* owner);
+  ~QZ_Flash2Model() override;
+
+  QZ_DENS_MOL_LIQ RHOL{true};
+  QZ_MOLWEIGHT MWL{true};
+  QZ_DENS_MASS_LIQ RHOML{true};
+};
+
+// The flash with two liquids (or a liquid and free water): each liquid's
+// molar density, molecular weight and mass density.
+class QZHOST_API QZ_Flash2WModel : public QZ_FlashModel {
+ public:
+  QZ_Flash2WModel(bool construct, QZ_Container* owner);
+  ~QZ_Flash2WModel() override;
+
+  QZ_DENS_MOL_LIQ RHOL1{true};
+  QZ_DENS_MOL_LIQ RHOL2{true};
+  QZ_MOLWEIGHT MWL1{true};
+  QZ_MOLWEIGHT MWL2{true};
+  QZ_DENS_MASS_LIQ RHOML1{true};
+  QZ_DENS_MASS_LIQ RHOML2{true};
+};
+
 // The electrolyte flash: the liquid composition X, the molar density RHOL
 // and molar enthalpy H of the flashed contents, the valid phases, the
 // chemistry's name and the generation GEN of each component.
@@ -81,6 +108,18 @@ class QZHOST_API QZ_EFlashModel : public QZ_FlashModel {
   QZ_VALIDPHASETYPE VALIDPHASES{true};
   QZ_STRINGPARAMETER CHEMISTRYNAME{true};
   QZ_HostArrayS<QZ_NOTYPE> GEN;
+};
+
+// The extended electrolyte flash: the mixture's mass and molar densities
+// and molecular weight.
+class QZHOST_API QZ_EFlashExtModel : public QZ_EFlashModel {
+ public:
+  QZ_EFlashExtModel(bool construct, QZ_Container* owner);
+  ~QZ_EFlashExtModel() override;
+
+  QZ_DENS_MASS_LIQ RHOML{true};
+  QZ_DENS_MOL RHO{true};
+  QZ_MOLWEIGHT MW{true};
 };
 
 // One line per type: its name, its base and its identity.
