@@ -21,6 +21,7 @@
 #include "column/trayflood.h"
 #include "column/userreaction.h"
 #include "frame/model.h"
+#include "procedures/mathprocs.h"
 #include "stdlib/propmodels.h"
 
 // The subcooling option, the reaction type and the flow handed to a user

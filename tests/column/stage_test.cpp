@@ -751,4 +751,41 @@ TEST(StageEquations, SubcoolingAndTheDecanterTieTheirSubModels) {
             "[20] PLWESUB(1).X2(B) X2S(B)");
 }
 
+// The volume from the geometry unless fixed, and the liquid's properties
+// from the flash of the stage's phases.
+TEST(StageEquations, TheVolumeAndTheLiquidPropertiesComeFromTheSubModels) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    V volume;   // group +58
+    V liquid;   // group +59
+  };
+  const V geometry = {"QZ_Eqn95[1]", "QZ_Eqn96"};
+  for (const Case& c : std::vector<Case>{
+           {"defaults", {}, geometry, {"QZ_Eqn97", "QZ_Eqn98", "QZ_Eqn99"}},
+           {"fixed volume", {{"V.SPEC", "Fixed"}}, {}, {"QZ_Eqn97", "QZ_Eqn98", "QZ_Eqn99"}},
+           {"true components", {{"TRUECOMPS", "Yes"}}, geometry,
+            {"QZ_Eqn100", "QZ_Eqn101", "QZ_Eqn102"}},
+           {"two liquids", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, geometry,
+            {"QZ_Eqn103", "QZ_Eqn104", "QZ_Eqn105", "QZ_Eqn106", "QZ_Eqn107", "QZ_Eqn108"}},
+           {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, geometry,
+            {"QZ_Eqn109", "QZ_Eqn110", "QZ_Eqn111", "QZ_Eqn112", "QZ_Eqn113", "QZ_Eqn114"}},
+           {"no flash", {{"VALIDPHASES", "Liquid-Only"}}, geometry, {}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(GroupNames(t.r(), 58), c.volume);
+    EXPECT_EQ(GroupNames(t.r(), 59), c.liquid);
+  }
+  Stage t(Settings{{"TRUECOMPS", "Yes"}}, {"A", "B"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  const auto& r = t.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn95[1]")[0]->stream),
+            "[proc QL81IF_spvtvol 1] V_ HT DIAM");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn96")[0]->stream), "[20] V_ [21] V EFFO");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn101")[0]->stream),
+            "[20] PEFLASH2(1).RHO RHOL");
+}
+
 }  // namespace
