@@ -22,6 +22,7 @@ void QZ_STAGE::Assignments(Assigner& a) {
 void QZ_STAGE::Equations(Walker& w) {
 #include "column/stage/equations1.inc"
 #include "column/stage/equations2.inc"
+#include "column/stage/equations3.inc"
 }
 
 QZ_DEFINE_MODEL(STAGE, "Model STAGE\tV11")

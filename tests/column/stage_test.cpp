@@ -788,4 +788,59 @@ TEST(StageEquations, TheVolumeAndTheLiquidPropertiesComeFromTheSubModels) {
             "[20] PEFLASH2(1).RHO RHOL");
 }
 
+// The holdups and volumes of one liquid or two, the mass fractions on
+// request, and the outlets' mass flows.
+TEST(StageEquations, HoldupsVolumesAndMassFractions) {
+  struct Case {
+    const char* what;
+    Settings settings;
+    std::map<int, V> groups;
+  };
+  const V oneLiquid = {"QZ_Eqn115", "QZ_Eqn115", "QZ_Eqn115", "QZ_Eqn116", "QZ_Eqn117",
+                       "QZ_Eqn118", "QZ_Eqn119", "QZ_Eqn120", "QZ_Eqn121"};
+  auto twoLiquids = [](bool subcooled) {
+    V n = {"QZ_Eqn122", "QZ_Eqn123", "QZ_Eqn123", "QZ_Eqn123", "QZ_Eqn124",
+           "QZ_Eqn125", "QZ_Eqn125", "QZ_Eqn125", "QZ_Eqn126"};
+    if (subcooled) n.insert(n.end(), {"QZ_Eqn127", "QZ_Eqn128"});
+    for (int k = 129; k <= 141; ++k) n.push_back("QZ_Eqn" + std::to_string(k));
+    return n;
+  };
+  const V procedure = {"QZ_Eqn142[1_1]", "QZ_Eqn142[1_2]", "QZ_Eqn142[1_3]"};
+  auto repeat = [](V a, const char* name) {
+    a.insert(a.end(), 3, name);
+    return a;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"one liquid", {}, {{60, oneLiquid}, {61, {}}}},
+           {"two liquids", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {{60, twoLiquids(false)}}},
+           {"free water, subcooled",
+            {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SCOPT", "Reflux"}},
+            {{60, twoLiquids(true)}}},
+           {"no liquid flash", {{"VALIDPHASES", "Vapor-Only"}}, {{60, {}}}},
+           {"mass fractions", {{"EVALUATEMASSFRACTIONS", "Yes"}},
+            {{61, repeat(repeat(procedure, "QZ_Eqn143"), "QZ_Eqn146")}}},
+           {"mass fractions of two liquids",
+            {{"EVALUATEMASSFRACTIONS", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+            {{61, repeat(repeat(repeat(procedure, "QZ_Eqn144"), "QZ_Eqn145"), "QZ_Eqn146")}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage t(c.settings);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    for (const auto& [group, names] : c.groups) EXPECT_EQ(GroupNames(t.r(), group), names) << group;
+    EXPECT_EQ(GroupNames(t.r(), 62), V{"QZ_Eqn147"});
+    EXPECT_EQ(GroupNames(t.r(), 63), V{"QZ_Eqn148"});
+  }
+  Stage t(Settings{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"EVALUATEMASSFRACTIONS", "Yes"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  const auto& r = t.r();
+  auto text = [&](const char* name) {
+    return qztest::Text(r, qztest::Equations(r, name).at(0)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn122"), "[19] BETA [19] -1.0 [22] LF2 [19] 1e-10 [19] LF1 LF2");
+  EXPECT_EQ(text("QZ_Eqn137"), "[20] 1.0 [21] RHOL [19] [22] BETA RHOL1 [22] [20] 1 BETA RHOL2");
+  EXPECT_EQ(text("QZ_Eqn141"),
+            "[20] V [21] M [19] [19] [22] LF1 RHOL1 [22] LF2 RHOL2 [22] VF RHOV");
+  EXPECT_EQ(text("QZ_Eqn144"), "[20] XM1(A) [22] [21] X1(A) MWC(A) MWL1");
+}
+
 }  // namespace
