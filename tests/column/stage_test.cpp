@@ -843,4 +843,24 @@ TEST(StageEquations, HoldupsVolumesAndMassFractions) {
   EXPECT_EQ(text("QZ_Eqn144"), "[20] XM1(A) [22] [21] X1(A) MWC(A) MWL1");
 }
 
+TEST(StageEquations, TheLiquidHeadOnTheEndStagesOnly) {
+  struct Case {
+    Settings settings;
+    const char* stream;
+  };
+  const char* head = "[20] PHEAD [21] [21] RHOML UEC1 [21] [19] VESHEAD LEVEL UCF8";
+  for (const Case& c : std::vector<Case>{
+           {{}, "[1] PHEAD"},
+           {{{"LIQUIDHEAD", "Yes"}}, head},
+           {{{"LIQUIDHEAD", "yes"}, {"STAGENUMBER", "3"}}, head},
+           {{{"LIQUIDHEAD", "Yes"}, {"STAGENUMBER", "2"}}, "[1] PHEAD"},
+       }) {
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    auto names = GroupNames(t.r(), 64);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(qztest::Text(t.r(), qztest::Equations(t.r(), names[0])[0]->stream), c.stream);
+  }
+}
+
 }  // namespace
