@@ -863,4 +863,46 @@ TEST(StageEquations, TheLiquidHeadOnTheEndStagesOnly) {
   }
 }
 
+// The vapour inlet's pressure drop, with the phase factor's procedure when
+// the hydraulics have panels, and the outlets' conditions.
+TEST(StageEquations, TheInletPressureDropAndTheOutletConditions) {
+  struct Case {
+    Settings settings;
+    V names;  // groups +65 to +71
+  };
+  const V outlets = {"QZ_Eqn157", "QZ_Eqn158", "QZ_Eqn159", "QZ_Eqn160", "QZ_Eqn161"};
+  auto with = [&](V head) {
+    head.insert(head.end(), outlets.begin(), outlets.end());
+    return head;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, with({"QZ_Eqn151", "QZ_Eqn155"})},
+           {{{"NHYPASS", "7"}, {"STAGENUMBER", "2"}}, with({"QZ_Eqn151", "QZ_Eqn156"})},
+           {{{"NHYPASS", "-1"}}, with({"QZ_Eqn152", "QZ_Eqn153[1]", "QZ_Eqn154", "QZ_Eqn155"})},
+       }) {
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    V names;
+    for (int k = 65; k <= 71; ++k)
+      for (const auto& n : GroupNames(t.r(), k)) names.push_back(n);
+    EXPECT_EQ(names, c.names);
+  }
+  // The phase factor's stand-in: FFAC (1 + 1/(1 + F^2))/2.
+  Stage t(Settings{{"NHYPASS", "3"}}, {"A", "B"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.s.State("S", "VAPIN.F", 2.0);
+  t.s.State("S", "F_FAC", 0.8);
+  t.s.State("S", "ZFACTOR", 0.8 * (1.0 + 1.0 / 5.0) / 2.0);
+  bool seen = false;
+  for (const auto& [name, value] : qztest::Residuals(t.r()))
+    if (name.rfind("QZ_Eqn153", 0) == 0) {
+      seen = true;
+      EXPECT_NEAR(value, 0.0, 1e-12) << name;
+    }
+  EXPECT_TRUE(seen);
+  t.s.State("S", "ZFACTOR", 0.0);
+  for (const auto& [name, value] : qztest::Residuals(t.r()))
+    if (name.rfind("QZ_Eqn153", 0) == 0) EXPECT_NEAR(std::fabs(value), 0.48, 1e-12) << name;
+}
+
 }  // namespace
