@@ -905,4 +905,31 @@ TEST(StageEquations, TheInletPressureDropAndTheOutletConditions) {
     if (name.rfind("QZ_Eqn153", 0) == 0) EXPECT_NEAR(std::fabs(value), 0.48, 1e-12) << name;
 }
 
+// The flooding element's ties, one equation a statement, for the element
+// the options make.
+TEST(StageEquations, TheFloodingElementIsTiedToTheStage) {
+  struct Case {
+    Settings settings;
+    int first, last;  // the groups holding one equation each, 0 for none
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, 0, 0},
+           {{{"FLOOD_CALC", "Yes"}}, 72, 85},
+           {{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}}, 86, 100},
+           {{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"STAGETYPE", "1"}}, 0, 0},
+       }) {
+    Stage t(c.settings, {"A", "B"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    for (int k = 72; k <= 100; ++k) {
+      V names = GroupNames(t.r(), k);
+      bool held = k >= c.first && k <= c.last;
+      EXPECT_EQ(names, held ? V{"QZ_Eqn" + std::to_string(k + 90)} : V{}) << k;
+    }
+  }
+  Stage t(Settings{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}}, {"A", "B"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(qztest::Text(t.r(), qztest::Equations(t.r(), "QZ_Eqn186")[0]->stream),
+            "[20] PACK_FLOOD(1).ACTIVE_AREA STAGEAREA");
+}
+
 }  // namespace
