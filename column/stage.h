@@ -22,7 +22,7 @@
 #include "column/userreaction.h"
 #include "frame/model.h"
 #include "procedures/mathprocs.h"
-#include "stdlib/propmodels.h"
+#include "stdlib/stdtypes.h"
 
 // The subcooling option, the reaction type and the flow handed to a user
 // reaction.
@@ -32,7 +32,6 @@ QZ_DECLARE_STRING_TYPE(QZ_FLOWOPTTYPE_STAGE)
 // The basis of a reactive holdup: volume (1), mass (2) or moles (3).
 QZ_DECLARE_INTEGER_OPTION(QZ_HOLDUPBASIS_STAGE)
 
-QZ_STRUCTURE_REF_INSTANCE(QZ_CHEMISTRY)
 
 struct QZ_EXPORT QZ_STAGE : QZ_GENERICMODEL {
 #include "column/stage/stage.members"

@@ -50,6 +50,9 @@ void QZ_DOMAINREV::Assignments(Assigner& a) {
   if (first) a(26, first->STARTLOCATION, 0.0);
 
   const int N = v(NUMSECTIONS);
+  // The elements of the sections before s, summed as the loop goes: the
+  // sum over all of them again for each section grows with N squared.
+  double elementsBefore = 0.0;
   for (auto& s : each(QZ_IntSetValue(1, N))) {
     QZ_SECTIONDATAMODEL* section = Section(v(s));
     if (!section || !first) continue;
@@ -75,7 +78,8 @@ void QZ_DOMAINREV::Assignments(Assigner& a) {
     if (v(s) < 2)
       a(34, S.STARTNODE, 0);
     else
-      a(33, S.STARTNODE, Truncate(Sigma000000002156D1B0(s)));
+      a(33, S.STARTNODE, Truncate(elementsBefore));
+    elementsBefore += v(S.NUMELEMENTS);
     a(35, S.NODESPACING, v(S.SECTIONLENGTH) / v(S.NUMELEMENTS));
     a(36, S.NUMFINITEELEMENTS, Truncate(v(S.NUMELEMENTS) / (p + 1.0)));
     if (p != 0 && !EvenlySpaced())

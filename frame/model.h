@@ -55,6 +55,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -70,6 +71,7 @@
 #include "host/models.h"
 #include "host/procedures.h"
 #include "stdlib/ports.h"
+#include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
 
 namespace qz {
@@ -619,8 +621,12 @@ class QZ_EXPORT Walker {
         proc = std::apply([](auto... a) { return New<QZ_Owned<P>>(a...); },
                           c.constructorArgs(false));
       if (!proc) return;  // no storage: the host sees the statement's equations missing
+      // Released however the statement ends.
+      struct Release {
+        P* p;
+        ~Release() { p->Release(); }
+      } release{proc};
       CallPattern(*proc, c.name, c.id, c.flagValue, list, sizeof...(A));
-      proc->Release();
     }
   }
 
@@ -744,9 +750,16 @@ int JacPattern(M& model, long long*& p, long long*& q, QZ_EquationType** equatio
 // Whether `name` is the identity `id`, without regard to case.
 QZ_EXPORT bool SameIdentity(const char* id, const char* name);
 
+// The exported factory: null when the model or its registration finds no
+// storage (the storage taken so far goes back).
 template <class M>
 M* Factory() {
-  M* model = New<M>(true, nullptr);
+  M* model = nullptr;
+  try {
+    model = New<M>(true, nullptr);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   if (model) model->AddRef();
   return model;
 }

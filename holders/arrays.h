@@ -3,7 +3,7 @@
 
 #include "frame/paramtypes.h"
 #include "holders/array.h"
-#include "stdlib/propmodels.h"
+#include "holders/references.h"
 #include "stdlib/sectiondata.h"
 
 #define QZ_ARRAY(SIG, ELEM) QZ_ARRAY_INSTANCE(SIG, ELEM)

@@ -24,6 +24,7 @@
 #include "base/fixed_string.h"
 #include "base/owned.h"
 #include "host/holders.h"
+#include "stdlib/stdtypes.h"
 #include "stdlib/types.h"
 
 namespace qz {
@@ -218,5 +219,7 @@ decltype(auto) v(QZ_Virtual<T>& h) {
 #define QZ_STRUCTURE_REF_DEFINE(T) template class QZ_GLOBALSTRUCTUREREFNAME<T>;
 
 #define QZ_REFERENCES(T) QZ_REFERENCES_INSTANCE(T)
+#define QZ_STRUCTURE_REFERENCE(T) QZ_STRUCTURE_REF_INSTANCE(T)
 #include "holders/references.def"
 #undef QZ_REFERENCES
+#undef QZ_STRUCTURE_REFERENCE

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -10,35 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "host/ceiling.h"
+#include "host/foldhash.h"
 #include "host/recorder.h"
 
-namespace {
-
-unsigned char Fold(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-}
-
-// Texts that match without regard to case, looked up without a copy.
-struct FoldHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const {
-    std::size_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ Fold(c)) * 1099511628211ull;
-    return h;
-  }
-};
-struct FoldEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-  }
-};
-
-}  // namespace
+using qzhost::detail::FoldEqual;
+using qzhost::detail::FoldHash;
 
 struct QZ_Matrix::Impl {
   std::string signature;
@@ -99,8 +77,14 @@ struct QZ_Matrix::Impl {
     }
     return at < grid.size() ? grid[at] : nullptr;
   }
+  // Elements kept now, counted against the ceiling.
+  void Counted(std::size_t before) {
+    qzhost::detail::CountArrayElements(static_cast<long long>(elements.size()) -
+                                       static_cast<long long>(before));
+  }
   void Clear() {
     for (auto& e : elements) delete e.object;
+    qzhost::detail::CountArrayElements(-static_cast<long long>(elements.size()));
     elements.clear();
     byKey.clear();
     grid.clear();
@@ -240,17 +224,39 @@ int QZ_Matrix::NewElements() {
       same = m_p->madeFor[k] == m_p->sets[k]->CurrentValue();
     if (same && m_p->elements.size() == m_p->grid.size()) return 0;
   }
+  // The product of the sets' sizes, within the ceiling for the arrays of
+  // the whole run; past it, the array holds nothing and says why.
+  long long total = 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    long long size = m_p->sets[k]->CurrentValue().SetSize();
+    constexpr long long most = std::numeric_limits<long long>::max();
+    total = size != 0 && total > most / size ? most : total * size;
+  }
+  long long others = qzhost::LiveArrayElements() - static_cast<long long>(m_p->elements.size());
+  if (total > qzhost::MaxElements() - others) {
+    std::string what = std::string("array ") + Name();
+    std::string message = qzhost::CeilingMessage(what.c_str(), total);
+    if (total <= qzhost::MaxElements())
+      message += " with the " + std::to_string(others) + " elements of the other arrays";
+    for (std::size_t k = 0; k < n; ++k)
+      message += (k ? " x " : ": ") + std::to_string(m_p->sets[k]->CurrentValue().SetSize());
+    qzhost::detail::ReportOnce(message);
+    m_p->Clear();
+    m_p->madeFor.clear();
+    return -1;
+  }
+  std::size_t before = m_p->elements.size();
   m_p->madeFor.clear();
   for (std::size_t k = 0; k < n; ++k) m_p->madeFor.push_back(m_p->sets[k]->CurrentValue());
   // The positions of the index values, and the strides of the grid.
   m_p->textPositions.assign(n, {});
   m_p->intPositions.assign(n, {});
   m_p->strides.assign(n, 1);
-  std::size_t total = 1;
+  std::size_t cells = 1;
   for (std::size_t k = n; k-- > 0;) {
     const SUValue& set = m_p->sets[k]->CurrentValue();
-    m_p->strides[k] = total;
-    total *= static_cast<std::size_t>(set.SetSize());
+    m_p->strides[k] = cells;
+    cells *= static_cast<std::size_t>(set.SetSize());
     for (int i = 0; i < set.SetSize(); ++i) {
       if (m_p->signature[k] == 'S') {
         m_p->textPositions[k].emplace(set.String(i), i);
@@ -261,8 +267,8 @@ int QZ_Matrix::NewElements() {
   }
   // Every tuple of the sets' product, the first index outermost.
   std::vector<std::string> tuples;
-  tuples.reserve(total);
-  for (std::size_t t = 0; t < total; ++t) {
+  tuples.reserve(cells);
+  for (std::size_t t = 0; t < cells; ++t) {
     std::string key;
     for (std::size_t k = 0; k < n; ++k) {
       const SUValue& set = m_p->sets[k]->CurrentValue();
@@ -283,7 +289,7 @@ int QZ_Matrix::NewElements() {
       delete e.object;
   }
   m_p->elements.clear();
-  m_p->grid.assign(total, nullptr);
+  m_p->grid.assign(cells, nullptr);
   int created = 0;
   bool failed = false;
   for (std::size_t g = 0; g < tuples.size(); ++g) {
@@ -316,6 +322,7 @@ int QZ_Matrix::NewElements() {
     ++created;
   }
   m_p->Reindex();
+  m_p->Counted(before);
   return failed ? -1 : created;
 }
 
@@ -327,6 +334,7 @@ QZ_Type* QZ_Matrix::CreateMissingArrayElement(const char* key) {
   if (!element) return nullptr;
   element->SetIdentity(this, k.c_str(), nullptr, nullptr, 0);
   m_p->elements.push_back({k, element});
+  m_p->Counted(m_p->elements.size() - 1);
   m_p->Reindex();
   return element;
 }

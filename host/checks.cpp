@@ -286,6 +286,14 @@ std::vector<int> PairSetUp(const ModelRecord& r, std::vector<std::string>& error
 std::vector<std::string> CheckStreams(const ModelRecord& r) {
   std::vector<std::string> errors;
 
+  // A negative set-up result is the model's failure: its status is the
+  // error, and its streams are not checked against a set-up that stopped.
+  if (r.setupResult < 0) {
+    errors.push_back("SetUpEquations of " + std::string(r.model ? r.model->TypeName() : "?") +
+                     " failed with status " + std::to_string(r.setupResult));
+    return errors;
+  }
+
   // (a) one well-formed expression per equation.
   for (const auto& e : r.equations) {
     std::string why;

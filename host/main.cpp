@@ -4,6 +4,16 @@
 //   qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] [--set NAME=VALUE]...
 //               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
 //               [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]
+//               [--max-elements N]
+//
+// The command line is read by CLI11: `--help` on each command, `--opt=value`
+// or `--opt value`, a flag never taken as another flag's value. Numbers are
+// read strictly (decimal, the whole text); names of components and
+// connections are names (no quote, none empty, none twice without regard to
+// case); list options are the host's (host/listoptions.h). A `--set` of a
+// plain name that the model bears no property of is a bad command line.
+// --max-elements is the ceiling on the elements of index sets and arrays of
+// the run (host/ceiling.h).
 //
 // `list` prints the model types the library exports, one per line. `show`
 // loads the library as a host does, creates the model through its factory,
@@ -35,36 +45,71 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
+#include "host/ceiling.h"
 #include "host/holders.h"
 #include "host/library.h"
+#include "host/listoptions.h"
 #include "host/sections.h"
 #include "host/session.h"
 
 namespace {
 
+const char* const kUsage =
+    "usage: qzhost list [--library PATH]\n"
+    "       qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] "
+    "[--set NAME=VALUE]...\n"
+    "                   [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...\n"
+    "                   [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]\n"
+    "                   [--max-elements N]\n"
+    "       qzhost list --help | qzhost show --help\n";
+
 int Usage(const std::string& why) {
-  std::cerr << "qzhost: " << why << "\n"
-            << "usage: qzhost list [--library PATH]\n"
-            << "       qzhost show MODEL [--components A,B,...] [--enclosing] [--unlinked] "
-               "[--set NAME=VALUE]...\n"
-            << "                   [--connect PORT[=NAME[:A+B...],...]]... "
-               "[--list-option NAME=VALUE]...\n"
-            << "                   [--library PATH] [--method NAME] [--sections N] "
-               "[--lengths L1,L2,...]\n";
+  std::cerr << "qzhost: " << why << "\n" << kUsage;
   return 2;
 }
 
-std::vector<std::string> SplitList(const std::string& text) {
+// The items of a list, empty ones included; an empty text has none.
+std::vector<std::string> Split(const std::string& text, char by) {
   std::vector<std::string> out;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ','))
-    if (!item.empty()) out.push_back(item);
-  return out;
+  if (text.empty()) return out;
+  std::string::size_type from = 0;
+  for (;;) {
+    auto at = text.find(by, from);
+    out.push_back(text.substr(from, at - from));
+    if (at == std::string::npos) return out;
+    from = at + 1;
+  }
+}
+
+// Names: none empty, none with a quote (the host's sets close their
+// elements with one), none twice without regard to case.
+bool ParseNames(const std::string& text, char by, const std::string& what,
+                std::vector<std::string>& out, std::string& error) {
+  for (const auto& item : Split(text, by)) {
+    if (item.empty()) {
+      error = what + " " + text + ": an empty name";
+      return false;
+    }
+    if (item.find('"') != std::string::npos) {
+      error = what + " " + text + ": " + item + " is no name (a name has no quote)";
+      return false;
+    }
+    for (const auto& seen : out)
+      if (SUValue::CompareCI(seen.c_str(), item.c_str()) == 0) {
+        error = what + " " + text + ": " + item + " twice";
+        return false;
+      }
+    out.push_back(item);
+  }
+  return true;
 }
 
 int List(const std::string& library) {
@@ -74,7 +119,12 @@ int List(const std::string& library) {
     std::cerr << "qzhost: " << error << "\n";
     return 1;
   }
-  for (const auto& m : qzhost::ModelTypes(exports)) std::cout << m << "\n";
+  auto types = qzhost::ModelTypes(exports);
+  if (types.empty()) {
+    std::cerr << "qzhost: " << library << " exports no model type\n";
+    return 1;
+  }
+  for (const auto& m : types) std::cout << m << "\n";
   return 0;
 }
 
@@ -92,15 +142,15 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
     return false;
   }
   if (eq == std::string::npos) return true;
-  for (const auto& item : SplitList(text.substr(eq + 1))) {
+  std::vector<std::string> names;
+  for (const auto& item : Split(text.substr(eq + 1), ',')) {
+    if (item.empty()) continue;
     qzhost::Flowsheet::Connection c;
     auto colon = item.find(':');
     c.name = item.substr(0, colon);
     if (colon != std::string::npos) {
-      std::stringstream in(item.substr(colon + 1));
-      std::string comp;
-      while (std::getline(in, comp, '+'))
-        if (!comp.empty()) c.components.push_back(comp);
+      std::string what = "--connect " + text + ": components";
+      if (!ParseNames(item.substr(colon + 1), '+', what, c.components, error)) return false;
       if (c.components.empty()) {
         error = "--connect " + text + ": no components after ':'";
         return false;
@@ -110,6 +160,8 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
       error = "--connect " + text + ": a connection without a name";
       return false;
     }
+    if (!ParseNames(c.name, '\0', "--connect " + text + ": connection", names, error))
+      return false;
     out.connections.push_back(c);
   }
   if (out.connections.empty()) {
@@ -122,17 +174,17 @@ bool ParseConnect(const std::string& text, PortConnections& out, std::string& er
 // The domain a model is shown over: --method, --sections, --lengths.
 struct DomainFlags {
   std::string method;
-  std::string sections;
+  long long sections = 0;  // 0: not given
   std::vector<double> lengths;
-  bool Any() const { return !method.empty() || !sections.empty() || !lengths.empty(); }
+  bool Any() const { return !method.empty() || sections != 0 || !lengths.empty(); }
 };
 
 // "0.3,0.7": positive finite numbers only.
 bool ParseLengths(const std::string& text, std::vector<double>& out, std::string& error) {
-  for (const auto& item : SplitList(text)) {
-    char* stop = nullptr;
-    double x = std::strtod(item.c_str(), &stop);
-    if (stop != item.c_str() + item.size() || !std::isfinite(x) || x <= 0.0) {
+  for (const auto& item : Split(text, ',')) {
+    if (item.empty()) continue;
+    double x = 0.0;
+    if (!qzhost::ParseReal(item, x) || !std::isfinite(x) || x <= 0.0) {
       error = "--lengths takes positive numbers, not " + item;
       return false;
     }
@@ -142,13 +194,44 @@ bool ParseLengths(const std::string& text, std::vector<double>& out, std::string
   return !out.empty();
 }
 
-int Show(const std::string& library, const std::string& model, bool enclosing, bool unlinked,
-         const std::vector<std::string>& components,
-         const std::vector<std::pair<std::string, std::string>>& sets,
-         const std::vector<PortConnections>& connects,
-         const std::vector<std::pair<std::string, std::string>>& options,
-         const DomainFlags& domain) {
-  qzhost::ModelLibrary lib(library);
+// "NAME=VALUE" of --set and --list-option.
+bool ParsePair(const std::string& flag, const std::string& text,
+               std::vector<std::pair<std::string, std::string>>& out, std::string& error) {
+  auto eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    error = flag + " needs NAME=VALUE, not " + text;
+    return false;
+  }
+  out.emplace_back(text.substr(0, eq), text.substr(eq + 1));
+  return true;
+}
+
+// A whole number from 1 to the largest int.
+bool ParseCount(const std::string& flag, const std::string& text, long long& out,
+                std::string& error) {
+  if (!qzhost::ParseWhole(text, out) || out < 1 || out > 2147483647) {
+    error = flag + " takes a whole number from 1 to 2147483647, not " + text;
+    return false;
+  }
+  return true;
+}
+
+struct ShowFlags {
+  std::string library;
+  std::string model;
+  bool enclosing = false;
+  bool unlinked = false;
+  std::vector<std::string> components;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::vector<PortConnections> connects;
+  std::vector<std::pair<std::string, std::string>> options;
+  DomainFlags domain;
+};
+
+int Show(const ShowFlags& f) {
+  const std::string& model = f.model;
+  const DomainFlags& domain = f.domain;
+  qzhost::ModelLibrary lib(f.library);
   if (!lib.Ok()) {
     std::cerr << "qzhost: " << lib.Error() << "\n";
     return 1;
@@ -163,6 +246,13 @@ int Show(const std::string& library, const std::string& model, bool enclosing, b
   {
     qzhost::Flowsheet fs;
     fs.Add(model, m);
+    // A plain name is a property of the model or no name at all: refused
+    // before anything runs.
+    for (const auto& [name, value] : f.sets) {
+      std::string plain = name[0] == '$' ? name.substr(1) : name;
+      if (plain.find_first_of("(.") == std::string::npos && !m->FindProperty(plain.c_str()))
+        return Usage("--set " + name + "=" + value + ": " + model + " has no property " + plain);
+    }
     // The domain: the model itself, or one beside it that its link reaches.
     std::string domainBlock;
     if (m->ContainerDerivesFrom("Model DOMAINREV\tV11")) {
@@ -184,35 +274,54 @@ int Show(const std::string& library, const std::string& model, bool enclosing, b
                    "links to one (XDOMAIN)\n";
       return 1;
     }
-    if (enclosing && !((domainBlock == "XDOMAIN" || fs.Enclose(model, "ENCLOSING", error)) &&
-                       fs.DeclareLinked(model, error))) {
+    if (f.enclosing && !((domainBlock == "XDOMAIN" || fs.Enclose(model, "ENCLOSING", error)) &&
+                         fs.DeclareLinked(model, error))) {
       std::cerr << "qzhost: --enclosing: " << error << "\n";
       return 1;
     }
     std::vector<std::pair<std::string, std::string>> domainSets;
     if (!domain.method.empty()) domainSets.emplace_back("DISCRETIZATIONMETHOD", domain.method);
-    if (!domain.sections.empty()) domainSets.emplace_back("NUMSECTIONS", domain.sections);
+    if (domain.sections) domainSets.emplace_back("NUMSECTIONS", std::to_string(domain.sections));
     for (const auto& [name, value] : domainSets) {
       if (!fs.Set(domainBlock, name, value, error)) {
         std::cerr << "qzhost: the domain's " << name << "=" << value << ": " << error << "\n";
         return 1;
       }
     }
-    if (unlinked) fs.LeaveUnlinked(model, error);
-    if (!components.empty()) fs.SetComponents(model, components);
-    for (const auto& [name, value] : options) {
+    // What the domain flags give, a --set may not give again.
+    std::map<const QZ_VarParamProp*, std::string> byFlag;
+    if (!domainBlock.empty()) {
+      auto flag = [&](const char* path, const char* name) {
+        if (QZ_VarParamProp* p = fs.Find(domainBlock, path)) byFlag[p] = name;
+      };
+      if (!domain.method.empty()) flag("DISCRETIZATIONMETHOD", "--method");
+      if (domain.sections) flag("NUMSECTIONS", "--sections");
+      if (!domain.lengths.empty()) {
+        flag("NUMSECTIONS", "--lengths");
+        flag("LENGTH", "--lengths");
+      }
+    }
+    for (const auto& [name, value] : f.sets) {
+      auto it = byFlag.find(fs.Find(model, name));
+      if (it != byFlag.end())
+        return Usage("--set " + name + " and " + it->second + " both give the domain's " +
+                     it->first->Name());
+    }
+    if (f.unlinked) fs.LeaveUnlinked(model, error);
+    if (!f.components.empty()) fs.SetComponents(model, f.components);
+    for (const auto& [name, value] : f.options) {
       if (!fs.SetComponentOption(model, name, value, error)) {
         std::cerr << "qzhost: --list-option " << name << "=" << value << ": " << error << "\n";
         return 1;
       }
     }
-    for (const auto& c : connects) {
+    for (const auto& c : f.connects) {
       if (!fs.Connect(model, c.port, c.connections, error)) {
         std::cerr << "qzhost: --connect " << c.port << ": " << error << "\n";
         return 1;
       }
     }
-    for (const auto& [name, value] : sets) {
+    for (const auto& [name, value] : f.sets) {
       if (!fs.Set(model, name, value, error)) {
         std::cerr << "qzhost: --set " << name << "=" << value << ": " << error << "\n";
         return 1;
@@ -243,90 +352,169 @@ int Show(const std::string& library, const std::string& model, bool enclosing, b
   return rc;
 }
 
+// What a flag that lacks its value needs, for the message.
+const std::map<std::string, std::string>& Needs() {
+  static const std::map<std::string, std::string> needs = {
+      {"--library", "a path"},
+      {"--components", "a list"},
+      {"--set", "NAME=VALUE"},
+      {"--list-option", "NAME=VALUE"},
+      {"--connect", "PORT or PORT=NAME,..."},
+      {"--method", "a method name"},
+      {"--sections", "a number"},
+      {"--lengths", "the sections' lengths"},
+      {"--max-elements", "a number"},
+  };
+  return needs;
+}
+
+int Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("no command");
+  if (args[0] != "list" && args[0] != "show" && args[0].rfind('-', 0) != 0)
+    return Usage("unknown command " + args[0]);
+
+  // A flag that takes a value takes the next argument; another flag is none
+  // (CLI11 would take it).
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    auto need = Needs().find(args[i]);
+    if (need == Needs().end()) continue;
+    double number = 0.0;
+    if (i + 1 == args.size() ||
+        (args[i + 1].rfind('-', 0) == 0 && !qzhost::ParseReal(args[i + 1], number)))
+      return Usage(need->first + " needs " + need->second);
+    ++i;
+  }
+
+  CLI::App app("qzhost: the stand-in host. It loads the model library as a host does.", "qzhost");
+  app.require_subcommand(1);
+  app.allow_extras();
+  ShowFlags f;
+  f.library = qzhost::ModelLibrary::DefaultPath();
+  std::string components, sections, lengths, maxElements;
+  std::vector<std::string> sets, options, connects;
+  const auto takeLast = CLI::MultiOptionPolicy::TakeLast;
+
+  CLI::App* list = app.add_subcommand("list", "Print the model types the library exports");
+  list->allow_extras();
+  list->add_option("--library", f.library, "The model library (default: beside qzhost)")
+      ->type_name("PATH")
+      ->multi_option_policy(takeLast);
+
+  CLI::App* show = app.add_subcommand(
+      "show", "Drive a model through its life cycle and print what it registered and pushed");
+  show->allow_extras();
+  show->add_option("MODEL", f.model, "The model type to show")->type_name("");
+  show->add_option("--components", components, "The model's component list")
+      ->type_name("A,B,...")
+      ->multi_option_policy(takeLast);
+  show->add_flag("--enclosing", f.enclosing,
+                 "Run inside an enclosing model that declares what the model's links name");
+  show->add_flag("--unlinked", f.unlinked, "Run with links that cannot be made left unlinked");
+  show->add_option("--set", sets, "A value from outside the model (a path's property)")
+      ->type_name("NAME=VALUE")
+      ->allow_extra_args(false);
+  show->add_option("--connect", connects,
+                   "Connect a port; a multiport gets its connections, each with the model's "
+                   "component list unless one is given")
+      ->type_name("PORT[=NAME[:A+B...],...]")
+      ->allow_extra_args(false);
+  show->add_option("--list-option", options,
+                   "An option of the component list: KBASE (an integer), CHEMISTRY, TRUE-COMP, "
+                   "POLYMER, SEGMENTS, SITES, POLY-ATT, CATALYST, CATA-ATT (names)")
+      ->type_name("NAME=VALUE")
+      ->allow_extra_args(false);
+  show->add_option("--library", f.library, "The model library (default: beside qzhost)")
+      ->type_name("PATH")
+      ->multi_option_policy(takeLast);
+  show->add_option("--method", f.domain.method,
+                   "The domain's discretisation method (BFD1, BFD2, FFD1, FFD2, CFD2, CFD4, "
+                   "UBFD4, OCFE2, OCFE3, OCFE4)")
+      ->type_name("NAME")
+      ->multi_option_policy(takeLast);
+  show->add_option("--sections", sections, "The domain's number of sections of equal length")
+      ->type_name("N")
+      ->multi_option_policy(takeLast);
+  show->add_option("--lengths", lengths, "The length of each section of the domain in turn")
+      ->type_name("L1,L2,...")
+      ->multi_option_policy(takeLast);
+  show->add_option("--max-elements", maxElements,
+                   "The ceiling on the elements of the run's index sets and arrays (default " +
+                       std::to_string(qzhost::kDefaultMaxElements) + ")")
+      ->type_name("N")
+      ->multi_option_policy(takeLast);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ArgumentMismatch& e) {
+    std::string what = e.what();
+    for (const auto& [flag, need] : Needs())
+      if (what.rfind(flag + ":", 0) == 0 || what.rfind(flag + " ", 0) == 0)
+        return Usage(flag + " needs " + need);
+    return Usage(what);
+  } catch (const CLI::ParseError& e) {
+    return Usage(e.what());
+  }
+  for (const auto& extra : app.remaining(true))
+    return Usage((extra.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") + extra);
+
+  std::string error;
+  if (list->parsed()) return List(f.library);
+  if (f.model.empty()) return Usage("show needs a model name");
+  if (!ParseNames(components, ',', "--components", f.components, error)) return Usage(error);
+  for (const auto& s : sets)
+    if (!ParsePair("--set", s, f.sets, error)) return Usage(error);
+  for (const auto& o : options) {
+    if (!ParsePair("--list-option", o, f.options, error)) return Usage(error);
+    SUValue ignored;
+    if (!qzhost::ParseListOption(f.options.back().first, f.options.back().second, ignored, error))
+      return Usage("--list-option " + o + ": " + error);
+  }
+  for (const auto& c : connects) {
+    PortConnections pc;
+    if (!ParseConnect(c, pc, error)) return Usage(error);
+    // A port connected twice names each connection once.
+    for (auto& earlier : f.connects)
+      if (SUValue::CompareCI(earlier.port.c_str(), pc.port.c_str()) == 0) {
+        std::vector<std::string> names;
+        for (const auto* list : {&earlier.connections, &pc.connections})
+          for (const auto& n : *list)
+            if (!ParseNames(n.name, '\0', "--connect " + pc.port + ": connection", names, error))
+              return Usage(error);
+      }
+    f.connects.push_back(pc);
+  }
+  if (!sections.empty() && !ParseCount("--sections", sections, f.domain.sections, error))
+    return Usage(error);
+  if (!lengths.empty() && !ParseLengths(lengths, f.domain.lengths, error)) return Usage(error);
+  if (!maxElements.empty()) {
+    long long ceiling = 0;
+    if (!ParseCount("--max-elements", maxElements, ceiling, error)) return Usage(error);
+    qzhost::SetMaxElements(ceiling);
+  }
+  if (f.domain.sections && !f.domain.lengths.empty() &&
+      f.domain.sections != static_cast<long long>(f.domain.lengths.size()))
+    return Usage("--sections " + sections + " and " + std::to_string(f.domain.lengths.size()) +
+                 " --lengths disagree");
+  return Show(f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return Usage("no command");
-  std::string command = args[0];
-  std::string library = qzhost::ModelLibrary::DefaultPath();
-  std::string model;
-  std::vector<std::string> components;
-  bool enclosing = false;
-  bool unlinked = false;
-  std::vector<std::pair<std::string, std::string>> sets;
-  std::vector<PortConnections> connects;
-  DomainFlags domain;
-  std::vector<std::pair<std::string, std::string>> options;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const char* option) -> const std::string* {
-      if (i + 1 >= args.size()) return nullptr;
-      (void)option;
-      return &args[++i];
-    };
-    if (a == "--library") {
-      const std::string* v = value("--library");
-      if (!v) return Usage("--library needs a path");
-      library = *v;
-    } else if (a == "--components") {
-      const std::string* v = value("--components");
-      if (!v) return Usage("--components needs a list");
-      components = SplitList(*v);
-    } else if (a == "--enclosing") {
-      enclosing = true;
-    } else if (a == "--unlinked") {
-      unlinked = true;
-    } else if (a == "--set") {
-      const std::string* v = value("--set");
-      if (!v) return Usage("--set needs NAME=VALUE");
-      auto eq = v->find('=');
-      if (eq == std::string::npos || eq == 0) return Usage("--set needs NAME=VALUE, not " + *v);
-      sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-    } else if (a == "--list-option") {
-      const std::string* v = value("--list-option");
-      if (!v) return Usage("--list-option needs NAME=VALUE");
-      auto eq = v->find('=');
-      if (eq == std::string::npos || eq == 0)
-        return Usage("--list-option needs NAME=VALUE, not " + *v);
-      options.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-    } else if (a == "--connect") {
-      const std::string* v = value("--connect");
-      if (!v) return Usage("--connect needs PORT or PORT=NAME,...");
-      PortConnections pc;
-      std::string error;
-      if (!ParseConnect(*v, pc, error)) return Usage(error);
-      connects.push_back(pc);
-    } else if (a == "--method") {
-      const std::string* v = value("--method");
-      if (!v) return Usage("--method needs a method name");
-      domain.method = *v;
-    } else if (a == "--sections") {
-      const std::string* v = value("--sections");
-      if (!v) return Usage("--sections needs a number");
-      domain.sections = *v;
-    } else if (a == "--lengths") {
-      const std::string* v = value("--lengths");
-      if (!v) return Usage("--lengths needs the sections' lengths");
-      std::string error;
-      domain.lengths.clear();
-      if (!ParseLengths(*v, domain.lengths, error)) return Usage(error);
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage("unknown option " + a);
-    } else if (model.empty() && command == "show") {
-      model = a;
-    } else {
-      return Usage("unexpected argument " + a);
-    }
+  // What the machine refuses is an error of the run, never an abort.
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    std::cerr << "\nqzhost: error: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "\nqzhost: error: " << e.what() << "\n";
   }
-  if (command == "list") return List(library);
-  if (command == "show") {
-    if (model.empty()) return Usage("show needs a model name");
-    if (!domain.sections.empty() && !domain.lengths.empty() &&
-        domain.sections != std::to_string(domain.lengths.size()))
-      return Usage("--sections " + domain.sections + " and " +
-                   std::to_string(domain.lengths.size()) + " --lengths disagree");
-    return Show(library, model, enclosing, unlinked, components, sets, connects, options, domain);
-  }
-  return Usage("unknown command " + command);
+  return 1;
 }

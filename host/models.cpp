@@ -416,3 +416,19 @@ const char* QZ_GENERICSTRUCTURE::QZ_ContainerId() { return "Structure GENERICSTR
 bool QZ_GENERICSTRUCTURE::ContainerDerivesFrom(const char* name) {
   return SUValue::CompareCI(QZ_ContainerId(), name) == 0;
 }
+
+// ---------------------------------------------------------------------------
+// Messages of models
+
+void QZ_HostMessage(QZ_ModelType* model, int kind, const char* text) {
+  std::string message = text ? text : "(no text)";
+  if (kind != QZ_MessageError && kind != QZ_MessageWarning)
+    message = "message of unknown kind " + std::to_string(kind) + ": " + message;
+  qzhost::ModelRecord* r = detail::Current();
+  if (model && (!r || r->model != model))
+    message = qzhost::PathOf(model, r ? r->model : nullptr) + ": " + message;
+  if (kind == QZ_MessageWarning)
+    detail::Warn(message);
+  else
+    detail::ReportStray(message);
+}

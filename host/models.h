@@ -193,3 +193,14 @@ class QZHOST_API QZ_GENERICSTRUCTURE : public QZ_ModelTypeEx2 {
   static const char* QZ_ContainerId();
   bool ContainerDerivesFrom(const char* name) override;
 };
+
+// A model's own message to the host, reported as the host reports its own:
+// against the record of the model being driven (its path put first when the
+// model is one of that model's sub-models), or, while no model is driven,
+// kept and reported with the next run. An unknown kind is reported as an
+// error that names it; a null text reads as "(no text)".
+enum QZ_MessageKind : int {
+  QZ_MessageError = 0,
+  QZ_MessageWarning = 1,
+};
+QZHOST_API void QZ_HostMessage(QZ_ModelType* model, int kind, const char* text);

@@ -1,7 +1,7 @@
 // How the host writes what a model registered and pushed (`qzhost show`).
 //
 //   property <n> <NAME> <type> dir <d>
-//   assign <ordinal> <target> = <value>
+//   assign <ordinal> <target> = <value>[ (outside: <value in force>)]
 //   connect <ordinal> <first> <second>
 //   equation <index> "<name>" group +<k>
 //     nonzeros <operands>
@@ -206,12 +206,14 @@ void ShowNodes(std::ostringstream& out, const ModelRecord& r,
 // The assignments and equations of a record.
 void ShowWork(std::ostringstream& out, const ModelRecord& r) {
   for (const auto& a : r.assignments) {
-    if (a.second)
+    if (a.second) {
       out << "connect " << a.ordinal << " " << PathOf(a.target, r.model) << " "
           << PathOf(a.second, r.model) << "\n";
-    else
-      out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = "
-          << a.value.Text() << "\n";
+      continue;
+    }
+    out << "assign " << a.ordinal << " " << PathOf(a.target, r.model) << " = " << a.value.Text();
+    if (a.status == QZ_AssignOverridden) out << " (outside: " << a.inForce.Text() << ")";
+    out << "\n";
   }
   std::vector<std::string> ignored;
   auto tree = detail::BuildLayout(r, ignored);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/ceiling.h"
 #include "host/models.h"
 #include "host/recorder.h"
 
@@ -208,6 +209,10 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
   const char* why = nullptr;
   if (IsStandIn()) {
     status = QZ_AssignRejected;  // the lookup reported the missing element
+  } else if (value.Value().IsSet() && value.Value().SetSize() > qzhost::MaxElements()) {
+    status = QZ_AssignRejected;
+    qzhost::detail::ReportOnce(qzhost::detail::Describe(this) + ": " +
+                               qzhost::CeilingMessage("a set", value.Value().SetSize()));
   } else if (!Accepts(value.Value(), &why)) {
     status = QZ_AssignRejected;
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
@@ -225,6 +230,10 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
 
 bool QZ_VarParamProp::SetExternal(const SUValue& value, const char** why) {
   if (!Accepts(value, why)) return false;
+  if (value.IsSet() && value.SetSize() > qzhost::MaxElements()) {
+    if (why) *why = "a set within the element ceiling (--max-elements)";
+    return false;
+  }
   Store(value);
   m_external = true;
   return true;
@@ -370,7 +379,7 @@ bool QZ_VarParam::Accepts(const SUValue& value, const char** why) const {
   // solver's.
   int type = value.ValueType();
   if (!IsSolverVariable() && (type == QZ_VT_REAL || type == QZ_VT_INTEGER) &&
-      (value.Real() < m_lower || value.Real() > m_upper)) {
+      !(value.Real() >= m_lower && value.Real() <= m_upper)) {  // NaN is within no bounds
     if (why) *why = "a value within its bounds";
     return false;
   }

@@ -1,5 +1,6 @@
 #include "host/recorder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,11 @@ void ReportStray(const std::string& message) {
     Stray().push_back(message);
 }
 
+void ReportOnce(const std::string& message) {
+  const auto& kept = g_current ? g_current->errors : Stray();
+  if (std::find(kept.begin(), kept.end(), message) == kept.end()) ReportStray(message);
+}
+
 void Warn(const std::string& message) {
   if (g_current)
     g_current->warnings.push_back(message);
@@ -66,6 +72,7 @@ void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignS
   r.level = value.Level();
   r.ordinal = value.Ordinal();
   r.status = status;
+  if (status == QZ_AssignOverridden) r.inForce = target->CurrentValue();
   g_current->assignments.push_back(std::move(r));
 }
 

@@ -14,6 +14,9 @@ void SetCurrent(ModelRecord* record);
 // An error or warning against the current record; with no current record the
 // message is kept as stray and reported with the next run.
 void ReportStray(const std::string& message);
+// The same, unless the same error stands already (a check that every round
+// of assignments repeats).
+void ReportOnce(const std::string& message);
 void Warn(const std::string& message);
 std::vector<std::string> TakeStray();
 

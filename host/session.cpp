@@ -8,6 +8,7 @@
 
 #include "host/arrays.h"
 #include "host/holders.h"
+#include "host/listoptions.h"
 #include "host/portbase.h"
 #include "host/recorder.h"
 
@@ -113,30 +114,31 @@ QZ_Containable* Follow(QZ_Containable* c, std::string& error) {
   return to;
 }
 
-// Runs one operation of a model; an exception that leaves it is an error of
-// the model's, not the end of the host.
+// Runs one operation of a model, or one step of the host's own in a block's
+// life cycle; an exception that leaves it (an allocation that the machine
+// refused, say) is an error naming the step, not the end of the host. False
+// when the step failed.
 template <class F>
-void Guarded(ModelRecord& r, const char* operation, F&& f) {
+bool Guarded(ModelRecord& r, const char* operation, F&& f) {
   try {
     f();
+    return true;
   } catch (const std::exception& e) {
     r.errors.push_back(std::string(operation) + " failed: " + e.what());
   } catch (...) {
     r.errors.push_back(std::string(operation) + " failed");
   }
+  return false;
 }
 
-// The values of every set in a model's tree: while assignments change one,
-// the drive loop goes on.
-std::string SetSignature(QZ_ModelType& model) {
-  std::string sig = model.ComponentList().CurrentValue().Text();
+// The values of every set in a model's tree, by name: while assignments
+// change one, the drive loop goes on. The values are shared, not copied.
+using Signature = std::vector<std::pair<std::string, SUValue>>;
+Signature SetSignature(QZ_ModelType& model) {
+  Signature sig;
+  sig.emplace_back("", model.ComponentList().CurrentValue());
   ForEachProperty(model, [&](QZ_Containable* c) {
-    if (auto* set = c->AsSet()) {
-      sig += '|';
-      sig += set->Name();
-      sig += '=';
-      sig += set->CurrentValue().Text();
-    }
+    if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
   });
   return sig;
 }
@@ -623,11 +625,9 @@ bool Flowsheet::SetComponentOption(const std::string& block, const std::string& 
     error = "a component list option needs a name";
     return false;
   }
-  int number = 0;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), number);
-  bool whole = !text.empty() && res.ec == std::errc() && res.ptr == text.data() + text.size();
-  b->model->ComponentList().Options().Set(name.c_str(),
-                                          whole ? SUValue(number) : SUValue(text.c_str()));
+  SUValue value;
+  if (!ParseListOption(name, text, value, error)) return false;
+  b->model->ComponentList().Options().Set(name.c_str(), value);
   return true;
 }
 
@@ -667,7 +667,7 @@ bool Flowsheet::Run() {
     b.unlinkedLinks.clear();
     if (!b.model) continue;
     std::vector<std::string> problems;
-    m_p->LinkHolders(b, problems);
+    Guarded(*b.record, "linking", [&] { m_p->LinkHolders(b, problems); });
     for (auto& p : problems) m_p->unlinked.push_back(b.name + ": " + p);
   }
   if (!m_p->unlinked.empty()) {
@@ -688,20 +688,33 @@ bool Flowsheet::Run() {
       if (!b.model || b.stopped) continue;
       ModelRecord& top = *b.record;
       top.rounds = round;
-      if (!m_p->Dimension(b, *b.model)) {
+      // Every step of the round inside the guard: what fails stops the block.
+      bool dimensioned = false;
+      Signature before, after;
+      std::vector<ModelRecord*> tree;
+      if (!Guarded(top, "dimensioning", [&] { dimensioned = m_p->Dimension(b, *b.model); }) ||
+          !dimensioned ||
+          !Guarded(top, "keeping the records", [&] {
+            m_p->KeepRecords(b);
+            tree = m_p->TreeRecords(b);
+          }) ||
+          // elements made just now are in the signature
+          !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
         continue;
       }
-      m_p->KeepRecords(b);
-      std::string before = SetSignature(*b.model);  // elements made just now included
       for (QZ_PortType* port : b.connected) port->SetConnected(true);
-      for (ModelRecord* r : m_p->TreeRecords(b)) {
+      for (ModelRecord* r : tree) {
         r->warnings.clear();  // a later round may resolve what an earlier one warned of
         Driving d(*r, ModelRecord::Phase::Assignments);
         r->assignments.clear();
         Guarded(*r, "ExecuteAssignments", [&] { r->model->ExecuteAssignments(1, 1); });
       }
-      if (SetSignature(*b.model) != before) changed.push_back(&b);
+      if (!Guarded(top, "set signature", [&] { after = SetSignature(*b.model); })) {
+        b.stopped = true;
+        continue;
+      }
+      if (after != before) changed.push_back(&b);
     }
     if (changed.empty()) break;
     if (round == kMaxRounds) {
@@ -714,9 +727,21 @@ bool Flowsheet::Run() {
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
-  for (auto& b : m_p->blocks)
-    for (ModelRecord* r : m_p->TreeRecords(b)) {
-      if (b.stopped) break;
+  // The records of each block's tree as each phase begins.
+  std::vector<std::vector<ModelRecord*>> trees;
+  auto takeTrees = [&] {
+    trees.assign(m_p->blocks.size(), {});
+    for (std::size_t k = 0; k < m_p->blocks.size(); ++k) {
+      Block& b = m_p->blocks[k];
+      if (b.model && !Guarded(*b.record, "keeping the records",
+                              [&] { trees[k] = m_p->TreeRecords(b); }))
+        b.stopped = true;
+    }
+  };
+  takeTrees();
+  for (std::size_t k = 0; k < m_p->blocks.size(); ++k)
+    for (ModelRecord* r : trees[k]) {
+      if (m_p->blocks[k].stopped) break;
       r->setup.clear();
       r->declaredNonZeros = 0;
       r->model->m_nProcNonZeros.Reset();
@@ -724,9 +749,10 @@ bool Flowsheet::Run() {
       r->firstGroup = QZ_ModelType::m_stLastGroup;
       Guarded(*r, "SetUpEquations", [&] { r->setupResult = r->model->SetUpEquations(); });
     }
-  for (auto& b : m_p->blocks)
-    for (ModelRecord* rp : m_p->TreeRecords(b)) {
-      if (b.stopped) break;
+  takeTrees();
+  for (std::size_t k = 0; k < m_p->blocks.size(); ++k)
+    for (ModelRecord* rp : trees[k]) {
+      if (m_p->blocks[k].stopped) break;
       ModelRecord& r = *rp;
       for (auto& e : r.equations)
         if (e.proc) e.proc->Release();
@@ -734,8 +760,11 @@ bool Flowsheet::Run() {
         if (item.kind == LayoutItem::ProcCall && item.proc) item.proc->Release();
       r.equations.clear();
       r.layout.clear();
-      r.pattern.assign(static_cast<std::size_t>(r.declaredNonZeros) + 1, 0);
-      r.patternEnd = r.pattern.data() + r.declaredNonZeros;
+      if (!Guarded(r, "pattern storage", [&] {
+            r.pattern.assign(static_cast<std::size_t>(std::max(r.declaredNonZeros, 0)) + 1, 0);
+          }))
+        continue;
+      r.patternEnd = r.pattern.data() + std::max(r.declaredNonZeros, 0);
       long long* p = r.pattern.data();
       long long* q = r.pattern.data();
       Driving d(r, ModelRecord::Phase::Pattern);
@@ -747,9 +776,14 @@ bool Flowsheet::Run() {
                            std::to_string(r.declaredNonZeros));
     }
 
-  for (auto& b : m_p->blocks) {
-    for (ModelRecord* r : m_p->TreeRecords(b))
-      for (auto& e : CheckStreams(*r)) r->errors.push_back(e);
+  takeTrees();
+  for (std::size_t k = 0; k < m_p->blocks.size(); ++k) {
+    Block& b = m_p->blocks[k];
+    for (ModelRecord* r : trees[k]) {
+      std::vector<std::string> problems;
+      Guarded(*r, "stream check", [&] { problems = CheckStreams(*r); });
+      for (auto& e : problems) r->errors.push_back(e);
+    }
     for (auto& u : b.unlinkedLinks) b.record->warnings.push_back("left unlinked: " + u);
   }
   for (auto& s : detail::TakeStray()) m_p->errors.push_back(s);
@@ -875,9 +909,8 @@ bool ParseValueFor(const QZ_VarParamProp& target, const std::string& text, SUVal
   const char* end = begin + text.size();
   switch (target.ValueKind()) {
     case QZ_VT_REAL: {
-      char* stop = nullptr;
-      double d = std::strtod(begin, &stop);
-      if (text.empty() || stop != end) {
+      double d = 0.0;
+      if (!ParseReal(text, d)) {
         error = "\"" + text + "\" is not a real number";
         return false;
       }
@@ -920,9 +953,17 @@ bool ParseValueFor(const QZ_VarParamProp& target, const std::string& text, SUVal
       std::string valid;
       std::stringstream in(text);
       std::string item;
-      while (std::getline(in, item, ','))
+      bool texts = (target.ValueKind() & QZ_VT_STRING) == QZ_VT_STRING;
+      while (std::getline(in, item, ',')) {
+        long long n = 0;
+        if (item.find('"') != std::string::npos ||
+            (!texts && !item.empty() && (!ParseWhole(item, n) || n != static_cast<int>(n)))) {
+          error = "\"" + item + "\" is not " + (texts ? "a name" : "an integer");
+          return false;
+        }
         if (!item.empty()) valid += item + "\"";
-      if ((target.ValueKind() & QZ_VT_STRING) == QZ_VT_STRING)
+      }
+      if (texts)
         value = QZ_StrSetValue(valid.c_str());
       else
         value = QZ_IntSetValue(valid.c_str());

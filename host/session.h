@@ -104,6 +104,7 @@ struct AssignRecord {
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
   QZ_VarParamProp* second = nullptr;  // a connection: target joined to second
+  SUValue inForce;  // QZ_AssignOverridden: the value from outside that stands
 };
 
 struct ModelRecord {

@@ -1,6 +1,10 @@
 #include "host/values.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "host/ceiling.h"
+#include "host/foldhash.h"
 #include "host/format.h"
 
 const char* QZ_SpecName(QZ_SpecType spec) {
@@ -22,22 +28,88 @@ const char* QZ_SpecName(QZ_SpecType spec) {
 
 bool QZ_IsSpecCode(int code) { return code == 1 || code == 2 || code == 4 || code == 8; }
 
+namespace {
+// A set past what may be made at all.
+[[noreturn]] void RefuseSet(long long size) {
+  throw qzhost::CeilingError(qzhost::CeilingMessage("a set", size, qzhost::SetBuildLimit()));
+}
+}  // namespace
+
 // Scalars live in the value itself. Texts and sets live in storage that
 // values share until one of them changes (copy on write): sets are copied
 // often (iterators, lists, assignments) and changed seldom. The host drives
 // models from one thread, so the count needs no lock.
+//
+// A set keeps its elements in insertion order and, once it is large enough
+// to need one, a hashed index of them (texts without regard to case), so
+// that membership and insertion stay constant in time. An integer range made
+// as lo..hi is kept as its two ends until it changes: a model may make one
+// far larger than the element ceiling only to have it refused.
 struct SUValue::Impl {
   int refs = 1;
   std::string text;
   std::vector<std::string> strings;  // string set elements
   std::vector<int> integers;         // integer set elements
+  bool range = false;                // integers are lo..hi, not yet made
+  long long lo = 0;
+  long long hi = -1;
+  mutable bool indexed = false;
+  mutable std::unordered_set<std::string, qzhost::detail::FoldHash, qzhost::detail::FoldEqual>
+      stringIndex;
+  mutable std::unordered_set<int> intIndex;
   mutable std::string printed;
+
+  long long RangeSize() const { return hi - lo + 1; }
+  void Index() const {
+    if (indexed) return;
+    stringIndex.clear();
+    intIndex.clear();
+    stringIndex.insert(strings.begin(), strings.end());
+    intIndex.insert(integers.begin(), integers.end());
+    indexed = true;
+  }
+  void Unindex() {
+    indexed = false;
+    stringIndex.clear();
+    intIndex.clear();
+  }
+  bool HasString(std::string_view e) const {
+    if (strings.size() < kIndexFrom) {
+      for (const auto& s : strings)
+        if (qzhost::detail::FoldEqual()(s, e)) return true;
+      return false;
+    }
+    Index();
+    return stringIndex.find(e) != stringIndex.end();
+  }
+  bool HasInteger(int e) const {
+    if (range) return e >= lo && e <= hi;
+    if (integers.size() < kIndexFrom) {
+      for (int i : integers)
+        if (i == e) return true;
+      return false;
+    }
+    Index();
+    return intIndex.count(e) != 0;
+  }
+  // The range made element by element, within the ceiling.
+  void MakeRange() {
+    if (!range) return;
+    if (RangeSize() > qzhost::SetBuildLimit())
+      RefuseSet(RangeSize());
+    range = false;
+    Unindex();
+    integers.clear();
+    integers.reserve(static_cast<std::size_t>(RangeSize()));
+    for (long long i = lo; i <= hi; ++i) integers.push_back(static_cast<int>(i));
+  }
+  static constexpr std::size_t kIndexFrom = 16;
 };
 
 namespace {
 
 bool EqualCI(const std::string& a, const std::string& b) {
-  return SUValue::CompareCI(a.c_str(), b.c_str()) == 0;
+  return qzhost::detail::FoldEqual()(a, b);
 }
 
 void Drop(SUValue::Impl* p) {
@@ -101,6 +173,7 @@ void SUValue::Unshare() {
     --m_p->refs;
     m_p = own;
   }
+  m_p->MakeRange();
 }
 
 int SUValue::ValueType() const { return m_type; }
@@ -150,23 +223,34 @@ void SUValue::MakeIntegerSet() {
   m_type = QZ_VT_SET | QZ_VT_INTEGER;
 }
 
+namespace {
+void CheckGrowth(std::size_t size) {
+  if (static_cast<long long>(size) >= qzhost::SetBuildLimit())
+    RefuseSet(static_cast<long long>(size) + 1);
+}
+}  // namespace
+
 void SUValue::AddElement(const char* element) {
   Unshare();
-  std::string e = element ? element : "";
-  for (const auto& s : m_p->strings)
-    if (EqualCI(s, e)) return;
-  m_p->strings.push_back(std::move(e));
+  std::string_view e = element ? element : "";
+  if (m_p->HasString(e)) return;
+  CheckGrowth(m_p->strings.size());
+  m_p->strings.emplace_back(e);
+  if (m_p->indexed) m_p->stringIndex.emplace(e);
 }
 
 void SUValue::AddElement(int element) {
   Unshare();
-  for (int i : m_p->integers)
-    if (i == element) return;
+  if (m_p->HasInteger(element)) return;
+  CheckGrowth(m_p->integers.size());
   m_p->integers.push_back(element);
+  if (m_p->indexed) m_p->intIndex.insert(element);
 }
 
 int SUValue::SetSize() const {
   if (!(m_type & QZ_VT_SET) || !m_p) return 0;
+  if (m_p->range)
+    return static_cast<int>(std::min<long long>(m_p->RangeSize(), std::numeric_limits<int>::max()));
   return static_cast<int>((m_type & QZ_VT_STRING) == QZ_VT_STRING ? m_p->strings.size()
                                                                   : m_p->integers.size());
 }
@@ -175,13 +259,14 @@ const char* SUValue::String(int index) const {
   if (index < 0 || index >= SetSize()) return "";
   if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) return m_p->strings[index].c_str();
   // An integer element read as text.
-  m_p->printed = std::to_string(m_p->integers[index]);
+  m_p->printed = std::to_string(Integer(index));
   return m_p->printed.c_str();
 }
 
 int SUValue::Integer(int index) const {
   if (index < 0 || index >= SetSize()) return 0;
   if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) return std::atoi(m_p->strings[index].c_str());
+  if (m_p->range) return static_cast<int>(m_p->lo + index);
   return m_p->integers[index];
 }
 
@@ -192,15 +277,15 @@ SUValue& SUValue::operator+=(const SUValue& other) {
     return *this;
   }
   SUValue keep(other);  // `other` may share this value's storage
+  if (keep.m_p && keep.m_p->range && keep.m_p->RangeSize() > qzhost::SetBuildLimit())
+    RefuseSet(keep.m_p->RangeSize());
   Unshare();
-  const Impl* o = keep.m_p ? keep.m_p : &Empty();
   bool mineStrings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
   for (int i = 0; i < keep.SetSize(); ++i) {
     if (mineStrings)
       AddElement(keep.String(i));
     else
-      AddElement((keep.m_type & QZ_VT_STRING) == QZ_VT_STRING ? std::atoi(o->strings[i].c_str())
-                                                              : o->integers[i]);
+      AddElement(keep.Integer(i));
   }
   return *this;
 }
@@ -222,7 +307,25 @@ SUValue& SUValue::Add(const char* element) {
 SUValue& SUValue::operator*=(const SUValue& other) {
   if (!IsSet()) return *this;
   SUValue keep(other);  // `other` may share this value's storage
+  if (m_p && m_p->range && keep.ValueType() == (QZ_VT_SET | QZ_VT_INTEGER)) {
+    // A range keeps the other set's elements that lie in it, ascending,
+    // without being made element by element.
+    Impl* own = new Impl;
+    if (keep.m_p && keep.m_p->range) {
+      own->range = true;
+      own->lo = std::max(m_p->lo, keep.m_p->lo);
+      own->hi = std::min(m_p->hi, keep.m_p->hi);
+    } else {
+      for (int i = 0; i < keep.SetSize(); ++i)
+        if (m_p->HasInteger(keep.Integer(i))) own->integers.push_back(keep.Integer(i));
+      std::sort(own->integers.begin(), own->integers.end());
+    }
+    Drop(m_p);
+    m_p = own;
+    return *this;
+  }
   Unshare();
+  m_p->Unindex();
   if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
     std::vector<std::string> kept;
     for (const auto& s : m_p->strings)
@@ -241,6 +344,7 @@ SUValue& SUValue::operator-=(const SUValue& other) {
   if (!IsSet() || !other.IsSet()) return *this;
   SUValue keep(other);  // `other` may share this value's storage
   Unshare();
+  m_p->Unindex();
   if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
     std::vector<std::string> kept;
     for (const auto& s : m_p->strings)
@@ -271,11 +375,7 @@ int SUValue::PositionOf(const char* text) const {
 
 int SUValue::operator>=(const char* element) const {
   if (!(m_type & QZ_VT_SET) || !m_p) return 0;
-  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) {
-    for (const auto& s : m_p->strings)
-      if (CompareCI(s.c_str(), element) == 0) return 1;
-    return 0;
-  }
+  if ((m_type & QZ_VT_STRING) == QZ_VT_STRING) return m_p->HasString(element ? element : "");
   if (!element) return 0;
   int value = 0;
   auto res = std::from_chars(element, element + std::strlen(element), value);
@@ -289,9 +389,7 @@ int SUValue::operator>=(int element) const {
     std::string e = std::to_string(element);
     return *this >= e.c_str();
   }
-  for (int i : m_p->integers)
-    if (i == element) return 1;
-  return 0;
+  return m_p->HasInteger(element);
 }
 
 bool SUValue::operator==(const SUValue& other) const {
@@ -306,9 +404,15 @@ bool SUValue::operator==(const SUValue& other) const {
     default: {
       const Impl& a = m_p ? *m_p : Empty();
       const Impl& b = other.m_p ? *other.m_p : Empty();
-      if (a.strings.size() != b.strings.size() || a.integers != b.integers) return false;
+      if (&a == &b) return true;
+      if (a.range && b.range) return a.lo == b.lo && a.hi == b.hi;
+      int n = SetSize();
+      if (a.strings.size() != b.strings.size() || n != other.SetSize()) return false;
       for (std::size_t i = 0; i < a.strings.size(); ++i)
         if (!EqualCI(a.strings[i], b.strings[i])) return false;
+      if ((m_type & QZ_VT_STRING) != QZ_VT_STRING)
+        for (int i = 0; i < n; ++i)
+          if (Integer(i) != other.Integer(i)) return false;
       return true;
     }
   }
@@ -339,12 +443,17 @@ const char* SUValue::Text() const {
     case QZ_VT_STRING: out = qzhost::Quote(String()); break;
     case QZ_VT_SPEC: out = QZ_SpecName(static_cast<QZ_SpecType>(m_int)); break;
     default: {
-      out = "{";
       bool strings = (m_type & QZ_VT_STRING) == QZ_VT_STRING;
       int n = SetSize();
+      // A set past the ceiling (refused wherever it goes) by its size.
+      if (n > qzhost::SetBuildLimit()) {
+        out = "{" + std::to_string(m_p->range ? m_p->RangeSize() : n) + " elements}";
+        break;
+      }
+      out = "{";
       for (int i = 0; i < n; ++i) {
         if (i) out += ",";
-        out += strings ? qzhost::Quote(m_p->strings[i]) : std::to_string(m_p->integers[i]);
+        out += strings ? qzhost::Quote(m_p->strings[i]) : std::to_string(Integer(i));
       }
       out += "}";
     }
@@ -398,9 +507,10 @@ QZ_StrSetValue::QZ_StrSetValue(const char* validText) {
 
 QZ_IntSetValue::QZ_IntSetValue(int lo, int hi) {
   MakeIntegerSet();
-  // A range has no repeats.
-  if (hi >= lo) m_p->integers.reserve(static_cast<std::size_t>(static_cast<long long>(hi) - lo + 1));
-  for (long long i = lo; i <= hi; ++i) m_p->integers.push_back(static_cast<int>(i));
+  if (hi < lo) return;
+  m_p->range = true;
+  m_p->lo = lo;
+  m_p->hi = hi;
 }
 
 QZ_IntSetValue::QZ_IntSetValue(const char* validText) {
@@ -411,6 +521,9 @@ QZ_IntSetValue::QZ_IntSetValue(const char* validText) {
     int value = 0;
     if (!e.empty() && e[0] == ':') {
       // Closes the range opened by the element before it.
+      if (haveLast && ParseInt(e.substr(1), value) &&
+          static_cast<long long>(value) - last > qzhost::SetBuildLimit())
+        RefuseSet(static_cast<long long>(value) - last + 1);
       if (haveLast && ParseInt(e.substr(1), value))
         for (long long i = static_cast<long long>(last) + 1; i <= value; ++i)
           AddElement(static_cast<int>(i));
@@ -446,7 +559,12 @@ QZ_Value::~QZ_Value() = default;
 void QZ_Value::ResetValue(double value) { m_value = SUValue(value); }
 void QZ_Value::ResetValue(const char* value) { m_value = SUValue(value); }
 
-QZ_SetIter::QZ_SetIter(const SUValue& set) : m_set(set) {}
+// Going over a set past the ceiling, which no array may be dimensioned
+// over, is refused as making it would be.
+QZ_SetIter::QZ_SetIter(const SUValue& set) : m_set(set) {
+  if (m_set.SetSize() > qzhost::SetBuildLimit())
+    RefuseSet(m_set.SetSize());
+}
 QZ_SetIter::~QZ_SetIter() = default;
 
 bool QZ_SetIter::Next() {

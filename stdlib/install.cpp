@@ -1,5 +1,5 @@
 // The standard library joins the engine as the host library loads: its
-// variable and option types become known by name, and its routine
+// variable, option, model, port and structure types become known by name, and its routine
 // libraries (the host's own routines and the stand-ins of the outside
 // libraries) are registered, before any model is made or any routine is
 // looked up.
@@ -8,7 +8,9 @@
 #include "stdlib/flowroutines.h"
 #include "stdlib/kinroutines.h"
 #include "stdlib/mathroutines.h"
+#include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
+#include "stdlib/stdtypes.h"
 #include "stdlib/types.h"
 
 namespace qzhost {
@@ -17,7 +19,9 @@ namespace {
 struct StandardLibrary {
   StandardLibrary() {
     RegisterStandardTypes();
-    for (auto routines : {StdRoutines(), FlowRoutines(), FluxionRoutines(), MathRoutines()})
+    RegisterStdTypes();
+    for (auto routines : {StdRoutines(), PropertyRoutines(), FlowRoutines(), FluxionRoutines(),
+                          MathRoutines()})
       for (const LibraryRoutine& f : routines) RegisterRoutine(f.dll, f.name, f.routine, f.level);
   }
 };

@@ -20,7 +20,7 @@ TEST(QzhostDomain, ShowsTheVariableOverAShapedDomain) {
   ASSERT_EQ(p.code, 0) << p.err;
   for (const char* line : {
            "property 1 XDOMAIN QZ_External<QZ_DOMAINREV> dir 0\n",
-           "assign 11 INTEGRALS = \"None\"\n",
+           "assign 11 INTEGRALS = \"None\" (outside: {\"idx\"})\n",
            "equation 0 \"QZ_Eqn1\" group +1\n  nonzeros IDX(0)\n  stream [1] IDX(0)\n",
            "equation 1 \"QZ_Eqn87\" group +10\n",
            "  stream [20] [21] DDX(0) XDOMAIN.SECTION(1).ELEMENTLENGTH [19] [20] [19] [21] -7.0 "
@@ -75,8 +75,10 @@ TEST(QzhostDomain, BadDomainFlagsGetAClearError) {
            {"show DISTRIBUTION1DREV --method RK4", 1,
             "the domain's DISCRETIZATIONMETHOD=RK4: \"DISCRETIZATIONMETHOD\" takes one of its "
             "valid values"},
-           {"show DISTRIBUTION1DREV --sections 0", 1, "takes a value within its bounds"},
-           {"show DISTRIBUTION1DREV --sections two", 1, "\"two\" is not an integer"},
+           {"show DISTRIBUTION1DREV --sections 0", 2,
+            "--sections takes a whole number from 1 to 2147483647, not 0"},
+           {"show DISTRIBUTION1DREV --sections two", 2,
+            "--sections takes a whole number from 1 to 2147483647, not two"},
            {"show PSV_SIMPLE --method BFD1", 1,
             "--method, --sections and --lengths take a domain, or a model that links to one"},
        }) {

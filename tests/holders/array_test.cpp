@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/arrays.h"
+#include "host/ceiling.h"
 #include "host/memory.h"
 #include "tests/support/support.h"
 
@@ -46,6 +47,32 @@ TEST(Arrays, ElementsFollowTheirSetsInIndexOrder) {
   // The index sets changed during the first round of assignments; the host
   // went round again.
   EXPECT_EQ(s.Record("ARRAYPROBE").rounds, 2);
+}
+
+TEST(Arrays, TheElementsOfAllArraysTogetherKeepWithinTheCeiling) {
+  const long long before = qzhost::LiveArrayElements();
+  for (long long ceiling : {before + 20, qzhost::kDefaultMaxElements}) {
+    Sheet s;
+    QZ_ModelType* m = s.Add(TestModels(), "ARRAYPROBE");
+    s.Components("ARRAYPROBE", {"A", "B"});
+    s.Set("ARRAYPROBE", "N", "2");
+    qzhost::SetMaxElements(ceiling);  // the probe's arrays want 37
+    bool ok = s.Run();
+    qzhost::SetMaxElements(qzhost::kDefaultMaxElements);
+    if (ceiling == qzhost::kDefaultMaxElements) {
+      EXPECT_TRUE(ok) << s.Errors();
+      EXPECT_EQ(Array(m, "A4").ElementCount(), 16);
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    std::string message = "array A4 of 16 elements passes the ceiling of ";
+    message += std::to_string(ceiling);
+    message += " elements (--max-elements) with the 10 elements of the other arrays: 2 x 2 x 2 x 2";
+    EXPECT_NE(s.Errors().find(message), std::string::npos) << s.Errors();
+    EXPECT_LE(qzhost::LiveArrayElements(), ceiling);
+    EXPECT_EQ(Array(m, "A4").ElementCount(), 0);
+  }
+  EXPECT_EQ(qzhost::LiveArrayElements(), before);
 }
 
 TEST(Arrays, LookupsHandTheirIndicesOnInOrder) {

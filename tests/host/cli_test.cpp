@@ -56,7 +56,8 @@ TEST(Qzhost, ShowsConditionalEquationsFramed) {
 TEST(Qzhost, ASetValueAppearsAndWins) {
   auto p = RunQzhost("show PSV_SIMPLE --set EPS=0.001 --set AREA_RATIO=0.5" + Lib());
   EXPECT_EQ(p.code, 0) << p.err;
-  EXPECT_NE(p.out.find("assign 3 EPS = 1e-05\n"), std::string::npos);  // recorded, overridden
+  // recorded, overridden by the value in force
+  EXPECT_NE(p.out.find("assign 3 EPS = 1e-05 (outside: 0.001)\n"), std::string::npos) << p.out;
 }
 
 TEST(Qzhost, ConnectsFeedsAndPorts) {
@@ -81,7 +82,7 @@ TEST(Qzhost, BadInputGetsAClearErrorAndNoCrash) {
   };
   for (const Case& c : std::vector<Case>{
            {"show NO_SUCH_MODEL" + Lib(), 1, "the library has no model type NO_SUCH_MODEL"},
-           {"show PSV_SIMPLE --set NOPE=1" + Lib(), 1, "no property NOPE"},
+           {"show PSV_SIMPLE --set NOPE=1" + Lib(), 2, "PSV_SIMPLE has no property NOPE"},
            {"show PSV_SIMPLE --set FLUX=fast" + Lib(), 1, "\"fast\" is not a real number"},
            {"show PSV_SIMPLE --set FLUX.SPEC=7" + Lib(), 1, "is not a spec code"},
            {"show PSV_SIMPLE --set FLUX" + Lib(), 2, "--set needs NAME=VALUE"},

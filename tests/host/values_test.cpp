@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <limits>
+
+#include "host/ceiling.h"
+#include "host/properties.h"
 #include "host/values.h"
 
 namespace {
@@ -59,6 +64,93 @@ TEST(Sets, UnionIntersectionAndMembershipIgnoreCase) {
   EXPECT_FALSE(n >= 4);
   EXPECT_TRUE(n >= "3");
   EXPECT_FALSE(n >= "3x");
+}
+
+TEST(Sets, LargeSetsKeepInsertionOrderAndMatchWithoutRegardToCase) {
+  // Past the size at which membership is hashed.
+  SUValue names = QZ_StrSetValue(nullptr);
+  V want;
+  for (int i = 999; i >= 0; --i) {
+    want.push_back(std::string(1, 'N').append(std::to_string(i)));
+    names.Add(want.back().c_str());
+  }
+  names.Add("n500");
+  names += QZ_StrSetValue("n0\"NEW\"");
+  want.push_back("NEW");
+  EXPECT_EQ(Elements(names), want);
+  EXPECT_TRUE(names >= "n123");
+  EXPECT_FALSE(names >= "N1000");
+  SUValue copy = names;  // a copy has its own index once either changes
+  copy.Add("Other");
+  EXPECT_FALSE(names >= "other");
+  EXPECT_TRUE(copy >= "OTHER");
+  names -= QZ_StrSetValue("n999\"N5\"");
+  EXPECT_FALSE(names >= "N999");
+  EXPECT_EQ(names.SetSize(), 999);
+  EXPECT_EQ(std::string(names.String(0)), "N998");
+  names *= QZ_StrSetValue("new\"n7\"");
+  EXPECT_EQ(Elements(names), (V{"N7", "NEW"}));
+
+  SUValue numbers = QZ_IntSetValue(nullptr);
+  for (int i = 0; i < 1000; ++i) numbers += QZ_IntSetValue((std::to_string(999 - i) + "\"").c_str());
+  numbers += QZ_IntSetValue(0, 5);
+  EXPECT_EQ(numbers.SetSize(), 1000);
+  EXPECT_EQ(numbers.Integer(0), 999);
+  EXPECT_TRUE(numbers >= 500);
+  EXPECT_FALSE(numbers >= 1000);
+}
+
+TEST(Sets, ARangeIsKeptByItsEndsUntilItChanges) {
+  QZ_IntSetValue big(1, 2000000000);
+  EXPECT_EQ(big.SetSize(), 2000000000);
+  EXPECT_EQ(big.Integer(4), 5);
+  EXPECT_STREQ(big.String(9), "10");
+  EXPECT_TRUE(big >= 1999999999);
+  EXPECT_FALSE(big >= 0);
+  EXPECT_EQ(big, QZ_IntSetValue(1, 2000000000));
+  EXPECT_NE(big, QZ_IntSetValue(1, 1999999999));
+  // Keeping what another set holds makes nothing of the range.
+  SUValue kept = big;
+  kept *= QZ_IntSetValue("7\"3\"0\"3\"");
+  EXPECT_EQ(kept.SetSize(), 2);
+  EXPECT_EQ(kept.Integer(0), 3);
+  EXPECT_EQ(kept.Integer(1), 7);
+  SUValue overlap = big;
+  overlap *= QZ_IntSetValue(1999999990, 2100000000);
+  EXPECT_EQ(overlap.SetSize(), 11);
+  // Changed, going over it, or joined to another set, it would be made
+  // element by element: refused past the ceiling.
+  SUValue grown = big;
+  EXPECT_THROW(grown.Add("0"), qzhost::CeilingError);
+  EXPECT_THROW(QZ_IntegerSetIter{big}, qzhost::CeilingError);
+  SUValue joined = QZ_IntSetValue(0, 0);
+  EXPECT_THROW(joined += big, qzhost::CeilingError);
+  EXPECT_STREQ(big.Text(), "{2000000000 elements}");
+  // Within the ceiling a range is an ordinary set.
+  SUValue small = QZ_IntSetValue(1, 3);
+  small.Add("9");
+  EXPECT_STREQ(small.Text(), "{1,2,3,9}");
+}
+
+TEST(Sets, AStoredSetKeepsWithinTheCeiling) {
+  qzhost::SetMaxElements(10);
+  QZ_INTEGERSET set;
+  const char* why = nullptr;
+  EXPECT_FALSE(set.SetExternal(QZ_IntSetValue(1, 11), &why));
+  EXPECT_STREQ(why, "a set within the element ceiling (--max-elements)");
+  EXPECT_TRUE(set.SetExternal(QZ_IntSetValue(1, 10), &why));
+  qzhost::SetMaxElements(qzhost::kDefaultMaxElements);
+  EXPECT_FALSE(set.SetExternal(QZ_IntSetValue(1, 2000000000), &why));
+}
+
+TEST(Bounds, NaNIsWithinNoBounds) {
+  QZ_REALPARAMETER p;
+  const char* why = nullptr;
+  EXPECT_FALSE(p.SetExternal(SUValue(std::nan("")), &why));
+  EXPECT_STREQ(why, "a value within its bounds");
+  EXPECT_FALSE(p.SetExternal(SUValue(-std::nan("")), &why));
+  EXPECT_TRUE(p.SetExternal(SUValue(1.5), &why));
+  EXPECT_EQ(p.Real(), 1.5);
 }
 
 TEST(Sets, CompareCI) {

@@ -1,0 +1,256 @@
+// The standard library's property, mode and copy procedures and their
+// routines.
+
+#include "stdlib/propprocedures.h"
+
+#include <cmath>
+#include <string>
+
+#include "stdlib/routinecall.h"
+#include "stdlib/stdprocedures.h"
+
+namespace qzhost {
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr double kAbsoluteZero = -273.15;
+
+double NoNumber(const std::string&) { return 0.0; }
+
+// Reads the call by its argument list; false (and the call failed) when it
+// cannot be read.
+bool Read(RoutineCall& c, const char* arguments, CallArguments& a) {
+  c.Succeed();
+  ReadRules rules;
+  rules.textNumber = &NoNumber;
+  rules.finiteReals = true;
+  return ReadCall(c, arguments, rules, a);
+}
+
+// The names of the components of the composition at `position`: the list of
+// the properties call the routine runs in; null (and the call failed) when
+// there is none of that size.
+const SUValue* Names(RoutineCall& c, const CallArguments& a, int position) {
+  const SUValue* names = PropertiesCallComponents(a.in.Count(position));
+  if (!names) c.Fail();
+  return names;
+}
+
+const char* Name(const SUValue& names, i64 i) { return names.String(static_cast<int>(i)); }
+
+bool IsWater(const char* component) {
+  return SUValue::CompareCI(component, "WATER") == 0 || SUValue::CompareCI(component, "H2O") == 0;
+}
+
+// The single output, or a failed call when it is not a finite number.
+void Give(RoutineCall& c, const CallArguments& a, double value) {
+  if (!std::isfinite(value)) return c.Fail();
+  a.out[0].first[0] = value;
+}
+
+void Plmtd(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R*4 S : R", a)) return;
+  const double processIn = a.in.Real(0), mediumIn = a.in.Real(1);
+  const double processOut = a.in.Real(2), mediumOut = a.in.Real(3);
+  const std::string& arrangement = a.in.Text(4);
+  double d1 = 0.0, d2 = 0.0;
+  if (SameText(arrangement, "Countercurrent")) {
+    d1 = processIn - mediumOut;
+    d2 = processOut - mediumIn;
+  } else if (SameText(arrangement, "Cocurrent")) {
+    d1 = processIn - mediumIn;
+    d2 = processOut - mediumOut;
+  } else {
+    return c.Fail();
+  }
+  Give(c, a, std::cbrt(d1 * d2 * (d1 + d2) / 2.0));
+}
+
+// The mean molar weight of the composition at `position`.
+double MeanWeight(const CallArguments& a, const SUValue& names, int position) {
+  double mw = 0.0;
+  for (i64 i = 0; i < a.in.Count(position); ++i)
+    mw += a.in.Real(position, i) * MolarWeight(Name(names, i));
+  return mw;
+}
+
+void Psolmode(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, ": R", a)) return;
+  Give(c, a, 1.0);
+}
+
+void Pcopy1(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R : R", a)) return;
+  Give(c, a, a.in.Real(0));
+}
+
+void Pmolweight(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R1 : R", a)) return;
+  if (const SUValue* names = Names(c, a, 0)) Give(c, a, MeanWeight(a, *names, 0));
+}
+
+// The liquid viscosity of the mixture at T (cP); NaN below absolute zero.
+double LiquidViscosity(const CallArguments& a, const SUValue& names) {
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return NAN;
+  const double factor = std::exp(1800.0 * (1.0 / (t - kAbsoluteZero) - 1.0 / 298.15));
+  double lnMu = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const char* component = Name(names, i);
+    const double at25 = IsWater(component) ? 0.89 : 0.01 * MolarWeight(component);
+    lnMu += a.in.Real(2, i) * std::log(at25 * factor);
+  }
+  return std::exp(lnMu);
+}
+
+// The liquid molar heat capacity of the mixture at T (kJ/kmol/K).
+double LiquidHeatCapacity(const CallArguments& a, const SUValue& names) {
+  const double t = a.in.Real(0);
+  double cp = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const char* component = Name(names, i);
+    cp += a.in.Real(2, i) * (IsWater(component) ? 75.3 : 1.9 * MolarWeight(component));
+  }
+  return cp * (1.0 + 0.001 * (t - 25.0));
+}
+
+// The liquid molar density of the mixture at T, P (kmol/m3); NaN when the
+// mole fractions take no volume.
+double LiquidMolarDensity(const CallArguments& a, const SUValue& names) {
+  const double t = a.in.Real(0), p = a.in.Real(1);
+  double moles = 0.0, volume = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const char* component = Name(names, i);
+    const double x = a.in.Real(2, i);
+    moles += x;
+    volume += x * MolarWeight(component) / LiquidDensity(component, t, p);
+  }
+  return volume > 0.0 ? moles / volume : NAN;
+}
+
+template <double (*Property)(const CallArguments&, const SUValue&)>
+void Liquid(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 : R", a)) return;
+  if (const SUValue* names = Names(c, a, 2)) Give(c, a, Property(a, *names));
+}
+
+// The polymer's mean molar weight: second moment over zeroth, 0 without
+// polymer.
+double PolymerWeight(const CallArguments& a) {
+  const double zeroth = a.in.Real(3), second = a.in.Real(5);
+  return zeroth > 0.0 ? second / zeroth : 0.0;
+}
+
+double PolymerViscosity(const CallArguments& a, const SUValue& names) {
+  return LiquidViscosity(a, names) * (1.0 + PolymerWeight(a) / 10000.0);
+}
+
+template <double (*Property)(const CallArguments&, const SUValue&)>
+void PolymerLiquid(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 R R1 R : R", a)) return;
+  if (const SUValue* names = Names(c, a, 2)) Give(c, a, Property(a, *names));
+}
+
+void Pvisc_vap(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 : R", a)) return;
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return c.Fail();
+  const double factor = std::pow((t - kAbsoluteZero) / 298.15, 0.7);
+  double sum = 0.0, weighted = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const double y = a.in.Real(2, i);
+    sum += y;
+    weighted += y * 0.01 * std::sqrt(MolarWeight(Name(*names, i)) / 16.0) * factor;
+  }
+  if (sum == 0.0) return c.Fail();
+  Give(c, a, weighted / sum);
+}
+
+void Pdens_mass_ncsolid(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 R2*4 : R", a)) return;
+  if (!Names(c, a, 2)) return;
+  double sum = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) sum += a.in.Real(2, i);
+  if (!(sum > 0.0)) return c.Fail();
+  Give(c, a, 1400.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)));
+}
+
+void Pdens_mol_cisol(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 : R", a)) return;
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double mw = MeanWeight(a, *names, 2);
+  if (!(mw > 0.0)) return c.Fail();
+  Give(c, a, 2000.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)) / mw);
+}
+
+constexpr LibraryRoutine kRoutines[] = {
+    {"qzhost", "PLMTD", &RoutineEntry<Plmtd>, 0},
+    {"qzhost", "PSOLMODE", &RoutineEntry<Psolmode>, 0},
+    {"qzhost", "PCOPY1", &RoutineEntry<Pcopy1>, 0},
+    {"qzhost", "PMOLWEIGHT", &RoutineEntry<Pmolweight>, 0},
+    {"qzhost", "PVISC_LIQ", &RoutineEntry<Liquid<LiquidViscosity>>, 0},
+    {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
+    {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
+    {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
+    {"qzhost", "PDENS_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidMolarDensity>>, 0},
+    {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidHeatCapacity>>, 0},
+    {"qzhost", "PDENS_MASS_NCSOLID", &RoutineEntry<Pdens_mass_ncsolid>, 0},
+    {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<Pdens_mol_cisol>, 0},
+};
+
+}  // namespace
+
+std::span<const LibraryRoutine> PropertyRoutines() { return kRoutines; }
+
+}  // namespace qzhost
+
+// ---------------------------------------------------------------------------
+// The classes: their names and argument tables (types 4 real, 5 text;
+// dimensions per argument; which inputs are solver variables).
+
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLMTD)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLMTD, "qzhost", "PLMTD", (4, 4, 4, 4, 5, 4), (),
+                            (1, 1, 1, 1, 0))
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PSOLMODE)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSOLMODE, "qzhost", "PSOLMODE", (4), (), ())
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PCOPY1)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCOPY1, "qzhost", "PCOPY1", (4, 4), (), (1))
+
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PMOLWEIGHT)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHT, "qzhost", "PMOLWEIGHT", (4, 4), (1, 0), (1))
+
+#define QZ_LIQUID_PROCEDURE(CLASS, NAME)                                                     \
+  QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                            \
+  QZ_PROCEDURE_DEFINE_ROUTINE(CLASS, "qzhost", NAME, (4, 4, 4, 4), (0, 0, 1, 0), (1, 1, 1))
+QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
+QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
+#undef QZ_LIQUID_PROCEDURE
+
+#define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \
+  QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                           \
+  QZ_PROCEDURE_DEFINE_ROUTINE(CLASS, "qzhost", NAME, (4, 4, 4, 4, 4, 4, 4),                 \
+                              (0, 0, 1, 0, 1, 0, 0), (1, 1, 1, 1, 1, 1))
+QZ_POLYMER_PROCEDURE(QZProc_PVISC_MOL_LIQP, "PVISC_MOL_LIQP")
+QZ_POLYMER_PROCEDURE(QZProc_PDENS_MOL_LIQP, "PDENS_MOL_LIQP")
+QZ_POLYMER_PROCEDURE(QZProc_PCP_MOL_LIQP, "PCP_MOL_LIQP")
+#undef QZ_POLYMER_PROCEDURE
+
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PDENS_MASS_NCSOLID)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_NCSOLID, "qzhost", "PDENS_MASS_NCSOLID",
+                            (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0),
+                            (1, 1, 1, 1, 1, 1, 1))

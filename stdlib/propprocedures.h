@@ -1,0 +1,95 @@
+// The standard library's property, mode and copy procedures, on the
+// procedure template, with their routines in the host's routine library
+// "qzhost". Each routine is a smooth stand-in (its formula below) that
+// fails a call whose elements are not its arguments', and one over a
+// component list whose list is not the call's.
+//
+// Temperatures are in C, pressures in bar; a component's molar weight is the
+// host's (qzhost::MolarWeight), water a component named WATER or H2O.
+#pragma once
+
+#include <span>
+
+#include "host/api.h"
+#include "host/procedures.h"
+#include "procedures/declare.h"
+#include "procedures/template.h"
+
+// The log-mean temperature difference: inputs the process inlet and medium
+// inlet temperatures, the process outlet and medium outlet temperatures and
+// the arrangement ("Countercurrent" or "Cocurrent", without regard to case);
+// one output. The two end differences are d1 = process in - medium out and
+// d2 = process out - medium in (countercurrent) or d1 = process in - medium
+// in and d2 = process out - medium out (cocurrent). Its routine takes the
+// smooth mean sign(d1) (|d1 d2| (|d1| + |d2|) / 2)^(1/3) where the two have
+// one sign, and (d1 + d2) / 2 where they do not; an unknown arrangement
+// fails the call.
+class QZHOST_API QZProc_PLMTD
+    : public QZ_ProcedureTemplate<QZProc_PLMTD, 5, 1, 0, QZ_ProcedureType_F, 1> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PLMTD)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PLMTD)
+};
+
+// The solution mode: no inputs, one output. The stand-in host solves one
+// steady state, whose mode is 1.
+class QZHOST_API QZProc_PSOLMODE
+    : public QZ_ProcedureTemplate<QZProc_PSOLMODE, 0, 1, 0, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PSOLMODE)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PSOLMODE)
+};
+
+// One input copied to one output.
+class QZHOST_API QZProc_PCOPY1
+    : public QZ_ProcedureTemplate<QZProc_PCOPY1, 1, 1, 0, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PCOPY1)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PCOPY1)
+};
+
+// The mean molar weight of a composition over a component list:
+// sum x_i MW_i (kg/kmol).
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHT, 1, 1, 1, 2);
+
+// T, P and the mole fractions in, one output:
+// QZProc_PVISC_LIQ, the liquid viscosity (cP): ln mu = sum x_i ln mu_i, with
+// mu_i = 0.89 cP for water and 0.01 MW_i cP for every other component at
+// 25 C, each times exp(1800 (1/(T + 273.15) - 1/298.15));
+// QZProc_PVISC_VAP, the vapour viscosity (cP): sum y_i mu_i / sum y_i with
+// mu_i = 0.01 (MW_i/16)^0.5 ((T + 273.15)/298.15)^0.7;
+// QZProc_PCP_MOL_LIQ, the liquid molar heat capacity (kJ/kmol/K):
+// sum x_i cp_i with cp_i = 75.3 for water and 1.9 MW_i for every other
+// component, each times 1 + 0.001 (T - 25).
+// A temperature at or below absolute zero, or vapour mole fractions that sum
+// to nothing, fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
+
+// The same for a liquid that holds polymer: T, P, the mole fractions, the
+// zeroth moment, the segment flows and the second moment in, one output.
+// QZProc_PVISC_MOL_LIQP is QZProc_PVISC_LIQ's viscosity times
+// 1 + Mw/10000, Mw = second moment / zeroth moment the polymer's mean molar
+// weight (0 without polymer: a zeroth moment at or below 0);
+// QZProc_PDENS_MOL_LIQP is the mixture's liquid molar density (kmol/m3),
+// QZProc_PDENS_MASS_LIQ's mass density over the mean molar weight;
+// QZProc_PCP_MOL_LIQP is QZProc_PCP_MOL_LIQ's heat capacity. The segment
+// flows change none of them.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_MOL_LIQP, 6, 1, 2, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_LIQP, 6, 1, 2, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQP, 6, 1, 2, 2);
+
+// The mass density of a non-conventional solid (kg/m3): T, P, the mass
+// fractions over the solid's component list and the proximate, ultimate,
+// sulfur and general analyses (each by component, then attribute) in; out
+// 1400 (1 - 1e-5 (T - 25)), whatever the analyses. Mass fractions that sum
+// to nothing fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_NCSOLID, 7, 1, 9, 4);
+
+// The molar density of a conventional solid mixture (kmol/m3): T, P and the
+// mole fractions in; 2000 kg/m3 (1 - 1e-5 (T - 25)) over the mean molar
+// weight.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_CISOL, 3, 1, 1, 2);
+
+namespace qzhost {
+// The routines of these procedures, each under its names and interface level.
+QZHOST_API std::span<const LibraryRoutine> PropertyRoutines();
+}  // namespace qzhost

@@ -1,0 +1,166 @@
+// The standard library's property, mode and copy procedures: each class
+// runs its stand-in routine on the arguments as the models pass them, the
+// routine gives its documented value, and a call it cannot serve fails.
+
+#include "stdlib/propprocedures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stdlib/stdprocedures.h"
+#include "tests/procedures/fakes.h"
+
+namespace {
+
+using namespace qztest;
+
+template <class P>
+struct Local final : P {
+  using P::P;
+};
+
+// The arguments of one call: scalars, arrays (one real per element) and an
+// optional text, in the class's order; the output last.
+struct Call {
+  std::vector<std::vector<double>> args;  // a scalar is an array of one with dims {}
+  std::vector<std::vector<int>> dims;     // the sizes of each argument ({} a scalar)
+  const char* text = nullptr;             // a text argument, placed at textAt
+  int textAt = -1;
+  std::vector<std::string> components;    // the procedure's component list
+};
+
+struct Result {
+  int status = 0;
+  double value = 0.0;
+};
+
+template <class P>
+Result Serve(const Call& c) {
+  std::deque<QZ_REALVARIABLE> pool;
+  QZ_STRINGPARAMETER text;
+  if (c.text) text.SetCurrentValue(SUValue(c.text));
+  QZ_REALVARIABLE out;
+  QZ_COMPONENTLISTNAME list;
+  QZ_StrSetValue names(nullptr);
+  for (const auto& n : c.components) names.Add(n.c_str());
+  list.SetCurrentValue(names);
+  for (const auto& a : c.args)
+    for (double x : a) {
+      pool.emplace_back();
+      pool.back().SetCurrentValue(SUValue(x));
+    }
+  Args args = [&](QZ_DynamicProcExtensions& a) {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i <= c.args.size(); ++i) {
+      if (static_cast<int>(i) == c.textAt) a.Argument(text);
+      if (i == c.args.size()) break;
+      if (c.dims[i].empty()) {
+        a.Argument(pool[k++]);
+        continue;
+      }
+      a.Argument();
+      for (int s : c.dims[i]) a.SetDimensionSize(s);
+      for (std::size_t e = 0; e < c.args[i].size(); ++e) a.Element(pool[k++]);
+    }
+    a.Argument(out);
+  };
+  auto p = Bind<Local<P>>(args, 0, c.components.empty() ? nullptr : &list);
+  double r[1] = {0.0};
+  int at = 0;
+  Result result;
+  result.status = p->Residuals(r, at);
+  result.value = out.Real() - r[0];
+  return result;
+}
+
+Call Liquid(std::vector<double> x, std::vector<std::string> components, double t = 25.0) {
+  int n = static_cast<int>(x.size());
+  return {{{t}, {1.01325}, x}, {{}, {}, {n}}, nullptr, -1, components};
+}
+Call Polymer(std::vector<double> x, std::vector<std::string> components, double zmom,
+             double smom) {
+  int n = static_cast<int>(x.size());
+  return {{{25.0}, {1.01325}, x, {zmom}, {0.0, 0.0}, {smom}},
+          {{}, {}, {n}, {}, {2}, {}}, nullptr, -1, components};
+}
+
+TEST(PropertyProcedures, StandInValues) {
+  const double water = qzhost::MolarWeight("WATER"), methane = qzhost::MolarWeight("METHANE");
+  const double rhoWater = qzhost::LiquidDensity("WATER", 25.0, 1.01325);
+  struct Case {
+    const char* what;
+    std::function<Result()> run;
+    double expected;
+  };
+  auto lmtd = [](double a, double b, double c, double d, const char* arrangement) {
+    return Call{{{a}, {b}, {c}, {d}}, {{}, {}, {}, {}}, arrangement, 4, {}};
+  };
+  const std::vector<Case> cases = {
+      {"copy", [] { return Serve<QZProc_PCOPY1>({{{3.5}}, {{}}}); }, 3.5},
+      {"mode", [] { return Serve<QZProc_PSOLMODE>({}); }, 1.0},
+      {"lmtd equal ends", [&] { return Serve<QZProc_PLMTD>(lmtd(80, 20, 60, 40, "Countercurrent")); },
+       40.0},
+      {"lmtd counter", [&] { return Serve<QZProc_PLMTD>(lmtd(150, 20, 60, 50, "countercurrent")); },
+       std::cbrt(100.0 * 40.0 * 140.0 / 2.0)},
+      {"lmtd co", [&] { return Serve<QZProc_PLMTD>(lmtd(150, 20, 60, 50, "Cocurrent")); },
+       std::cbrt(130.0 * 10.0 * 140.0 / 2.0)},
+      {"mean weight",
+       [] { return Serve<QZProc_PMOLWEIGHT>({{{0.5, 0.5}}, {{2}}, nullptr, -1, {"WATER", "METHANE"}}); },
+       (water + methane) / 2.0},
+      {"water viscosity", [] { return Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"})); }, 0.89},
+      {"methane viscosity", [] { return Serve<QZProc_PVISC_VAP>(Liquid({2.0}, {"METHANE"})); },
+       0.01 * std::sqrt(methane / 16.0)},
+      {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
+       75.3},
+      {"polymer viscosity",
+       [] { return Serve<QZProc_PVISC_MOL_LIQP>(Polymer({1.0}, {"WATER"}, 2.0, 20000.0)); },
+       0.89 * 2.0},
+      {"polymer-free viscosity",
+       [] { return Serve<QZProc_PVISC_MOL_LIQP>(Polymer({1.0}, {"WATER"}, 0.0, 5.0)); }, 0.89},
+      {"polymer molar density",
+       [] { return Serve<QZProc_PDENS_MOL_LIQP>(Polymer({1.0}, {"WATER"}, 1.0, 1.0)); },
+       rhoWater / water},
+      {"polymer heat capacity",
+       [] { return Serve<QZProc_PCP_MOL_LIQP>(Polymer({1.0}, {"WATER"}, 1.0, 1.0)); }, 75.3},
+      {"solid density",
+       [] {
+         return Serve<QZProc_PDENS_MASS_NCSOLID>(
+             {{{25.0}, {1.0}, {1.0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}},
+              {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
+       },
+       1400.0},
+      {"solid molar density",
+       [] { return Serve<QZProc_PDENS_MOL_CISOL>(Liquid({1.0}, {"WATER"})); }, 2000.0 / water},
+  };
+  for (const Case& c : cases) {
+    Result r = c.run();
+    EXPECT_EQ(r.status, 0) << c.what;
+    EXPECT_NEAR(r.value, c.expected, 1e-9 * std::fabs(c.expected)) << c.what;
+  }
+  // Chen's mean stays within a few tenths of a percent of the log mean.
+  Result r = Serve<QZProc_PLMTD>(lmtd(150, 20, 60, 50, "Countercurrent"));
+  EXPECT_NEAR(r.value, 60.0 / std::log(2.5), 0.005 * r.value);
+}
+
+TEST(PropertyProcedures, CallsTheyCannotServeFail) {
+  const int failed = QZ_ProcedureType::kRoutineFailed;
+  auto lmtd = Call{{{1}, {2}, {3}, {4}}, {{}, {}, {}, {}}, "Crossflow", 4, {}};
+  EXPECT_EQ(Serve<QZProc_PLMTD>(lmtd).status, failed);
+  // A composition of another size than the list.
+  EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"}, -300.0)).status, failed);
+  EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PDENS_MASS_NCSOLID>({{{25.0}, {1.0}, {0.0}, {1}, {1}, {1}, {1}},
+                                             {{}, {}, {1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+                                             nullptr, -1, {"COAL"}})
+                .status,
+            failed);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The catalogue's rows: each the arguments of `qzhost show` for one
+// configuration. A new model type adds a row for each of its configurations
+// whose equations differ (each option branch, each calling block type).
+
+#include "tests/support/catalogue.h"
+
+namespace qztest {
+
+const std::vector<std::string>& Catalogue() {
+  static const std::vector<std::string> rows = {
+      // Frame and small models.
+      "PSV_SIMPLE",
+      "PSV_SIMPLE --set EPS=0.001 --set AREA_RATIO=0.5",
+      "INLETMIXER --components A,B --connect IN_F=S1,S2,S3",
+      "INLETMIXER --components A,B",
+      "INLETMIXERFWD --components A,B --connect IN_F=S1,S2",
+      "INLETMIXERFWD --components A,B --connect IN_F=S1 --set PDRIVEN=true",
+      "MATERIALSTREAMKDX --components A,B --connect IN_F --connect OUT_P",
+      "MATERIALSTREAMKDX --components A --connect IN_F",
+      "CUSTOMREACTION --components A,B,C --set NR=2",
+      "PIPEFITTINGS --enclosing",
+      "PIPEFITTINGS --enclosing --set FITCONNECT=Screwed",
+      // Flooding and rate-law sub-models.
+      "TRAY_FLOOD --enclosing",
+      "TRAY_FLOOD --enclosing --set FLOOD_CALC_METH=Kister-Haas",
+      "PACK_FLOOD --enclosing --components A,Water",
+      "PACK_FLOOD --enclosing --components A,Water --set CALC_RHOM_H2O=Yes",
+      "PACK_FLOOD --enclosing --components A,Water --set FLOOD_CALC_METH=Kister-Gill",
+      "POWERLAW --components A,B --set NR=2",
+      "POWERLAW --components A,Water --set NR=1 --list-option KBASE=1",
+      "POWERLAW --enclosing --components A,B --set NR=2 --list-option KBASE=1",
+      "USERREACTION --unlinked --components A,B --set NR=2",
+      "USERREACTION --enclosing --components A,B --set MODTYPE=KOLDEX",
+      "USERREACTION --enclosing --components A,B --set MODTYPE=TUBAX --set NR=2",
+      "USERREACTION --enclosing --components A,B --set MODTYPE=KELDOR --set NR=1 --list-option KBASE=1",
+      "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set NR=2 --set VALIDPHASES=Vapor-Liquid",
+      "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
+      // The column stage (its chemistry left undesignated).
+      "STAGE --unlinked --components A,B",
+      "STAGE --unlinked --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2",
+      "STAGE --unlinked --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
+      "STAGE --unlinked --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
+      "STAGE --unlinked --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
+      // The distributed domain and the variable over it, every method.
+      "DOMAINREV",
+      "DOMAINREV --method OCFE4 --sections 3",
+      "LENGTHDOMAINREV --method CFD4 --lengths 0.5,0.5,1",
+      "DISTRIBUTION1DREV --method BFD1 --sections 3",
+      "DISTRIBUTION1DREV --method BFD2 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method FFD1 --sections 2",
+      "DISTRIBUTION1DREV --method FFD2 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method CFD2 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method CFD4 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method UBFD4 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method OCFE2 --sections 2 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2",
+      "DISTRIBUTION1DREV --method OCFE3 --lengths 0.3,0.7 --set INTEGRALS=idx",
+      "DISTRIBUTION1DREV --method OCFE4 --lengths 0.2,0.8 --set XDOMAIN.HIGHESTORDERDERIVATIVE=2 --set XDOMAIN.USESMOOTHING=No",
+  };
+  return rows;
+}
+
+}  // namespace qztest
