@@ -932,4 +932,31 @@ TEST(StageEquations, TheFloodingElementIsTiedToTheStage) {
             "[20] PACK_FLOOD(1).ACTIVE_AREA STAGEAREA");
 }
 
+// The component list's chemistry and true-component options: the chemistry
+// is named after the list's, the flash takes true components and the
+// electrolyte flash its phases and the chemistry's name; without them the
+// stage keeps apparent components.
+TEST(Stage, TheListsChemistryOptionsSelectTrueComponents) {
+  Stage t(Settings{}, {"A", "B"});
+  ASSERT_TRUE(t.s.Flowsheet().SetComponentOption("S", "CHEMISTRY", "GLOBAL", t.error)) << t.error;
+  ASSERT_TRUE(t.s.Flowsheet().SetComponentOption("S", "TRUE-COMP", "Yes", t.error)) << t.error;
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Assigned(243, 250),
+            (V{"243 CHEMID=\"Chemistry.GLOBAL\"", "244 CHEMISTRYNAME=\"Chemistry.GLOBAL\"",
+               "245 SSIMAPP=\"Yes\"", "246 TRUECOMPS=\"Yes\"", "249 MC(A).SPEC=Free",
+               "249 MC(B).SPEC=Free", "250 T.SPEC=Initial"}));
+  EXPECT_EQ(t.Assigned(279, 282),
+            (V{"279 PEFLASH2(1).VALIDPHASES=\"Vapor-Liquid\"",
+               "280 PEFLASH2(1).CHEMISTRYNAME=\"Chemistry.GLOBAL\""}));
+  EXPECT_NE(t.s.Flowsheet().Record("S", "PEFLASH2(1)"), nullptr);
+  EXPECT_EQ(t.s.Flowsheet().Record("S", "PFLASH2(1)"), nullptr);
+  // The chemistry "<none>" keeps apparent components.
+  Stage none(Settings{}, {"A", "B"});
+  ASSERT_TRUE(none.s.Flowsheet().SetComponentOption("S", "CHEMISTRY", "<none>", none.error));
+  ASSERT_TRUE(none.s.Flowsheet().SetComponentOption("S", "TRUE-COMP", "Yes", none.error));
+  ASSERT_TRUE(none.s.Run()) << none.s.Errors();
+  EXPECT_EQ(none.Assigned(246, 247), V{"247 TRUECOMPS=\"No\""});
+  EXPECT_EQ(none.Assigned(243, 243), V{"243 CHEMID=\"Chemistry.<none>\""});
+}
+
 }  // namespace
