@@ -204,7 +204,14 @@ E MakeOp(int code, E a, E b) {
 E MakeList(int code, const SUValue& set, bool integer, ListFunction member) {
   Arena& a = Here();
   auto* data = ::new (a.Allocate(sizeof(ListData), alignof(ListData))) ListData{set, integer, member};
-  a.OnClear([](void* p) { static_cast<ListData*>(p)->~ListData(); }, data);
+  // The list keeps its own copy of the set; when its clean-up cannot be
+  // recorded, the copy goes at once.
+  try {
+    a.OnClear([](void* p) { static_cast<ListData*>(p)->~ListData(); }, data);
+  } catch (...) {
+    data->~ListData();
+    throw;
+  }
   Made m = NewNode(a, Kind::List);
   m.node->code = static_cast<std::int16_t>(code);
   m.node->list = data;
