@@ -1,10 +1,23 @@
 #include "domain/domain.h"
+#include <algorithm>
+#include <limits>
+
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_DISCRETIZATIONMETHODPARAM_DOMAINREV, "BFD1",
                       "BFD1\"BFD2\"CFD2\"CFD4\"FFD1\"FFD2\"OCFE2\"OCFE3\"OCFE4\"UBFD4\"")
 QZ_DEFINE_INTEGER_TYPE(QZ_NUMSECTIONSPARAM_DOMAINREV, 1, 1)
 QZ_DEFINE_INTEGER_TYPE(QZ_POLYPOINTSPARAM_DOMAINREV, 0, 0)
+
+namespace {
+
+// A whole number kept within the range of int.
+int WholeNumber(long long x) {
+  return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 // Registration order: an internal set just before its array.
 void QZ_DOMAINREV::Members(MemberWalk& m) {
@@ -88,7 +101,10 @@ void QZ_DOMAINREV::Assignments(Assigner& a) {
       a(37, S.ELEMENTLENGTH, v(S.NODESPACING));
     // Interior nodes: all but the ends, or for the collocation methods
     // with second derivatives the inner nodes of the finite elements.
-    QZ_IntSetValue inner(v(S.STARTNODE) + 1, v(S.STARTNODE) + v(S.NUMELEMENTS) - 1);
+    // In 64 bits, then kept within the whole numbers: a start and a count
+    // near the largest integer would overflow.
+    const long long start = v(S.STARTNODE), count = v(S.NUMELEMENTS);
+    QZ_IntSetValue inner(WholeNumber(start + 1), WholeNumber(start + count - 1));
     if (v(HIGHESTORDERDERIVATIVE) <= 1)
       a(41, S.SECTIONINTERIOR, inner);
     else if (p == 0 || EvenlySpaced())

@@ -11,6 +11,7 @@
 //   QZ_DECLARE_VALID_TYPE(NAME)       QZ_DEFINE_VALID_TYPE(NAME, "Valid\"List\"")   (host's value)
 //   QZ_DECLARE_INTEGER_OPTION(NAME)   QZ_DEFINE_INTEGER_OPTION(NAME, value, "1\":3\"")
 //   QZ_DECLARE_INTEGER_TYPE(NAME)     QZ_DEFINE_INTEGER_TYPE(NAME, value, lower)  (host's upper)
+//   QZ_DECLARE_LOGICAL_TYPE(NAME)     QZ_DEFINE_LOGICAL_TYPE(NAME, value)
 //   QZ_DECLARE_INTEGER_VALID_OPTION(NAME)
 //                                     QZ_DEFINE_INTEGER_VALID_OPTION(NAME, "1\":3\"")
 //                                     (the integer parameter's own default value)
@@ -94,6 +95,14 @@
   };                                                                \
   QZ_REFERENCES_INSTANCE(NAME)
 
+// A logical with a default of its own.
+#define QZ_DECLARE_LOGICAL_TYPE(NAME)                               \
+  class QZ_EXPORT NAME : public QZ_LOGICALPARAMETER {               \
+    QZ_PARAM_TYPE_COMMON(NAME, QZ_LOGICALPARAMETER)                 \
+    const QZ_Value* QZ_DefaultVALUE() const override;               \
+  };                                                                \
+  QZ_REFERENCES_INSTANCE(NAME)
+
 // Definitions.
 
 #define QZ_PARAM_TYPE_COMMON_DEFS(NAME, BASE)                              \
@@ -132,6 +141,10 @@
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_STRINGPARAMETER)   \
   QZ_DEFAULT(NAME, QZ_DefaultVALUE, VALUE)              \
   QZ_DEFAULT_VALID(NAME, QZ_StrSetValue, VALIDTEXT)
+
+#define QZ_DEFINE_LOGICAL_TYPE(NAME, VALUE)               \
+  QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_LOGICALPARAMETER)   \
+  QZ_DEFAULT(NAME, QZ_DefaultVALUE, SUValue(bool{VALUE}))
 
 #define QZ_DEFINE_VALID_TYPE(NAME, VALIDTEXT)            \
   QZ_PARAM_TYPE_COMMON_DEFS(NAME, QZ_STRINGPARAMETER)   \

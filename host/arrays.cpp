@@ -335,7 +335,7 @@ QZ_Type* QZ_Matrix::CreateMissingArrayElement(const char* key) {
   element->SetIdentity(this, k.c_str(), nullptr, nullptr, 0);
   m_p->elements.push_back({k, element});
   m_p->Counted(m_p->elements.size() - 1);
-  m_p->Reindex();
+  m_p->byKey.emplace(std::move(k), m_p->elements.size() - 1);
   return element;
 }
 

@@ -12,9 +12,6 @@ namespace detail = qzhost::detail;
 // ---------------------------------------------------------------------------
 // QZ_Container
 
-struct QZ_Container::Children {
-  std::vector<QZ_Containable*> list;
-};
 
 QZ_Container::QZ_Container() : m_children(new Children) {}
 QZ_Container::QZ_Container(const QZ_Container& other)
@@ -27,12 +24,6 @@ QZ_Container::~QZ_Container() { delete m_children; }
 
 QZ_Container* QZ_Container::AsContainer() { return this; }
 
-int QZ_Container::PropertyCount() const { return static_cast<int>(m_children->list.size()); }
-
-QZ_Containable* QZ_Container::Property(int index) const {
-  if (index < 0 || index >= PropertyCount()) return nullptr;
-  return m_children->list[index];
-}
 
 QZ_Containable* QZ_Container::FindProperty(const char* name) {
   for (QZ_Containable* c : m_children->list)

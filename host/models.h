@@ -15,7 +15,9 @@
 //   from what SetUpEquations declared and reports a term that would overrun.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "host/api.h"
 #include "host/properties.h"
@@ -31,14 +33,20 @@ class QZHOST_API QZ_Container : public QZ_Type {
   QZ_Container& operator=(const QZ_Container& other);
   ~QZ_Container() override;
 
-  int PropertyCount() const;
-  QZ_Containable* Property(int index) const;         // in registration order
+  int PropertyCount() const { return static_cast<int>(m_children->list.size()); }
+  // In registration order; null out of range.
+  QZ_Containable* Property(int index) const {
+    return index >= 0 && index < PropertyCount() ? m_children->list[static_cast<std::size_t>(index)]
+                                                 : nullptr;
+  }
   QZ_Containable* FindProperty(const char* name) override;  // without regard to case
   QZ_Container* AsContainer() override;
   void AddChild(QZ_Containable* child);
   void RemoveChild(QZ_Containable* child);
 
-  struct Children;
+  struct Children {
+    std::vector<QZ_Containable*> list;
+  };
 
  private:
   Children* m_children;

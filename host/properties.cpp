@@ -218,11 +218,12 @@ QZ_AssignStatus QZ_VarParamProp::Assign(const QZ_Value& value) {
     qzhost::detail::Warn(std::string("assignment of ") + value.Value().Text() + " to " +
                          qzhost::detail::Describe(this) + " rejected: it takes " +
                          (why ? why : "another kind of value"));
-  } else if (m_external) {
+  } else if (m_external || qzhost::detail::HeldFromAbove(this)) {
     status = QZ_AssignOverridden;
   } else {
     Store(value.Value());
     m_default = false;
+    qzhost::detail::HoldIfFromAbove(this);
   }
   qzhost::detail::RecordAssignment(this, value, status);
   return status;

@@ -2,12 +2,34 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qzhost {
 
 ModelRecord* CurrentRecord() { return detail::Current(); }
 std::vector<std::string> TakeStrayReports() { return detail::TakeStray(); }
+
+// The texts of every stream, each kept once for the life of the host (the
+// host drives models from one thread). A node set: what a token points at
+// never moves.
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+}  // namespace
+
+InternedText& InternedText::operator=(const char* text) {
+  static auto* texts = new std::unordered_set<std::string, TextHash, std::equal_to<>>;
+  std::string_view t = text ? text : "";
+  auto it = texts->find(t);
+  if (it == texts->end()) it = texts->emplace(t).first;
+  m_text = it->c_str();
+  return *this;
+}
 
 ModelRecord::~ModelRecord() {
   for (auto& e : equations)
@@ -80,6 +102,31 @@ void RecordConnection(QZ_VarParamProp* first, QZ_VarParamProp* second, const QZ_
   RecordAssignment(first, value, QZ_AssignApplied);
   if (g_current) g_current->assignments.back().second = second;
 }
+
+namespace {
+std::unordered_set<const QZ_VarParamProp*>& Held() {
+  static std::unordered_set<const QZ_VarParamProp*> held;
+  return held;
+}
+// The model a property belongs to: the first model among its containers.
+const QZ_ModelType* OwnModel(const QZ_Containable* property) {
+  for (const QZ_Containable* c = property ? property->Parent() : nullptr; c; c = c->Parent())
+    if (const QZ_ModelType* m = const_cast<QZ_Containable*>(c)->AsModel()) return m;
+  return nullptr;
+}
+}  // namespace
+
+bool HeldFromAbove(const QZ_VarParamProp* target) {
+  return g_current && OwnModel(target) == g_current->model && Held().count(target) > 0;
+}
+
+void HoldIfFromAbove(const QZ_VarParamProp* target) {
+  if (!g_current) return;
+  const QZ_ModelType* own = OwnModel(target);
+  if (own && own != g_current->model) Held().insert(target);
+}
+
+void ReleaseHeld() { Held().clear(); }
 
 void Push(const Token& token, int index) {
   ModelRecord* r = g_current;

@@ -27,6 +27,17 @@ void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignS
 // A connection of two ports made by the model's assignments.
 void RecordConnection(QZ_VarParamProp* first, QZ_VarParamProp* second, const QZ_Value& value);
 
+// Precedence within a round of assignments: a model's assignment to a
+// property of a model below it (a port, a sub-model, an array element)
+// counts as given from outside that model and stands over the property's
+// own model's assignments until the next round.
+// HeldFromAbove: whether the model being driven is the property's own and
+// a model above it assigned the property this round. HoldIfFromAbove: marks
+// the property so when the model being driven is not its own.
+bool HeldFromAbove(const QZ_VarParamProp* target);
+void HoldIfFromAbove(const QZ_VarParamProp* target);
+void ReleaseHeld();
+
 // Appends a token to the stream of equation `index` (or to the condition being
 // pushed), checking that it is the equation being pushed.
 void Push(const Token& token, int index);

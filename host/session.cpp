@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/arrays.h"
+#include "host/foldhash.h"
 #include "host/holders.h"
 #include "host/listoptions.h"
 #include "host/portbase.h"
@@ -29,9 +32,10 @@ struct Block {
   // Every other model of the block's tree (ports, sub-models, array
   // elements), driven with the block, each with its own record.
   std::vector<std::unique_ptr<ModelRecord>> subs;
+  std::unordered_map<const QZ_ModelType*, ModelRecord*> recordOf;  // of subs, by model
   std::vector<QZ_PortType*> connected;  // ports the host connected
-  std::vector<QZ_PortType*> listed;     // ports the host gave a component list
-  std::vector<QZ_Type*> defaults;  // selectors' default instances, one reference each
+  std::unordered_set<QZ_PortType*> listed;  // ports the host gave a component list
+  std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
@@ -165,6 +169,8 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 struct Flowsheet::Impl {
   std::vector<Block> blocks;
+  // The first block of each name, by name without regard to case.
+  std::unordered_map<std::string, std::size_t, detail::FoldHash, detail::FoldEqual> blockIndex;
   std::map<std::string, QZ_VarParamProp*, CILess> globals;  // owned
   std::map<std::string, QZ_ModelType*, CILess> enclosures;  // owned
   std::vector<QZ_Type*> declared;                           // one reference each
@@ -173,9 +179,12 @@ struct Flowsheet::Impl {
   std::vector<std::string> unlinked;
 
   Block* FindBlock(const std::string& name) {
-    for (auto& b : blocks)
-      if (SUValue::CompareCI(b.name.c_str(), name.c_str()) == 0) return &b;
-    return nullptr;
+    auto it = blockIndex.find(name);
+    return it == blockIndex.end() ? nullptr : &blocks[it->second];
+  }
+  void IndexBlocks() {
+    blockIndex.clear();
+    for (std::size_t k = 0; k < blocks.size(); ++k) blockIndex.emplace(blocks[k].name, k);
   }
 
   void Link(Block& block);
@@ -187,11 +196,12 @@ struct Flowsheet::Impl {
 
   ModelRecord& RecordOf(Block& b, QZ_ModelType* m) {
     if (m == b.model) return *b.record;
-    for (auto& r : b.subs)
-      if (r->model == m) return *r;
+    ModelRecord*& known = b.recordOf[m];
+    if (known) return *known;
     auto r = std::make_unique<ModelRecord>();
     r->block = b.name;
     r->model = m;
+    known = r.get();
     b.subs.push_back(std::move(r));
     return *b.subs.back();
   }
@@ -212,8 +222,9 @@ struct Flowsheet::Impl {
     if (!problems.empty()) return false;
     // A port takes its model's component list unless the host gave it one.
     for (int i = 0; i < m.PropertyCount(); ++i) {
-      auto* port = dynamic_cast<QZ_PortType*>(m.Property(i));
-      if (port && std::find(b.listed.begin(), b.listed.end(), port) == b.listed.end())
+      QZ_Containable* c = m.Property(i);
+      auto* port = c->AsModel() ? dynamic_cast<QZ_PortType*>(c) : nullptr;  // a port is a model
+      if (port && !b.listed.count(port))
         port->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
     }
     {
@@ -226,17 +237,15 @@ struct Flowsheet::Impl {
           Guarded(r, "element creation", [&] { array->NewElements(); });
       }
     }
-    // A sub-model that is an array's element takes its holder's component
-    // list, as a port does.
-    for (int i = 0; i < m.PropertyCount(); ++i)
-      if (QZ_Matrix* array = m.Property(i)->AsMatrix())
-        for (int k = 0; k < array->ElementCount(); ++k) {
-          QZ_ModelType* element = array->ElementAt(k)->AsModel();
-          if (element && !dynamic_cast<QZ_PortType*>(element))
-            element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
-        }
-    for (QZ_ModelType* child : ChildModels(m))
+    for (QZ_ModelType* child : ChildModels(m)) {
+      // A sub-model without a component list of its own takes its holder's,
+      // with the list's options.
+      if (child->ComponentList().CurrentValue().SetSize() == 0) {
+        child->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+        child->ComponentList().Options() = m.ComponentList().Options();
+      }
       if (!Dimension(b, *child)) return false;
+    }
     return true;
   }
 
@@ -246,13 +255,22 @@ struct Flowsheet::Impl {
     out.push_back(&m);
     for (QZ_ModelType* child : ChildModels(m)) Collect(*child, out);
   }
-  void KeepRecords(Block& b) {
+  // Drops them and gives the records of the tree, walking it once.
+  std::vector<ModelRecord*> KeepRecords(Block& b) {
     std::vector<QZ_ModelType*> tree;
     Collect(*b.model, tree);
+    std::unordered_set<const QZ_ModelType*> live(tree.begin(), tree.end());
     std::vector<std::unique_ptr<ModelRecord>> kept;
     for (auto& r : b.subs)
-      if (std::find(tree.begin(), tree.end(), r->model) != tree.end()) kept.push_back(std::move(r));
+      if (live.count(r->model))
+        kept.push_back(std::move(r));
+      else
+        b.recordOf.erase(r->model);
     b.subs.swap(kept);
+    std::vector<ModelRecord*> out;
+    out.reserve(tree.size());
+    for (QZ_ModelType* m : tree) out.push_back(&RecordOf(b, m));
+    return out;
   }
   std::vector<ModelRecord*> TreeRecords(Block& b) {
     std::vector<QZ_ModelType*> tree;
@@ -272,6 +290,7 @@ struct Flowsheet::Impl {
   }
   void DropBlock(Block& b) {
     b.subs.clear();
+    b.recordOf.clear();
     b.record.reset();  // releases procedures before the model goes
     if (b.model) {
       if (auto* enclosing = dynamic_cast<QZ_Container*>(b.model->Parent()))
@@ -360,9 +379,25 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string what = std::string("structure reference ") + ref->Name();
     std::string designation = ref->String();
     auto it = structures.find(designation);
-    if (designation.empty())
-      cannot(what + " designates no structure");
-    else if (it == structures.end())
+    if (designation.empty()) {
+      // A reference that designates nothing gets a stand-alone structure of
+      // its type, named after it, that nothing drives.
+      QZ_ModelType* instance = nullptr;
+      try {
+        instance = ref->CreateDummyInstance();
+      } catch (const std::exception& e) {
+        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + " designates no structure");
+        return;
+      }
+      instance->AddRef();
+      block.defaults.push_back(instance);
+      instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      ref->SetResolution(instance);
+    } else if (it == structures.end())
       cannot(what + ": the flowsheet has no structure " + designation);
     else if (!ref->CheckCompatibleStructureType(it->second))
       cannot(what + ": structure " + designation + " is not a structure of " +
@@ -490,6 +525,7 @@ ModelRecord& Flowsheet::Add(const std::string& block, QZ_ModelType* model) {
   b.record->model = model;
   if (!model) m_p->errors.push_back(block + ": no model");
   if (m_p->FindBlock(block)) m_p->errors.push_back("two blocks named " + block);
+  m_p->blockIndex.emplace(block, m_p->blocks.size());
   m_p->blocks.push_back(std::move(b));
   Block& added = m_p->blocks.back();
   if (model) m_p->Link(added);
@@ -501,6 +537,7 @@ void Flowsheet::Remove(const std::string& block) {
     if (SUValue::CompareCI(it->name.c_str(), block.c_str()) == 0) {
       m_p->DropBlock(*it);
       m_p->blocks.erase(it);
+      m_p->IndexBlocks();
       return;
     }
   }
@@ -683,6 +720,7 @@ bool Flowsheet::Run() {
   // enclosing model), so every block is driven in every round.
   for (auto& b : m_p->blocks) b.record->rounds = 0;
   for (int round = 1;; ++round) {
+    detail::ReleaseHeld();  // a model above holds its sub-models' values for one round
     std::vector<Block*> changed;
     for (auto& b : m_p->blocks) {
       if (!b.model || b.stopped) continue;
@@ -695,8 +733,7 @@ bool Flowsheet::Run() {
       if (!Guarded(top, "dimensioning", [&] { dimensioned = m_p->Dimension(b, *b.model); }) ||
           !dimensioned ||
           !Guarded(top, "keeping the records", [&] {
-            m_p->KeepRecords(b);
-            tree = m_p->TreeRecords(b);
+            tree = m_p->KeepRecords(b);
           }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
@@ -724,6 +761,8 @@ bool Flowsheet::Run() {
       break;
     }
   }
+
+  detail::ReleaseHeld();
 
   // Equation set-up, then the pattern, of every model of every block.
   QZ_ModelType::m_stLastGroup = 0;
@@ -769,6 +808,7 @@ bool Flowsheet::Run() {
       long long* q = r.pattern.data();
       Driving d(r, ModelRecord::Phase::Pattern);
       Guarded(r, "JacPattern", [&] { r.jacResult = r.model->JacPattern(p, q, nullptr); });
+      for (auto& e : r.equations) e.stream.shrink_to_fit();  // kept as long as the record
       long long used = p - r.pattern.data();
       if (used != r.declaredNonZeros)
         r.errors.push_back("JacPattern appended " + std::to_string(used) +
@@ -820,7 +860,7 @@ bool Flowsheet::Connect(const std::string& block, const std::string& path,
     }
     if (!connections.empty() && !connections[0].components.empty()) {
       port->ComponentList().SetCurrentValue(componentsOf(connections[0]));
-      b->listed.push_back(port);
+      b->listed.insert(port);
     }
     b->connected.push_back(port);
     return true;
@@ -847,7 +887,7 @@ bool Flowsheet::Connect(const std::string& block, const std::string& path,
     }
     cp->ComponentList().SetCurrentValue(componentsOf(c));
     b->connected.push_back(cp);
-    b->listed.push_back(cp);
+    b->listed.insert(cp);
   }
   return true;
 }

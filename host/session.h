@@ -19,11 +19,17 @@
 //   find those. Several blocks can share one enclosing model. Enclosing
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
-//   reference's value names one.
+//   reference's value names one. A reference that names none gets a
+//   stand-alone structure of its type, named after it, that nothing drives.
+// - Component lists. A port, and a sub-model or array element that is a
+//   model, takes its holder's component list (a sub-model with the list's
+//   options) unless it has one of its own.
 // - Precedence of values. A value given from outside the model (a
 //   flowsheet setting, `qzhost show --set`, a test's Set) wins over the
 //   model's own assignments. Both are recorded; the model's shows as
-//   overridden.
+//   overridden. Within a round, a model's assignment to a property of a
+//   model below it (port, sub-model, array element) counts as from outside
+//   that model and stands over that model's own assignments of the round.
 // - The drive loop: SetDims, element creation, ExecuteAssignments of every
 //   block in turn, repeated while the assignments change an index set of any
 //   block, at most kMaxRounds rounds, then an error. Every block is driven in
@@ -47,15 +53,34 @@
 
 namespace qzhost {
 
-// One item of a recorded stream or non-zero list.
+// A text of a recorded stream, kept once for the whole host however many
+// tokens carry it: a token holds only its address. Reads as a text; assigning
+// a text finds or keeps its one copy.
+class QZHOST_API InternedText {
+ public:
+  InternedText& operator=(const char* text);
+  InternedText& operator=(const std::string& text) { return *this = text.c_str(); }
+  const char* c_str() const { return m_text ? m_text : ""; }
+  bool empty() const { return !m_text || !*m_text; }
+  operator std::string() const { return c_str(); }
+  bool operator==(const std::string& other) const { return other == c_str(); }
+
+ private:
+  const char* m_text;  // no initialiser: the token's union starts it as null
+};
+
+// One item of a recorded stream or non-zero list: 16 bytes, its kind and
+// code beside the one payload that its kind reads.
 struct Token {
   enum Kind { Op, Var, Int, Real, Text, IntIndex, StrIndex, Proc, Set, Spec };
   Kind kind = Op;
   int code = 0;                      // Op: code; Int, IntIndex: value; Proc: output number
-  double real = 0.0;                 // Real
-  std::string text;                  // Text, StrIndex: value; Set: printed set
-  QZ_VarParam* var = nullptr;        // Var
-  QZ_ProcedureType* proc = nullptr;  // Proc
+  union {
+    double real = 0.0;               // Real
+    InternedText text;               // Text, StrIndex: value; Set: printed set
+    QZ_VarParam* var;                // Var
+    QZ_ProcedureType* proc;          // Proc
+  };
 
   bool IsOperand() const { return kind == Var || kind == IntIndex || kind == StrIndex; }
 };

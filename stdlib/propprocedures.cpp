@@ -119,6 +119,21 @@ double LiquidHeatCapacity(const CallArguments& a, const SUValue& names) {
   return cp * (1.0 + 0.001 * (t - 25.0));
 }
 
+// The vapour molar heat capacity of the mixture at T (kJ/kmol/K), each
+// component's ideal-gas value less `shift`; NaN at or below absolute zero.
+template <int Shift>
+double VapourHeatCapacity(const CallArguments& a, const SUValue& names) {
+  constexpr double R = 8.314;
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return NAN;
+  double cp = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const double ideal = R * (3.5 + 0.05 * MolarWeight(Name(names, i))) * (1.0 + 0.001 * (t - 25.0));
+    cp += a.in.Real(2, i) * (ideal - Shift * R);
+  }
+  return cp;
+}
+
 // The liquid molar density of the mixture at T, P (kmol/m3); NaN when the
 // mole fractions take no volume.
 double LiquidMolarDensity(const CallArguments& a, const SUValue& names) {
@@ -204,6 +219,8 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PVISC_LIQ", &RoutineEntry<Liquid<LiquidViscosity>>, 0},
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
+    {"qzhost", "PCP_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<0>>>, 0},
+    {"qzhost", "PCV_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<1>>>, 0},
     {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
     {"qzhost", "PDENS_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidMolarDensity>>, 0},
     {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidHeatCapacity>>, 0},
@@ -238,6 +255,8 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHT, "qzhost", "PMOLWEIGHT", (4, 4), (
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_VAP, "PCP_MOL_VAP")
+QZ_LIQUID_PROCEDURE(QZProc_PCV_MOL_VAP, "PCV_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
 #undef QZ_LIQUID_PROCEDURE
 

@@ -64,6 +64,14 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
 
+// The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
+// in, one output: QZProc_PCP_MOL_VAP at constant pressure, sum y_i cp_i with
+// the ideal-gas cp_i = R (3.5 + 0.05 MW_i) (1 + 0.001 (T - 25)),
+// R = 8.314 kJ/kmol/K; QZProc_PCV_MOL_VAP at constant volume, sum y_i
+// (cp_i - R). A temperature at or below absolute zero fails the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_VAP, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCV_MOL_VAP, 3, 1, 1, 2);
+
 // The same for a liquid that holds polymer: T, P, the mole fractions, the
 // zeroth moment, the segment flows and the second moment in, one output.
 // QZProc_PVISC_MOL_LIQP is QZProc_PVISC_LIQ's viscosity times

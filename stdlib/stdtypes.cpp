@@ -65,10 +65,15 @@ QZ_HostMultiport<Port>::~QZ_HostMultiport() = default;
 template <class Port>
 QZ_PortType* QZ_HostMultiport<Port>::CreateConnectionPort(const char* name, unsigned int) {
   if (!name || !*name) return nullptr;
-  QZ_StrSetValue names(nullptr);
-  names += ConnectionSet().CurrentValue();
-  names.Add(name);
-  ConnectionSet().SetCurrentValue(names);
+  if (!(ConnectionSet().CurrentValue() >= name)) {
+    // The set grows in place: the property lets go of its share first, so
+    // that adding a name copies nothing.
+    SUValue names = ConnectionSet().CurrentValue();
+    if (!names.IsSet()) names = QZ_StrSetValue(nullptr);
+    ConnectionSet().SetCurrentValue(QZ_StrSetValue(nullptr));
+    names.Add(name);
+    ConnectionSet().SetCurrentValue(names);
+  }
   return dynamic_cast<QZ_PortType*>(CONNECTION.CreateMissingArrayElement(name));
 }
 

@@ -470,13 +470,15 @@ TEST(ExternalLink, ReachesTheEnclosingModelsProperties) {
   e.s.State("R", "GS.K", 0.5);
   for (int i = 1; i <= 3; ++i) e.s.State("R", "Z(" + std::to_string(i) + ")", 5.0 * i);
   // The selector's default sub-model is driven as a sub-model of the block,
-  // its own assignments after its holder's.
+  // its own assignments after its holder's; the holder's value of K stands
+  // over the sub-model's own for the round.
   qzhost::ModelRecord* child = e.s.Flowsheet().Record("R", "CHILD");
   ASSERT_NE(child, nullptr);
   ASSERT_EQ(child->equations.size(), 1u);
   EXPECT_EQ(qztest::Text(*child, child->equations[0].stream), "[20] X K");
-  EXPECT_EQ(e.s.Value("R", "CHILD.K"), 2.5);
-  e.s.State("R", "CHILD.X", 2.5);
+  EXPECT_EQ(e.s.Value("R", "CHILD.K"), 1.5);
+  EXPECT_EQ(child->assignments.at(0).status, QZ_AssignOverridden);
+  e.s.State("R", "CHILD.X", 1.5);
   auto residuals = qzhost::ActiveResiduals(r, {});
   ASSERT_EQ(residuals.size(), 5u);
   for (const auto& [index, residual] : residuals) EXPECT_NEAR(residual, 0.0, 1e-12) << index;
@@ -511,7 +513,6 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
            {"no NSET", "external NSET: the enclosing model E has no property NSET"},
            {"MODE real", "external MODE is a link to a QZ_STRINGPARAMETER but E.MODE is a QZ_REALPARAMETER"},
            {"A_SI temperature", "external A_SI is a link to a QZ_CONSTANT but E.A_SI is a QZ_TEMPERATURE"},
-           {"undesignated", "structure reference GS designates no structure"},
            {"unknown structure", "structure reference GS: the flowsheet has no structure G9"},
            {"other structure", "structure G2 is not a structure of QZ_GLOBALSTRUCTUREREFNAME<QZ_PROBEGLOBAL>"},
        }) {
@@ -539,12 +540,27 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
     }
     if (what == "unknown structure") s.Set("R", "GS", "G9");
     else if (what == "other structure") s.Set("R", "GS", "G2");
-    else if (what != "undesignated") s.Set("R", "GS", "G1");
+    else s.Set("R", "GS", "G1");
     EXPECT_FALSE(s.Run());
     EXPECT_NE(s.Errors().find(c.message), std::string::npos) << s.Errors();
     EXPECT_EQ(s.Record("R").rounds, 0);
     EXPECT_TRUE(s.Record("R").equations.empty());
   }
+}
+
+// A reference that designates nothing is linked to a structure of its type
+// of its own, named after it, and the model runs.
+TEST(StructureReference, OneThatDesignatesNothingGetsAStandAloneStructure) {
+  Enclosed e;
+  for (const char* n : {"A_SI", "AE_BS"}) e.Declare(n, "QZ_CONSTANT");
+  e.Declare("MODE", "QZ_STRINGPARAMETER");
+  e.Declare("NSET", "QZ_INTEGERSET")->SetCurrentValue(QZ_IntSetValue(1, 3));
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  QZ_Containable* gs = e.Link("GS");
+  ASSERT_NE(gs, nullptr);
+  EXPECT_STREQ(gs->Name(), "GS");
+  ASSERT_NE(gs->AsModel(), nullptr);
+  EXPECT_TRUE(gs->AsModel()->ContainerDerivesFrom("Structure PROBEGLOBAL\tV11"));
 }
 
 TEST(Selector, ADefaultInstanceThatCannotBeMadeStopsTheRun) {

@@ -117,6 +117,16 @@ TEST(PropertyProcedures, StandInValues) {
        0.01 * std::sqrt(methane / 16.0)},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
+      {"methane vapour heat capacity",
+       [] { return Serve<QZProc_PCP_MOL_VAP>(Liquid({1.0}, {"METHANE"}, 125.0)); },
+       8.314 * (3.5 + 0.05 * methane) * 1.1},
+      {"vapour heat capacities differ by R",
+       [] {
+         Result cp = Serve<QZProc_PCP_MOL_VAP>(Liquid({0.4, 0.6}, {"WATER", "METHANE"}));
+         Result cv = Serve<QZProc_PCV_MOL_VAP>(Liquid({0.4, 0.6}, {"WATER", "METHANE"}));
+         return Result{cp.status + cv.status, cp.value - cv.value};
+       },
+       8.314},
       {"polymer viscosity",
        [] { return Serve<QZProc_PVISC_MOL_LIQP>(Polymer({1.0}, {"WATER"}, 2.0, 20000.0)); },
        0.89 * 2.0},
@@ -155,6 +165,7 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"}, -300.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PCV_MOL_VAP>(Liquid({1.0}, {"METHANE"}, -280.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MASS_NCSOLID>({{{25.0}, {1.0}, {0.0}, {1}, {1}, {1}, {1}},
                                              {{}, {}, {1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
