@@ -29,9 +29,6 @@ struct Stage {
   explicit Stage(const Settings& settings = {}, V components = {"A", "B", "C"}) {
     s.Add(Models(), "STAGE", "S");
     s.Components("S", components);
-    // No chemistry is named: the stage runs with its chemistry reference
-    // left unlinked.
-    EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("S", error)) << error;
     for (const auto& [path, value] : settings) s.Set("S", path, value);
   }
   qzhost::ModelRecord& r() { return s.Record("S"); }
@@ -322,7 +319,7 @@ TEST(Stage, TheExternalCondenserResetsTheBlock) {
   EXPECT_TRUE(v(m.OUT_VD.ISCONNECTED));
   EXPECT_FALSE(v(m.OUT_LD.ISCONNECTED));
   EXPECT_EQ(m.LIQDRAW.FindConnectionPort("OUT_LD"), nullptr);
-  auto p = qztest::RunQzhost("show STAGE --components A,B --unlinked --set ISEXTERNAL=true "
+  auto p = qztest::RunQzhost("show STAGE --components A,B --set ISEXTERNAL=true "
                              "--connect OUT_VD --connect OUT_LD --library \"" +
                              std::string(QZMODELS_PATH) + "\"");
   EXPECT_EQ(p.code, 0) << p.err;
