@@ -203,15 +203,11 @@ E MakeOp(int code, E a, E b) {
 
 E MakeList(int code, const SUValue& set, bool integer, ListFunction member) {
   Arena& a = Here();
-  auto* data = ::new (a.Allocate(sizeof(ListData), alignof(ListData))) ListData{set, integer, member};
-  // The list keeps its own copy of the set; when its clean-up cannot be
-  // recorded, the copy goes at once.
-  try {
-    a.OnClear([](void* p) { static_cast<ListData*>(p)->~ListData(); }, data);
-  } catch (...) {
-    data->~ListData();
-    throw;
-  }
+  // The cleanup is registered before the list's set is shared, so an
+  // arena that cannot grow for it leaves no share of the set behind.
+  void* place = a.Allocate(sizeof(ListData), alignof(ListData));
+  a.OnClear([](void* p) { static_cast<ListData*>(p)->~ListData(); }, place);
+  auto* data = ::new (place) ListData{set, integer, member};
   Made m = NewNode(a, Kind::List);
   m.node->code = static_cast<std::int16_t>(code);
   m.node->list = data;

@@ -376,3 +376,8 @@ template <class S, class F> qz::ex::E minOf(const S& set, F f) { return qz::ex::
 // A procedure's array argument as the source writes it: VECTOR(c, C, Z(c, j))
 // passes Z(c, j) for each c in C (frame/model.h).
 #define VECTOR(i, set, ...) ::qz::vectorOver(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+// MATRIX(i, A, j, B, T(i, j)) passes T(i, j) for each j in B and, within it,
+// each i in A: the first index varies fastest.
+#define MATRIX(i, first, j, second, ...)                                              \
+  ::qz::matrixOver(first, second, [&]([[maybe_unused]] auto& i, [[maybe_unused]] auto& j) \
+                                      -> decltype(auto) { return (__VA_ARGS__); })

@@ -95,8 +95,8 @@ double Max(const S& set, int k, double x, F term) {
 
 // The same over the members of a list expression (MINOF, MAXOF) that
 // `build` writes, from current values.
-template <class F>
-double MinOfList(F build, int k, double x) {
+template <class F, class Pick>
+double ExtremumOfList(F build, int k, double x, double start, Pick pick) {
   ex::Arena arena;
   ex::Arena::Scope scope(arena);
   ex::E list = ex::Lift(build());
@@ -104,7 +104,21 @@ double MinOfList(F build, int k, double x) {
       [&](auto f) {
         ex::ForEachMember(list, [](void* g, double t) { (*static_cast<decltype(f)*>(g))(t); }, &f);
       },
-      k, x, std::numeric_limits<double>::max(), [](double a, double b) { return Min2(a, b); });
+      k, x, start, pick);
+}
+
+template <class F>
+double MinOfList(F build, int k, double x) {
+  return ExtremumOfList(build, k, x, std::numeric_limits<double>::max(),
+                        [](double a, double b) { return Min2(a, b); });
+}
+
+// The largest member: a member replaces the running value unless that is
+// greater or equal (an unordered comparison replaces it).
+template <class F>
+double MaxOfList(F build, int k, double x) {
+  return ExtremumOfList(build, k, x, -std::numeric_limits<double>::max(),
+                        [](double running, double t) { return running >= t ? running : t; });
 }
 
 // The union of the members' sets, into `result` (the member's own static,

@@ -295,6 +295,7 @@ void Pass(QZ_DynamicProcExtensions& proc, const Argument& a) {
       }
       break;
     }
+    case Argument::Matrix: a.pass(a.vector, proc); break;
     case Argument::Array: {
       QZ_Matrix& array = *a.array;
       proc.Argument();

@@ -495,9 +495,25 @@ struct IsVectorArgument : std::false_type {};
 template <class S, class F>
 struct IsVectorArgument<VectorArgument<S, F>> : std::true_type {};
 
+// An array argument of two dimensions built element by element: the first
+// index over S1, the second over S2, the first varying fastest
+// (MATRIX(i, S1, j, S2, X(i, j))).
+template <class S1, class S2, class F>
+struct MatrixArgument {
+  using First = S1;
+  using Second = S2;
+  SUValue first;
+  SUValue second;
+  F f;
+};
+template <class T>
+struct IsMatrixArgument : std::false_type {};
+template <class S1, class S2, class F>
+struct IsMatrixArgument<MatrixArgument<S1, S2, F>> : std::true_type {};
+
 // A procedure's argument, as the call hands it on.
 struct Argument {
-  enum Kind : std::uint8_t { Var, IntIndex, StrIndex, Int, Real, Text, Array, Vector };
+  enum Kind : std::uint8_t { Var, IntIndex, StrIndex, Int, Real, Text, Array, Vector, Matrix };
   Kind kind;
   bool integerSet = false;  // a vector's set: walked with an integer iterator
   union {
@@ -511,13 +527,31 @@ struct Argument {
   };
   const SUValue* set = nullptr;
   QZ_VarParam& (*element)(const void* vector, QZ_SetIter& it) = nullptr;
+  // A matrix: passes its sizes and elements itself.
+  void (*pass)(const void* matrix, QZ_DynamicProcExtensions& proc) = nullptr;
 };
 
 template <class A>
 Argument MakeArgument(A&& arg) {
   Argument a{};
   using T = std::remove_cvref_t<A>;
-  if constexpr (IsVectorArgument<T>::value) {
+  if constexpr (IsMatrixArgument<T>::value) {
+    a.kind = Argument::Matrix;
+    a.vector = &arg;
+    a.pass = [](const void* m, QZ_DynamicProcExtensions& proc) {
+      const T& mat = *static_cast<const T*>(m);
+      using I = ex::IterFor<typename T::First>;
+      using J = ex::IterFor<typename T::Second>;
+      proc.Argument();
+      proc.SetDimensionSize(I(mat.first).Size());
+      proc.SetDimensionSize(J(mat.second).Size());
+      J j(mat.second);
+      while (j.Next()) {
+        I i(mat.first);
+        while (i.Next()) proc.Element(*mat.f(i, j));
+      }
+    };
+  } else if constexpr (IsVectorArgument<T>::value) {
     a.kind = Argument::Vector;
     a.vector = &arg;
     a.set = &arg.set;
@@ -640,6 +674,11 @@ class QZ_EXPORT Walker {
   Mode mode() const { return m_mode; }
   // The number of equations so far (the model's count, its base's included).
   int count() const { return m_count; }
+  // The model refuses to set up its equations: SetUpEquations returns the
+  // negative `status` once the walk ends. The model registers and pushes
+  // nothing after it.
+  void refuse(int status) { m_refused = status; }
+  int refused() const { return m_refused; }
 
  private:
   void Open(int k);
@@ -661,6 +700,7 @@ class QZ_EXPORT Walker {
   int m_group = 0;
   int m_statement = 0;
   int m_depth = 0;
+  int m_refused = 0;
   ex::Arena m_arena;
   ex::Arena::Scope m_scope;
 };
@@ -730,6 +770,7 @@ int SetUpEquations(M& model) {
   if constexpr (std::is_base_of_v<QZ_ModelTypeEx, M>) self = &model;
   Walker w(model, model, ownerView ? ownerView : self, model.firstGroup, status);
   model.Equations(w);
+  if (w.refused() < 0) return w.refused();
   model.localEqnCount = static_cast<std::int64_t>(w.count()) - status;
   return model.SetLocalEqnCount(w.count());
 }
@@ -792,6 +833,13 @@ frame::VectorArgument<S, F> vectorOver(const S& set, F f) {
   return {SUValue(ex::SetOf(set)), std::move(f)};
 }
 
+// A two-dimensional array argument of a procedure call over two sets:
+// matrixOver(A, B, [&](auto& i, auto& j) -> auto& { return T(i, j); }).
+template <class S1, class S2, class F>
+frame::MatrixArgument<S1, S2, F> matrixOver(const S1& first, const S2& second, F f) {
+  return {SUValue(ex::SetOf(first)), SUValue(ex::SetOf(second)), std::move(f)};
+}
+
 // A procedure-call statement: w.call(procedure<QZProc_PLIMIT>("DP_Limited",
 // 0x241DC760), args...), with .mode(n) and .flag(1) where the source gives them.
 template <class P>
@@ -817,6 +865,7 @@ using qz::over;
 using qz::sized;
 using qz::procedure;
 using qz::vectorOver;
+using qz::matrixOver;
 using qz::unit;
 using qz::hostPort;
 using qz::notExported;

@@ -84,6 +84,8 @@ class QZ_EXPORT QZ_External : public QZ_ExternalBase {
   // The identity of T, or of its nearest base that has one.
   const char* ExternalTypeName() override;
   const char* TypeName() const override;
+  // An array of the library over T, for an enclosing model the host makes.
+  QZ_Type* NewLinkedDefault() override;
 };
 
 template <class T>
@@ -94,6 +96,11 @@ template <class T>
 QZ_External<T>::QZ_External(QZ_External&& other) : QZ_ExternalBase(other) {}
 template <class T>
 QZ_External<T>::~QZ_External() {}
+template <class T>
+QZ_Type* QZ_External<T>::NewLinkedDefault() {
+  if constexpr (std::is_base_of_v<QZ_Matrix, T>) return qz::NewDefault<T>();
+  else return nullptr;
+}
 // A holder's move form copies: the source stays as it is.
 QZ_ASSIGNMENTS_DEFINE(template <class T>, QZ_ExternalBase, , QZ_External<T>)
 template <class T>

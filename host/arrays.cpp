@@ -226,12 +226,16 @@ int QZ_Matrix::NewElements() {
   }
   // The product of the sets' sizes, within the ceiling for the arrays of
   // the whole run; past it, the array holds nothing and says why.
-  long long total = 1;
+  long long total = 1, big = 0;
   for (std::size_t k = 0; k < n; ++k) {
     long long size = m_p->sets[k]->CurrentValue().SetSize();
     constexpr long long most = std::numeric_limits<long long>::max();
     total = size != 0 && total > most / size ? most : total * size;
+    // A set past the ceiling is refused even where another set is empty:
+    // its positions alone would pass it.
+    if (size > qzhost::MaxElements()) big = size;
   }
+  if (big > total) total = big;
   long long others = qzhost::LiveArrayElements() - static_cast<long long>(m_p->elements.size());
   if (total > qzhost::MaxElements() - others) {
     std::string what = std::string("array ") + Name();

@@ -2,6 +2,7 @@
 // host/opcodes.def; only the time, the delay and comparisons of texts are
 // handled here.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,13 +155,14 @@ class Evaluator {
         out.number = time;
         return out;
       case static_cast<int>(QZ_Op::Delay): {
-        // The delayed quantity is read at the current time minus the delay.
+        // The delayed quantity is read at the current time minus the delay,
+        // or at the start of the run when that lies before it.
         std::size_t start = m_pos;
         Skip();
         double delay = Next(time, past).number;
         std::size_t after = m_pos;
         m_pos = start;
-        out.number = Next(time - delay, true).number;
+        out.number = Next(std::max(m_ctx.start, time - delay), true).number;
         m_pos = after;
         return out;
       }

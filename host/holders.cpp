@@ -21,6 +21,7 @@ QZ_ExternalBase& QZ_ExternalBase::operator=(const QZ_ExternalBase& other) {
 QZ_ExternalBase::~QZ_ExternalBase() = default;
 const char* QZ_ExternalBase::TypeName() const { return "QZ_External"; }
 QZ_Containable* QZ_ExternalBase::AsLinkHolder() { return this; }
+QZ_Type* QZ_ExternalBase::NewLinkedDefault() { return nullptr; }
 
 QZ_ExternalBase* QZ_ExternalBase::AddProperty(QZ_Containable* owner, const char* name,
                                               const char* description, int direction, bool) {
@@ -135,8 +136,25 @@ bool Link(QZ_ExternalBase& holder, std::string& error, int depth) {
   }
   // The model holding the member, then the model enclosing that one (an
   // array of sub-models stands between an element and its enclosing model).
+  // The array's externals map, a list of name pairs, may send the link to
+  // a property of another name: the elements' link named first reaches the
+  // holder's property named second.
   QZ_Containable* enclosing = holder.Parent() ? holder.Parent()->Parent() : nullptr;
-  while (dynamic_cast<QZ_Matrix*>(enclosing)) enclosing = enclosing->Parent();
+  while (dynamic_cast<QZ_Matrix*>(enclosing)) {
+    const std::vector<std::string>& map = enclosing->ExternalsMapNames();
+    if (map.size() > 1 && map.size() % 2 != 0) {
+      error = what + ": the externals map of " + NameOf(enclosing) +
+              " holds an odd number of names";
+      return false;
+    }
+    if (map.size() > 1)
+      for (std::size_t i = 0; i + 1 < map.size(); i += 2)
+        if (map[i] == holder.Name()) {
+          name = map[i + 1];
+          break;
+        }
+    enclosing = enclosing->Parent();
+  }
   auto* container = dynamic_cast<QZ_Container*>(enclosing);
   if (!container) {
     error = what + ": the model is not inside another model";

@@ -59,6 +59,10 @@ class QZHOST_API QZ_ExternalBase : public QZ_Containable {
 
   // The identity of the type the member is declared with.
   virtual const char* ExternalTypeName() = 0;
+  // A new object of the type the member is declared with, for a type the
+  // host does not make itself (an array of the model library), owned by the
+  // caller; null when the holder makes none.
+  virtual QZ_Type* NewLinkedDefault();
 
  private:
   QZ_Containable* m_link;

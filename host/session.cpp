@@ -188,6 +188,8 @@ struct Flowsheet::Impl {
   }
 
   void Link(Block& block);
+  // Binds a global holder to the flowsheet's global of its name (made on
+  // first use).
   void LinkGlobal(Block& block, QZ_Containable* c);
   void LinkHolder(Block& block, QZ_Containable* c, std::vector<std::string>& problems);
   void LinkHolders(Block& block, std::vector<std::string>& problems) {
@@ -213,13 +215,22 @@ struct Flowsheet::Impl {
   bool Dimension(Block& b, QZ_ModelType& m) {
     ModelRecord& r = RecordOf(b, &m);
     std::vector<std::string> problems;
-    // A model made during the run (an array's element) links its globals now.
+    // A sub-model made since the block was added binds its globals now.
     for (int i = 0; i < m.PropertyCount(); ++i) LinkGlobal(b, m.Property(i));
-    for (auto& u : unlinked) problems.push_back(u);
-    unlinked.clear();
     for (int i = 0; i < m.PropertyCount(); ++i) LinkHolder(b, m.Property(i), problems);
     for (auto& p : problems) b.record->errors.push_back("unlinked " + p);
     if (!problems.empty()) return false;
+    // An array the host declared in an enclosing model for a link of `m`
+    // takes the elements its set calls for now.
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+      auto* link = dynamic_cast<QZ_ExternalBase*>(m.Property(i));
+      QZ_Containable* linked = link ? link->ExternalLink() : nullptr;
+      QZ_Matrix* array = linked ? linked->AsMatrix() : nullptr;
+      if (array && std::find(declared.begin(), declared.end(), array) != declared.end()) {
+        Driving d(r, ModelRecord::Phase::Dims);
+        Guarded(r, "element creation", [&] { array->NewElements(); });
+      }
+    }
     // A port takes its model's component list unless the host gave it one.
     for (int i = 0; i < m.PropertyCount(); ++i) {
       QZ_Containable* c = m.Property(i);
@@ -233,8 +244,17 @@ struct Flowsheet::Impl {
       for (int i = 0; i < m.PropertyCount(); ++i) {
         QZ_Containable* p = m.Property(i);
         if (QZ_Containable* selected = Selected(p)) p = selected;
-        if (QZ_Matrix* array = p->AsMatrix())
+        if (QZ_Matrix* array = p->AsMatrix()) {
           Guarded(r, "element creation", [&] { array->NewElements(); });
+          // A sub-model element takes its holder's component list unless it
+          // has one of its own.
+          for (int k = 0; k < array->ElementCount(); ++k) {
+            QZ_ModelType* element = array->ElementAt(k)->AsModel();
+            if (element && !dynamic_cast<QZ_PortType*>(element) &&
+                element->ComponentList().CurrentValue().SetSize() == 0)
+              element->ComponentList().SetCurrentValue(m.ComponentList().CurrentValue());
+          }
+        }
       }
     }
     for (QZ_ModelType* child : ChildModels(m)) {
@@ -379,6 +399,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string what = std::string("structure reference ") + ref->Name();
     std::string designation = ref->String();
     auto it = structures.find(designation);
+    std::string problem;
     if (designation.empty()) {
       // A reference that designates nothing gets a stand-alone structure of
       // its type, named after it, that nothing drives.
@@ -398,12 +419,18 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
       ref->SetResolution(instance);
     } else if (it == structures.end())
-      cannot(what + ": the flowsheet has no structure " + designation);
+      problem = what + ": the flowsheet has no structure " + designation;
     else if (!ref->CheckCompatibleStructureType(it->second))
-      cannot(what + ": structure " + designation + " is not a structure of " +
-             ref->TypeName());
+      problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
     else
       ref->SetResolution(it->second);
+    // Left unresolved when the block may run with its links unlinked.
+    if (problem.empty()) return;
+    if (!block.leaveUnlinked)
+      problems.push_back(problem);
+    else if (std::find(block.unlinkedLinks.begin(), block.unlinkedLinks.end(), problem) ==
+             block.unlinkedLinks.end())
+      block.unlinkedLinks.push_back(problem);
   }
 }
 
@@ -609,7 +636,22 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     if (!link || e->FindProperty(link->Name())) continue;
     std::string why;
     std::string type = DeclaredType(*link);
-    if (!Declare(e->Name(), link->Name(), type, why))
+    // A type of the host's, or an array of the model library over the
+    // block's component list.
+    QZ_Type* made = NewHostProperty(type);
+    if (!made) {
+      made = link->NewLinkedDefault();
+      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
+        array->SetDim(b->model->ComponentList());
+      } else if (made) {
+        made->AddRef();
+        made->Release();
+        made = nullptr;
+      }
+    }
+    if (!made)
+      why = "the host has no type " + type;
+    if (!made || !Declare(e->Name(), link->Name(), made, why))
       problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
   }
   for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;

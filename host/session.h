@@ -163,6 +163,7 @@ struct ModelRecord {
 // for delays, the history of a variable.
 struct EvalContext {
   double time = 0.0;
+  double start = 0.0;  // the start of the run: a delay reaches back no further
   std::function<double(const QZ_VarParam&, double)> history;  // value at a past time
 };
 

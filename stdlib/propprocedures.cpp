@@ -148,6 +148,21 @@ double LiquidMolarDensity(const CallArguments& a, const SUValue& names) {
   return volume > 0.0 ? moles / volume : NAN;
 }
 
+// The liquid surface tension of the mixture at T, P (N/m); NaN when the
+// mole fractions sum to nothing.
+double SurfaceTension(const CallArguments& a, const SUValue& names) {
+  const double factor = std::exp(-0.0025 * (a.in.Real(0) - 25.0)) *
+                        std::exp(-1e-4 * (a.in.Real(1) - 1.01325));
+  double sum = 0.0, weighted = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const char* component = Name(names, i);
+    const double x = a.in.Real(2, i);
+    sum += x;
+    weighted += x * (IsWater(component) ? 0.072 : 0.02 * std::pow(MolarWeight(component) / 50.0, 0.25));
+  }
+  return sum > 0.0 ? weighted / sum * factor : NAN;
+}
+
 template <double (*Property)(const CallArguments&, const SUValue&)>
 void Liquid(RoutineCall& c) {
   CallArguments a;
@@ -191,25 +206,35 @@ void Pvisc_vap(RoutineCall& c) {
   Give(c, a, weighted / sum);
 }
 
-void Pdens_mass_ncsolid(RoutineCall& c) {
+// A non-conventional solid's property from its temperature, once its mass
+// fractions are read and sum to something.
+template <double (*Property)(double t)>
+void NcSolid(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, "R R R1 R2*4 : R", a)) return;
   if (!Names(c, a, 2)) return;
   double sum = 0.0;
   for (i64 i = 0; i < a.in.Count(2); ++i) sum += a.in.Real(2, i);
   if (!(sum > 0.0)) return c.Fail();
-  Give(c, a, 1400.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)));
+  Give(c, a, Property(a.in.Real(0)));
 }
+double SolidMassDensity(double t) { return 1400.0 * (1.0 - 1e-5 * (t - 25.0)); }
+double SolidMassEnthalpy(double t) { return 1e-6 * (t - 25.0); }
 
-void Pdens_mol_cisol(RoutineCall& c) {
+// A conventional solid mixture's property from its temperature and mean
+// molar weight, once that is positive.
+template <double (*Property)(double t, double mw)>
+void CiSolid(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, "R R R1 : R", a)) return;
   const SUValue* names = Names(c, a, 2);
   if (!names) return;
   const double mw = MeanWeight(a, *names, 2);
   if (!(mw > 0.0)) return c.Fail();
-  Give(c, a, 2000.0 * (1.0 - 1e-5 * (a.in.Real(0) - 25.0)) / mw);
+  Give(c, a, Property(a.in.Real(0), mw));
 }
+double SolidMolarDensity(double t, double mw) { return 2000.0 * (1.0 - 1e-5 * (t - 25.0)) / mw; }
+double SolidMolarEnthalpy(double t, double mw) { return mw * 1e-6 * (t - 25.0); }
 
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLMTD", &RoutineEntry<Plmtd>, 0},
@@ -219,13 +244,16 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PVISC_LIQ", &RoutineEntry<Liquid<LiquidViscosity>>, 0},
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
+    {"qzhost", "PSURF_TENS", &RoutineEntry<Liquid<SurfaceTension>>, 0},
     {"qzhost", "PCP_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<0>>>, 0},
     {"qzhost", "PCV_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<1>>>, 0},
     {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
     {"qzhost", "PDENS_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidMolarDensity>>, 0},
     {"qzhost", "PCP_MOL_LIQP", &RoutineEntry<PolymerLiquid<LiquidHeatCapacity>>, 0},
-    {"qzhost", "PDENS_MASS_NCSOLID", &RoutineEntry<Pdens_mass_ncsolid>, 0},
-    {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<Pdens_mol_cisol>, 0},
+    {"qzhost", "PDENS_MASS_NCSOLID", &RoutineEntry<NcSolid<SolidMassDensity>>, 0},
+    {"qzhost", "PENTH_MASS_NCSOLID", &RoutineEntry<NcSolid<SolidMassEnthalpy>>, 0},
+    {"qzhost", "PDENS_MOL_CISOL", &RoutineEntry<CiSolid<SolidMolarDensity>>, 0},
+    {"qzhost", "PENTH_MOL_CISOL", &RoutineEntry<CiSolid<SolidMolarEnthalpy>>, 0},
 };
 
 }  // namespace
@@ -255,9 +283,11 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHT, "qzhost", "PMOLWEIGHT", (4, 4), (
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PSURF_TENS, "PSURF_TENS")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_VAP, "PCP_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCV_MOL_VAP, "PCV_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
+QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_CISOL, "PENTH_MOL_CISOL")
 #undef QZ_LIQUID_PROCEDURE
 
 #define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \
@@ -269,7 +299,10 @@ QZ_POLYMER_PROCEDURE(QZProc_PDENS_MOL_LIQP, "PDENS_MOL_LIQP")
 QZ_POLYMER_PROCEDURE(QZProc_PCP_MOL_LIQP, "PCP_MOL_LIQP")
 #undef QZ_POLYMER_PROCEDURE
 
-QZ_PROCEDURE_DEFINE_LIST(QZProc_PDENS_MASS_NCSOLID)
-QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PDENS_MASS_NCSOLID, "qzhost", "PDENS_MASS_NCSOLID",
-                            (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0),
-                            (1, 1, 1, 1, 1, 1, 1))
+#define QZ_NCSOLID_PROCEDURE(CLASS, NAME)                                                \
+  QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                        \
+  QZ_PROCEDURE_DEFINE_ROUTINE(CLASS, "qzhost", NAME, (4, 4, 4, 4, 4, 4, 4, 4),           \
+                              (0, 0, 1, 2, 2, 2, 2, 0), (1, 1, 1, 1, 1, 1, 1))
+QZ_NCSOLID_PROCEDURE(QZProc_PDENS_MASS_NCSOLID, "PDENS_MASS_NCSOLID")
+QZ_NCSOLID_PROCEDURE(QZProc_PENTH_MASS_NCSOLID, "PENTH_MASS_NCSOLID")
+#undef QZ_NCSOLID_PROCEDURE

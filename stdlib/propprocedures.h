@@ -58,11 +58,16 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHT, 1, 1, 1, 2);
 // QZProc_PCP_MOL_LIQ, the liquid molar heat capacity (kJ/kmol/K):
 // sum x_i cp_i with cp_i = 75.3 for water and 1.9 MW_i for every other
 // component, each times 1 + 0.001 (T - 25).
-// A temperature at or below absolute zero, or vapour mole fractions that sum
-// to nothing, fail the call.
+// QZProc_PSURF_TENS, the liquid surface tension (N/m): sum x_i s_i / sum x_i
+// with s_i = 0.072 for water and 0.02 (MW_i/50)^0.25 for every other
+// component, each times exp(-0.0025 (T - 25)) exp(-1e-4 (P - 1.01325)), a
+// smooth, positive function of every input.
+// A temperature at or below absolute zero, or vapour (or, for the surface
+// tension, liquid) mole fractions that sum to nothing, fail the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
 
 // The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
 // in, one output: QZProc_PCP_MOL_VAP at constant pressure, sum y_i cp_i with
@@ -92,10 +97,20 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQP, 6, 1, 2, 2);
 // to nothing fail the call.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MASS_NCSOLID, 7, 1, 9, 4);
 
+// The mass enthalpy of a non-conventional solid (GJ/kg): the inputs of the
+// mass density; a heat capacity of 1 kJ/kg/K from 25 C, 1e-6 (T - 25),
+// whatever the analyses. Mass fractions that sum to nothing fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MASS_NCSOLID, 7, 1, 9, 4);
+
 // The molar density of a conventional solid mixture (kmol/m3): T, P and the
 // mole fractions in; 2000 kg/m3 (1 - 1e-5 (T - 25)) over the mean molar
 // weight.
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_CISOL, 3, 1, 1, 2);
+
+// The molar enthalpy of a conventional solid mixture (GJ/kmol): T, P and the
+// mole fractions in; a heat capacity of 1 kJ/kg/K from 25 C, that is the
+// mean molar weight times 1e-6 (T - 25).
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MOL_CISOL, 3, 1, 1, 2);
 
 namespace qzhost {
 // The routines of these procedures, each under its names and interface level.

@@ -33,6 +33,16 @@ inline const char* HostIndex(const char* text) { return text; }
 inline const char* HostIndex(const QZ_StringSetIter& it) { return it.String(); }
 inline int HostIndex(int integer) { return integer; }
 inline int HostIndex(const QZ_IntegerSetIter& it) { return it.Integer(); }
+// The key of an element from its indices, as the host's arrays write it
+// ("1,COAL,ASH").
+inline std::string IndexPart(const char* text) { return text ? text : ""; }
+inline std::string IndexPart(int integer) { return std::to_string(integer); }
+template <class First, class... Rest>
+std::string IndexKey(First first, Rest... rest) {
+  std::string key = IndexPart(first);
+  ((key += ',', key += IndexPart(rest)), ...);
+  return key;
+}
 }  // namespace qzhost
 
 // Arrays of the host's own element types, on the host's array bases; named
@@ -44,12 +54,25 @@ class QZHOST_API QZ_HostArray : public Base {
   const char* TypeName() const override;
   template <class... Index>
   Elem& operator()(const Index&... index) {
+    if (m_hostSized && !this->Find(qzhost::HostIndex(index)...))
+      this->CreateMissingArrayElement(qzhost::IndexKey(qzhost::HostIndex(index)...).c_str());
     return static_cast<Elem&>(this->Get(qzhost::HostIndex(index)...));
   }
   QZ_HostArray& operator*() { return *this; }
+  // Sized by the host rather than by its type, over sets the type does not
+  // hold: the host makes each element a model addresses.
+  using Base::SetDim;
+  void SetDim() { m_hostSized = true; }
+
+ private:
+  bool m_hostSized = false;
 };
 template <class Elem>
 using QZ_HostArrayI = QZ_HostArray<QZ_BASE_I, Elem>;
+template <class Elem>
+using QZ_HostArrayII = QZ_HostArray<QZ_BASE_II, Elem>;
+template <class Elem>
+using QZ_HostArrayISS = QZ_HostArray<QZ_BASE_ISS, Elem>;
 template <class Elem>
 using QZ_HostArrayS = QZ_HostArray<QZ_BASE_S, Elem>;
 template <class Elem>
@@ -149,7 +172,11 @@ QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
   X(QZ_BASE_IS, QZ_POLATTRIBUTES) X(QZ_BASE_SIS, QZ_POLATTRIBUTES)                \
   X(QZ_BASE_I, QZ_POS_LARGE) X(QZ_BASE_SS, QZ_MOLEFRACTION) X(QZ_BASE_SS, QZ_REACTION) \
   X(QZ_BASE_S, QZ_TVPORT) X(QZ_BASE_S, QZ_MATERIALPORT) X(QZ_BASE_S, QZ_MATERIALPORTR) \
-  X(QZ_BASE_S, QZ_HEATPORT)
+  X(QZ_BASE_S, QZ_HEATPORT) X(QZ_BASE_I, QZ_TEMPERATURE) X(QZ_BASE_I, QZ_FLOW_MASS)         \
+  X(QZ_BASE_I, QZ_VOL_MASS) X(QZ_BASE_I, QZ_ENTH_MASS) X(QZ_BASE_IS, QZ_MASSFRACTION)    \
+  X(QZ_BASE_II, QZ_MASSFRACTION) X(QZ_BASE_ISS, QZ_COMPONENTATTRIBUTE)                   \
+  X(QZ_BASE_I, QZ_FLOW_MOL) X(QZ_BASE_IS, QZ_MOLEFRACTION) X(QZ_BASE_I, QZ_VOL_MOL)      \
+  X(QZ_BASE_I, QZ_ENTH_MOL)
 #define QZ_STD_MULTIPORT_PORTS(X) X(QZ_TVPORT) X(QZ_MATERIALPORT) X(QZ_MATERIALPORTR) X(QZ_HEATPORT)
 #define QZ_STD_REFERENCED(X) X(QZ_ZEQRXNBASECFG)
 

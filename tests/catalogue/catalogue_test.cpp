@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 
 #include "host/library.h"
+#include "host/ceiling.h"
 #include "host/memory.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/support.h"
@@ -91,9 +93,17 @@ TEST(Catalogue, RandomConfigurationsRunOrEndWithAHostError) {
   std::string error;
   auto types = qzhost::ModelTypes(qzhost::ReadExportTable(QZMODELS_PATH, error));
   ASSERT_FALSE(types.empty()) << error;
+  // Parameters at their bounds ask for sets past any ceiling: this suite runs
+  // many programs at once, so a run here may hold half a million elements.
+  struct Ceiling {
+    long long was = qzhost::MaxElements();
+    Ceiling() { qzhost::SetMaxElements(500'000); }
+    ~Ceiling() { qzhost::SetMaxElements(was); }
+  } ceiling;
   for (int i = 0; i < count; ++i) {
     const std::string& model = types[i % types.size()];
     Config c = qztest::RandomConfig(model, seed);
+    if (std::getenv("QZ_RANDOM_SHOW")) std::fprintf(stderr, "%s\n", Show(c).c_str());
     auto before = qzhost::Allocator();
     Outcome o = qztest::Drive(c);
     auto after = qzhost::Allocator();
@@ -111,6 +121,10 @@ TEST(Catalogue, FoundConfigurationsEndCleanly) {
       "USERREACTION --components C1,C2 --enclosing --set NR=4 --set MODTYPE=TUBAX --set RELWRK=5 "
       "--set INTWORK=-2 --set NINT=2147483647 --set NBREL=-1 --set DISTI_IHLBAS=3 "
       "--set ISEXPORTEDSSMODEL=No",
+      // An array over a set past the ceiling and an empty one: the array had
+      // no elements to make, so its large set went unrefused and the host
+      // ran out of memory laying out its positions.
+      "PUMPPERFCURVE --components C1 --enclosing --set NPTE=2147483647",
   };
   for (const char* row : found) {
     Config c = qztest::Parse(row);

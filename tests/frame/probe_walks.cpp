@@ -58,6 +58,10 @@ void QZ_WALKPROBE::Equations(Walker& w) {
       w.eq(1, kept);
     });
     w.statement(2, [&] { w.eq(2, kept); });
+  } else if (Is(which, "Refuse")) {
+    // A model that refuses its equations after one statement.
+    w.statement(1, [&] { w.eq(1, X - Y); });
+    if (w.mode() == Walker::SetUp) w.refuse(-3);
   } else if (Is(which, "Skip")) {
     w.statement(1, [&] { w.eq(1, X - Y); });
     w.statement(3, [&] { w.eq(2, X + Y); });

@@ -94,4 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"Skip", "statement 3 stands where statement 2 is due"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.which); });
 
+// A model that refuses its equations: SetUpEquations gives its status, which
+// the host reports against the model.
+TEST(Walks, ARefusedSetUpReturnsItsStatus) {
+  Sheet s;
+  s.Add(TestModels(), "WALKPROBE", "W");
+  s.Set("W", "CASE", "Refuse");
+  EXPECT_FALSE(s.Run());
+  EXPECT_EQ(s.Record("W").setupResult, -3);
+  EXPECT_NE(s.Errors().find("status -3"), std::string::npos) << s.Errors();
+}
+
 }  // namespace

@@ -49,6 +49,19 @@ TEST(Arrays, ElementsFollowTheirSetsInIndexOrder) {
   EXPECT_EQ(s.Record("ARRAYPROBE").rounds, 2);
 }
 
+// A sub-model in an array takes its model's component list.
+TEST(Arrays, SubModelElementsTakeTheirModelsComponentList) {
+  Sheet s;
+  QZ_ModelType* m = s.Add(TestModels(), "ARRAYPROBE");
+  s.Components("ARRAYPROBE", {"A", "B"});
+  s.Set("ARRAYPROBE", "N", "2");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  ASSERT_EQ(Array(m, "CHILD").ElementCount(), 1);
+  auto* child = dynamic_cast<QZ_ModelType*>(Array(m, "CHILD").ElementAt(0));
+  ASSERT_NE(child, nullptr);
+  EXPECT_STREQ(child->ComponentList().CurrentValue().Text(), "{\"A\",\"B\"}");
+}
+
 TEST(Arrays, TheElementsOfAllArraysTogetherKeepWithinTheCeiling) {
   const long long before = qzhost::LiveArrayElements();
   for (long long ceiling : {before + 20, qzhost::kDefaultMaxElements}) {

@@ -6,6 +6,8 @@
 
 #include "frame/glue.h"
 #include "holders/global.h"
+#include "host/arrays.h"
+#include "host/holders.h"
 #include "host/memory.h"
 #include "tests/support/support.h"
 
@@ -102,6 +104,27 @@ TEST(GlobalHolder, NewGlobalInstanceGivesDistinctObjectsFromTheLibrary) {
   EXPECT_EQ(qzhost::Allocator().foreignFrees, before.foreignFrees);
   qzhost::FailAllocationAt(1);
   EXPECT_EQ(holder.NewGlobalInstance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Sub-model elements made after their block was added bind their globals
+// to the flowsheet's when they are made: both elements read the one UCF3.
+TEST(GlobalHolder, ElementsMadeLaterBindTheirGlobals) {
+  qztest::Sheet s;
+  QZ_ModelType* holder = s.Add(qztest::TestModels(), "GLOBALHOLDER", "H");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  auto* children = dynamic_cast<QZ_Matrix*>(holder->FindProperty("CHILDREN"));
+  ASSERT_EQ(children->ElementCount(), 2);
+  QZ_Containable* global = s.Flowsheet().Global("UCF3");
+  ASSERT_NE(global, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    auto* element = dynamic_cast<QZ_Container*>(children->ElementAt(k));
+    EXPECT_EQ(qzhost::Through(element->FindProperty("UCF3")), global) << k;
+  }
+  EXPECT_EQ(holder->FindProperty("UCF3"), nullptr);
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ struct QZ_EXPORT QZ_NESTPROBE : QZ_GENERICMODEL {
   QZ_GENERATED(QZ_NESTPROBE, QZ_GENERICMODEL)
 };
 
+// Elements whose link X reaches the holder's W through the array's map, and
+// a map of an odd number of names.
+struct QZ_EXPORT QZ_MAPPROBE : QZ_GENERICMODEL {
+#include "tests/holders/probe_map.members"
+  QZ_GENERATED(QZ_MAPPROBE, QZ_GENERICMODEL)
+};
+struct QZ_EXPORT QZ_ODDMAPPROBE : QZ_GENERICMODEL {
+#include "tests/holders/probe_oddmap.members"
+  QZ_GENERATED(QZ_ODDMAPPROBE, QZ_GENERICMODEL)
+};
+
+// Elements with a flowsheet global of their own, which their holder lacks.
+struct QZ_EXPORT QZ_GLOBALCHILD : QZ_GENERICMODEL {
+#include "tests/holders/probe_globalchild.members"
+  QZ_GENERATED(QZ_GLOBALCHILD, QZ_GENERICMODEL)
+};
+QZ_ARRAY_INSTANCE(I, QZ_GLOBALCHILD)
+struct QZ_EXPORT QZ_GLOBALHOLDER : QZ_GENERICMODEL {
+#include "tests/holders/probe_globalholder.members"
+  QZ_GENERATED(QZ_GLOBALHOLDER, QZ_GENERICMODEL)
+};
+
 // A link to a sub-model of the enclosing model.
 struct QZ_EXPORT QZ_PEERPROBE : QZ_GENERICMODEL {
 #include "tests/holders/probe_peer.members"
@@ -160,6 +182,41 @@ void QZ_NESTPROBE::Equations(Walker& w) {
   });
 }
 QZ_DEFINE_MODEL(NESTPROBE, "Model NESTPROBE\tV11")
+
+void QZ_GLOBALCHILD::Members(MemberWalk& m) {
+#include "tests/holders/probe_globalchild.members"
+}
+void QZ_GLOBALCHILD::Assignments(Assigner&) {}
+void QZ_GLOBALCHILD::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, Z - UCF3); });
+}
+QZ_DEFINE_MODEL(GLOBALCHILD, "Model GLOBALCHILD\tV11")
+QZ_ARRAY_DEFINE(I, QZ_GLOBALCHILD)
+
+void QZ_GLOBALHOLDER::Members(MemberWalk& m) {
+#include "tests/holders/probe_globalholder.members"
+}
+void QZ_GLOBALHOLDER::Assignments(Assigner&) {}
+void QZ_GLOBALHOLDER::Equations(Walker&) {}
+QZ_DEFINE_MODEL(GLOBALHOLDER, "Model GLOBALHOLDER\tV11")
+
+void QZ_MAPPROBE::Members(MemberWalk& m) {
+#include "tests/holders/probe_map.members"
+}
+void QZ_MAPPROBE::Assignments(Assigner&) {}
+void QZ_MAPPROBE::Equations(Walker& w) {
+  w.statement(1, [&] {
+    for (auto& j : each(QZ_MAPPED_SET1)) w.eq(1, MAPPED(j).Z - MAPPED(j).X);
+  });
+}
+QZ_DEFINE_MODEL(MAPPROBE, "Model MAPPROBE\tV11")
+
+void QZ_ODDMAPPROBE::Members(MemberWalk& m) {
+#include "tests/holders/probe_oddmap.members"
+}
+void QZ_ODDMAPPROBE::Assignments(Assigner&) {}
+void QZ_ODDMAPPROBE::Equations(Walker&) {}
+QZ_DEFINE_MODEL(ODDMAPPROBE, "Model ODDMAPPROBE\tV11")
 
 void QZ_PEERPROBE::Members(MemberWalk& m) {
 #include "tests/holders/probe_peer.members"

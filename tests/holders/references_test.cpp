@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -601,6 +603,48 @@ TEST(ExternalLink, ChainsLeadThroughTheHoldersOwnLinks) {
   auto residuals = qzhost::ActiveResiduals(r, {});
   ASSERT_EQ(residuals.size(), 3u);
   for (const auto& [index, residual] : residuals) EXPECT_EQ(residual, 0.0) << index;
+}
+
+// The array's map sends the elements' link X to the holder's W, which the
+// element's stream then reads; X of the enclosing model is not reached.
+TEST(ExternalLink, AnArraysMapSendsItsElementsLinksToOtherNames) {
+  Enclosed e("MAPPROBE", "M");
+  e.Declare("X", "QZ_CONSTANT");
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  auto& r = e.s.Record("M");
+  auto* mapped = dynamic_cast<QZ_Matrix*>(e.model->FindProperty("MAPPED"));
+  ASSERT_EQ(mapped->ElementCount(), 2);
+  QZ_Containable* w = e.model->FindProperty("W");
+  for (int k = 0; k < 2; ++k) {
+    auto* element = dynamic_cast<QZ_Container*>(mapped->ElementAt(k));
+    EXPECT_EQ(qzhost::Through(element->FindProperty("X")), w) << k;
+    EXPECT_EQ(qzhost::Through(element->FindProperty("EPS")), e.s.Flowsheet().Global("EPS")) << k;
+  }
+  auto eq = qztest::Equations(r, "QZ_Eqn1");
+  ASSERT_EQ(eq.size(), 2u);
+  EXPECT_EQ(qztest::Text(r, eq[0]->stream), "[20] MAPPED(1).Z W");
+}
+
+// A sub-model element without a component list of its own takes its
+// holder's.
+TEST(ExternalLink, ElementsTakeTheirHoldersComponentList) {
+  Enclosed e("MAPPROBE", "M");
+  e.s.Components("M", {"A", "B"});
+  ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+  auto* mapped = dynamic_cast<QZ_Matrix*>(e.model->FindProperty("MAPPED"));
+  ASSERT_EQ(mapped->ElementCount(), 2);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(mapped->ElementAt(k)->AsModel()->ComponentList().CurrentValue().Text(),
+              e.model->ComponentList().CurrentValue().Text());
+  EXPECT_EQ(e.model->ComponentList().CurrentValue().SetSize(), 2);
+}
+
+TEST(ExternalLink, AMapOfAnOddNumberOfNamesIsRefused) {
+  Enclosed e("ODDMAPPROBE", "M");
+  EXPECT_FALSE(e.s.Run());
+  EXPECT_NE(e.s.Errors().find("the externals map of MAPPED holds an odd number of names"),
+            std::string::npos)
+      << e.s.Errors();
 }
 
 // An element made in a later round whose link leads nowhere: reported, and

@@ -123,6 +123,25 @@ TEST(Evaluator, TimeAndDelayReadTheHistory) {
   EXPECT_EQ(qzhost::Evaluate({Op(57), Op(55), R(2.5)}, ctx), 7.5);
 }
 
+TEST(Evaluator, ADelayReachesBackNoFurtherThanTheStart) {
+  QZ_REALVARIABLE x(true);
+  qzhost::EvalContext ctx;
+  ctx.history = [&](const QZ_VarParam&, double t) { return 2.0 * t; };
+  struct Case {
+    double start, time, delay, want;
+  };
+  for (const Case& c : {Case{0.0, 10.0, 3.0, 14.0}, Case{0.0, 2.0, 3.0, 0.0},
+                        Case{0.0, 0.0, 5.0, 0.0}, Case{1.5, 4.0, 10.0, 3.0},
+                        Case{1.5, 4.0, 2.5, 3.0}, Case{-2.0, 0.0, 1.0, -2.0}}) {
+    ctx.start = c.start;
+    ctx.time = c.time;
+    EXPECT_EQ(qzhost::Evaluate({Op(57), Var(x), R(c.delay)}, ctx), c.want)
+        << c.start << " " << c.time << " " << c.delay;
+    // TIME inside the delayed expression is the time it is read at.
+    EXPECT_EQ(qzhost::Evaluate({Op(57), Op(55), R(c.delay)}, ctx), c.want / 2.0);
+  }
+}
+
 TEST(Evaluator, AMalformedStreamIsNotANumber) {
   qzhost::EvalContext ctx;
   EXPECT_TRUE(std::isnan(qzhost::Evaluate({Op(20), I(1)}, ctx)));

@@ -115,6 +115,11 @@ TEST(PropertyProcedures, StandInValues) {
       {"water viscosity", [] { return Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"})); }, 0.89},
       {"methane viscosity", [] { return Serve<QZProc_PVISC_VAP>(Liquid({2.0}, {"METHANE"})); },
        0.01 * std::sqrt(methane / 16.0)},
+      {"water surface tension", [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0}, {"WATER"})); },
+       0.072},
+      {"mixture surface tension",
+       [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 65.0)); },
+       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
       {"methane vapour heat capacity",
@@ -144,8 +149,18 @@ TEST(PropertyProcedures, StandInValues) {
               {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
        },
        1400.0},
+      {"solid mass enthalpy",
+       [] {
+         return Serve<QZProc_PENTH_MASS_NCSOLID>(
+             {{{125.0}, {1.0}, {1.0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}},
+              {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
+       },
+       1e-4},
       {"solid molar density",
        [] { return Serve<QZProc_PDENS_MOL_CISOL>(Liquid({1.0}, {"WATER"})); }, 2000.0 / water},
+      {"solid molar enthalpy",
+       [] { return Serve<QZProc_PENTH_MOL_CISOL>(Liquid({1.0}, {"WATER"}, 125.0)); },
+       water * 1e-6 * 100.0},
   };
   for (const Case& c : cases) {
     Result r = c.run();
@@ -165,8 +180,11 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_LIQ>(Liquid({1.0}, {"WATER"}, -300.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.0}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PCV_MOL_VAP>(Liquid({1.0}, {"METHANE"}, -280.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PENTH_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MASS_NCSOLID>({{{25.0}, {1.0}, {0.0}, {1}, {1}, {1}, {1}},
                                              {{}, {}, {1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
                                              nullptr, -1, {"COAL"}})

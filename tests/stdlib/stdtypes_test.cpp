@@ -197,6 +197,29 @@ TEST(StdTypes, ArraysRunOverTheirSets) {
   EXPECT_STREQ(alone->TypeName(), "QZ_ZEQRXNBASECFG");
 }
 
+// A feed port's solids substreams follow its substream numbers and
+// component lists; the size distributions and attributes the host sizes.
+TEST(StdTypes, SubstreamArraysRunOverTheSubstreams) {
+  QZ_TVPORT port(true);
+  port.NCSOLID.SetCurrentValue(QZ_IntSetValue(1, 1));
+  port.NCSOLIDS.SetCurrentValue(QZ_StrSetValue("COAL\"ASH\""));
+  Dimension(port);
+  EXPECT_EQ(port.FM_NC.ElementCount(), 1);
+  EXPECT_EQ(port.ZM_NC.ElementCount(), 2);
+  EXPECT_EQ(port.F_CI.ElementCount(), 0);
+  EXPECT_EQ(port.Z_CI.ElementCount(), 0);
+  EXPECT_FALSE(port.PROXANAL.IsDimensioned());
+  // The host makes an element of those as a model addresses it.
+  EXPECT_EQ(port.PROXANAL.ElementCount(), 0);
+  QZ_COMPONENTATTRIBUTE& ash = port.PROXANAL(1, "COAL", "ASH");
+  EXPECT_EQ(&port.PROXANAL(1, "COAL", "ASH"), &ash);
+  EXPECT_EQ(port.PROXANAL.ElementByKey("1,COAL,ASH"), &ash);
+  EXPECT_EQ(port.PROXANAL.ElementCount(), 1);
+  EXPECT_STREQ(port.PROXANAL.TypeName(),
+               "QZ_ARRAY_ISS<QZ_COMPONENTATTRIBUTE,QZ_COMPONENTATTRIBUTE>");
+  EXPECT_EQ(&port.ZM_NC(1, "ASH"), port.ZM_NC.ElementByKey("1,ASH"));
+}
+
 // A block's multiports take connections as qzhost's --connect gives them,
 // each a port of the multiport's kind with the block's components.
 struct Holder : QZ_GENERICMODEL {

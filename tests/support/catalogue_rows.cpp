@@ -41,6 +41,35 @@ const std::vector<std::string>& Catalogue() {
       "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
       "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
       "STAGE --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
+      // Compressor and pump curves, the compression path, the cooler.
+      "COMPRPERFCURVE --enclosing",
+      "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
+      "COMPRPERFCURVE --enclosing --set FLOWVAR=Vol-Flow/N --set PERFVAR=Head-Coef --set EFFVAR=Polytropic",
+      "COMPRPERFCURVE --enclosing --set FLOWVAR=Flow-Coeff --set PERFVAR=Head-Coef --set CURVEFORMAT=Polynomials --set NCURVE=2",
+      "COMPRINTEGRATION --enclosing --components A,B,C --set VALIDPHASES=Vapor-Liquid",
+      "COMPRINTEGRATION --enclosing --components A,B --set VALIDPHASES=Vapor-Only",
+      "COMPRINTEGRATION --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set NINTERVALS=2",
+      "PUMPPERFCURVE --enclosing",
+      "PUMPPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Dis-Pressure --set PDRIVEN=true",
+      "PUMPPERFCURVE --enclosing --set FLOWVAR=Flow-Coef --set PERFVAR=Head-Coef --set EXTRAPOLATEAFFL=Yes",
+      "TRIVOXCOOLER --unlinked --components A,B,C --connect IN_F=S1,S2",
+      "TRIVOXCOOLER --unlinked --components A,B --connect IN_F=S1 --connect OUT_LK --set VALIDPHASES=Vapor-Liquid-Liquid --set PRESOPT=Calculated",
+      "TRIVOXCOOLER --unlinked --components A,B --connect IN_F=S1,S2 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Only",
+      // Pipes: the pressure-gradient calculator, the lumped and the discretised pipe.
+      "PIPEPRESCALC --enclosing",
+      "PIPEPRESCALC --enclosing --set VALIDPHASES=Vapor-Only --set HLDTYP=Slack",
+      "PIPEPRESCALC --enclosing --set VALIDPHASES=Liquid-Only --set BLOCKVERSION=20",
+      "PIPEPRESCALC --enclosing --set VALIDPHASES=Liquid-Liquid --set HLDTYP=Beggs-Brill",
+      "PIPE_CDP --components A,B --set VALIDPHASES=Vapor-Only",
+      "PIPE_CDP --components A,B --set VALIDPHASES=Liquid-Only --set HTOPT=Thermal --set HTSPEC=Yes",
+      "PIPE_CDP --components A,B --set HTOPT=Thermal --set HFLUX=Yes",
+      "PIPE_CDP --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes",
+      "PIPE_CDP --components A,B --set VALIDPHASES=Liquid-Liquid",
+      "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Vapor-Only",
+      "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Liquid-Only --set HTOPT=Thermal --set HTSPEC=Yes",
+      "PIPE_INT --components A,B --set NPTS=2 --set HTOPT=Thermal --set HFLUX=Yes",
+      "PIPE_INT --components A,B --set NPTS=3 --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes",
+      "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Liquid-Liquid",
       // The distributed domain and the variable over it, every method.
       "DOMAINREV",
       "DOMAINREV --method OCFE4 --sections 3",
@@ -87,6 +116,14 @@ const std::vector<std::string>& Catalogue() {
       "VALTYPE --enclosing --set CHAR_EQN=USRTAB --set NPTS=3",
       "VALTYPE --enclosing --set BLOCKVERSION=20 --set XT_DAT=Yes --set FL_DAT=Yes --set CHAR_EQN=EQUAL-PERCENTAGE",
       "PSV_SUBCOOLED --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1",
+      // The reactor vessel: each reactor type, the feed's sub-model of a
+      // plug flow with several feeds, true components, CI and NC solids.
+      "REACTORBASE2 --components A,B",
+      "REACTORBASE2 --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Solid-Only",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD",
+      "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
+      "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
   };
   return rows;
 }
