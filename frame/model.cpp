@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/session.h"
+
 namespace qz::frame {
 
 bool SameIdentity(const char* id, const char* name) { return ::Is(name, id); }

@@ -128,6 +128,13 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
   // Gives an internal index set its value, in both passes of the
   // assignments (recorded once, with the first).
   void InitialiseInternalIndexSet(QZ_Set& set, const QZ_Value& value, int pass);
+  // Joins two ports of the model (an assignment of the model, with the
+  // value's context, level and ordinal; `connection` is the connection
+  // model, null for an unnamed one): both read connected. A multiport end
+  // stands for its connection named after the other end's path, made if
+  // need be. Returns 0, or -1 when an end is no port.
+  int Connection(const QZ_Value& value, QZ_Container* connection, QZ_Type& first,
+                 QZ_Type& second);
 
   // Equation set-up.
   static int m_stLastGroup;

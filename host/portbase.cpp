@@ -1,6 +1,9 @@
 #include "host/portbase.h"
 
+#include <string>
+
 #include "host/arrays.h"
+#include "host/recorder.h"
 
 // ---------------------------------------------------------------------------
 // QZ_PortType
@@ -85,3 +88,41 @@ bool QZ_MULTIPORT_BaseType::ContainerDerivesFrom(const char* name) {
 }
 const char* QZ_MULTIPORT_BaseType::QZ_DefaultDESCRIPTION() const { return QZ_ContainerId(); }
 bool QZ_MULTIPORT_BaseType::IsAMultiport() const { return true; }
+
+// ---------------------------------------------------------------------------
+// Connections made by a model's assignments
+
+namespace {
+// The port that stands for `end` in a connection with `other`: the port
+// itself, or a multiport's connection named after the other end's path
+// (made, with the model's component list, when it is new).
+QZ_PortType* EndPort(QZ_ModelType& model, QZ_Type& end, QZ_Type& other, int context) {
+  auto* port = dynamic_cast<QZ_PortType*>(&end);
+  if (!port) return nullptr;
+  auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(port);
+  if (!multiport) return port;
+  std::string name = qzhost::PathOf(&other, &model);
+  QZ_PortType* connection = multiport->FindConnectionPort(name.c_str());
+  if (!connection) {
+    connection = multiport->CreateConnectionPort(name.c_str(), static_cast<unsigned>(context));
+    if (connection) connection->ComponentList().SetCurrentValue(model.ComponentList().CurrentValue());
+  }
+  return connection;
+}
+}  // namespace
+
+int QZ_ModelType::Connection(const QZ_Value& value, QZ_Container*, QZ_Type& first,
+                             QZ_Type& second) {
+  QZ_PortType* a = EndPort(*this, first, second, value.Context());
+  QZ_PortType* b = EndPort(*this, second, first, value.Context());
+  if (!a || !b) {
+    qzhost::detail::ReportStray("connection " + std::to_string(value.Ordinal()) + " of " +
+                                qzhost::PathOf(&first, this) + " and " +
+                                qzhost::PathOf(&second, this) + ": an end is no port");
+    return -1;
+  }
+  a->SetConnected(true);
+  b->SetConnected(true);
+  qzhost::detail::RecordConnection(&first, &second, value);
+  return 0;
+}

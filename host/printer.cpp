@@ -2,6 +2,7 @@
 //
 //   property <n> <NAME> <type> dir <d>
 //   assign <ordinal> <target> = <value>[ (outside: <value in force>)]
+//   connect <ordinal> <first> <second>
 //   equation <index> "<name>" group +<k>
 //     nonzeros <operands>
 //     stream <tokens>

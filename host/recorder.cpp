@@ -98,6 +98,11 @@ void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignS
   g_current->assignments.push_back(std::move(r));
 }
 
+void RecordConnection(QZ_VarParamProp* first, QZ_VarParamProp* second, const QZ_Value& value) {
+  RecordAssignment(first, value, QZ_AssignApplied);
+  if (g_current) g_current->assignments.back().second = second;
+}
+
 namespace {
 std::unordered_set<const QZ_VarParamProp*>& Held() {
   static std::unordered_set<const QZ_VarParamProp*> held;

@@ -24,6 +24,8 @@ std::vector<std::string> TakeStray();
 std::string Describe(const QZ_Containable* property);
 
 void RecordAssignment(QZ_VarParamProp* target, const QZ_Value& value, QZ_AssignStatus status);
+// A connection of two ports made by the model's assignments.
+void RecordConnection(QZ_VarParamProp* first, QZ_VarParamProp* second, const QZ_Value& value);
 
 // Precedence within a round of assignments: a model's assignment to a
 // property of a model below it (a port, a sub-model, an array element)

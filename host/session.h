@@ -144,6 +144,7 @@ struct AssignRecord {
   int level = 0;
   int ordinal = 0;
   QZ_AssignStatus status = QZ_AssignApplied;
+  QZ_VarParamProp* second = nullptr;  // a connection: target joined to second
   SUValue inForce;  // QZ_AssignOverridden: the value from outside that stands
   const QZ_Containable* connectTo = nullptr;  // a connection of target and this port
 };

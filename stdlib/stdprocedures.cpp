@@ -72,6 +72,19 @@ void Plimit(RoutineCall& c) {
   c.Succeed();
 }
 
+// Z = FFAC (1 + 1/(1 + F^2))/2, and on a derivative call dZ/dF, dZ/dFFAC.
+void Pphasefac(RoutineCall& c) {
+  if (!c.Fits(2, 1)) return;
+  const double f = *c.InCell(0), factor = *c.InCell(1);
+  const double g = 1.0 / (1.0 + f * f);
+  *c.OutCell(0) = factor * (1.0 + g) / 2.0;
+  if (c.WantsDerivatives()) {
+    c.derivatives[0] = -factor * f * g * g;
+    c.derivatives[1] = (1.0 + g) / 2.0;
+  }
+  c.Succeed();
+}
+
 // The molar weight of each component of the list in whose properties call
 // the routine runs; without such a list, or with another number of outputs,
 // the call fails.
@@ -132,6 +145,7 @@ void PactCoeffLiq(RoutineCall& c) {
 
 constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PLIMIT", &RoutineEntry<Plimit>, 0},
+    {"qzhost", "PPHASEFAC", &RoutineEntry<Pphasefac>, 0},
     {"qzhost", "PDENS_MASS_LIQ", &RoutineEntry<PdensMassLiq>, 0},
     {"qzhost", "PACT_COEFF_LIQ", &RoutineEntry<PactCoeffLiq>, 0},
     {"qzhost", "PMOLWEIGHTS", &RoutineEntry<Pmolweights>, 0},
@@ -149,6 +163,13 @@ std::span<const LibraryRoutine> StdRoutines() { return kRoutines; }
 QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PLIMIT)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PLIMIT, "qzhost", "PLIMIT", (4, 4, 4, 4), (), (false))
 QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PLIMIT)
+
+// ---------------------------------------------------------------------------
+// QZProc_PPHASEFAC: two real inputs, one real output, none written back.
+
+QZ_PROCEDURE_DEFINE_CONSTRUCTOR(QZProc_PPHASEFAC)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PPHASEFAC, "qzhost", "PPHASEFAC", (4, 4, 4), (), (false))
+QZ_PROCEDURE_DEFINE_DERIVATIVES(QZProc_PPHASEFAC)
 
 // ---------------------------------------------------------------------------
 // QZProc_PMOLWEIGHTS: one real vector output.

@@ -21,6 +21,17 @@ class QZHOST_API QZProc_PLIMIT
   QZ_PROCEDURE_DERIVATIVES
 };
 
+// The phase factor of a flow: inputs F (the flow) and FFAC (the phase
+// factor), output Z = FFAC (1 + 1/(1 + F^2))/2, smooth in both: FFAC itself
+// at no flow, half of it at large flows either way. Its routine returns
+// analytic derivatives and never changes its inputs.
+class QZHOST_API QZProc_PPHASEFAC
+    : public QZ_ProcedureTemplate<QZProc_PPHASEFAC, 2, 1, 0, QZ_ProcedureType_F, 2> {
+  QZ_PROCEDURE_MEMBERS(QZProc_PPHASEFAC)
+  QZ_PROCEDURE_CONSTRUCTOR(QZProc_PPHASEFAC)
+  QZ_PROCEDURE_DERIVATIVES
+};
+
 // The component molar weights: no inputs, one output over a component list;
 // its equations make each element of the output the molar weight of its
 // component, which its routine takes from the host's component data for the

@@ -49,7 +49,8 @@ TEST(Exports, EveryModelTypeHasItsFourEntries) {
 // "A_SI" comes before "AE_BS"). A model derived from another model type of
 // the library lists its base's members first, then its own in that order.
 // The reactor vessel keeps its globals in the order its assignments number
-// them: the user attribute sets first, then the others sorted.
+// them: the user attribute sets first, then the others sorted; the column
+// stage lists FXVERSION ahead of its other globals.
 TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
   auto exports = Exports(QZMODELS_PATH);
   const auto types = qzhost::ModelTypes({exports.begin(), exports.end()});
@@ -61,7 +62,7 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
     for (const auto& other : types)
       derived = derived ||
                 (other != name && m->ContainerDerivesFrom(("Model " + other + "\tV11").c_str()));
-    const bool sorted = name != "REACTORBASE2";
+    const bool sorted = name != "REACTORBASE2" && name != "STAGE";
     int run = 0;  // 0 globals, 1 links to the enclosing model, 2 the rest
     std::string last;
     for (int i = 0; i < m->PropertyCount(); ++i) {

@@ -35,6 +35,12 @@ const std::vector<std::string>& Catalogue() {
       "USERREACTION --enclosing --components A,B --set MODTYPE=KELDOR --set NR=1 --list-option KBASE=1",
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set NR=2 --set VALIDPHASES=Vapor-Liquid",
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
+      // The column stage.
+      "STAGE --components A,B",
+      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2",
+      "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
+      "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
+      "STAGE --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
