@@ -190,7 +190,7 @@ TEST(PipeCdp, CountsOfEachValidPhaseAndThermalOption) {
       EXPECT_EQ(tail.equations, 37);
       EXPECT_EQ(tail.groups.size(), 33u);
       EXPECT_EQ(qztest::Equations(r, "QZ_Eqn209[1]").size(), 1u);
-      // The duty: the specification procedure, or the surroundings.
+      // The duty: the spec-switch procedure, or the surroundings.
       EXPECT_EQ(In(r, 104, 105).equations, 1);
       EXPECT_EQ(qztest::Equations(r, std::string(thermal) == "Thermal" ? "QZ_Eqn131" : "QZ_Eqn129[1]").size(), 1u);
       // Names never decrease; groups and counts agree between the two walks.
