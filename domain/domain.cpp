@@ -1,7 +1,4 @@
 #include "domain/domain.h"
-#include <algorithm>
-#include <limits>
-
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_DISCRETIZATIONMETHODPARAM_DOMAINREV, "BFD1",
@@ -9,15 +6,6 @@ QZ_DEFINE_STRING_TYPE(QZ_DISCRETIZATIONMETHODPARAM_DOMAINREV, "BFD1",
 QZ_DEFINE_INTEGER_TYPE(QZ_NUMSECTIONSPARAM_DOMAINREV, 1, 1)
 QZ_DEFINE_INTEGER_TYPE(QZ_POLYPOINTSPARAM_DOMAINREV, 0, 0)
 
-namespace {
-
-// A whole number kept within the range of int.
-int WholeNumber(long long x) {
-  return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 // Registration order: an internal set just before its array.
 void QZ_DOMAINREV::Members(MemberWalk& m) {

@@ -16,6 +16,12 @@ static int ToInt(double value) {
 
 int Truncate(double value) { return ToInt(value); }
 
+int WholeNumber(long long value) {
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
 int Round(double value) { return value >= 0.0 ? ToInt(value + 0.5) : ToInt(value - 0.5); }
 
 double Sqr(double value) { return value * value; }

@@ -9,6 +9,8 @@ QZ_EXPORT int Not(bool value);
 QZ_EXPORT int Not(int value);
 QZ_EXPORT int Truncate(double value);
 QZ_EXPORT int Round(double value);
+// A whole number kept within the range of int (a count plus one, in 64 bits).
+QZ_EXPORT int WholeNumber(long long value);
 QZ_EXPORT double Sqr(double value);
 QZ_EXPORT double Min2(double a, double b);
 QZ_EXPORT double Max2(double a, double b);

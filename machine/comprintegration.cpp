@@ -1,5 +1,8 @@
 #include "machine/comprintegration.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_COMPRINTEGRATIONSTEP_COMPRINTEGRATION, "Equal DelP",
@@ -27,7 +30,7 @@ void QZ_COMPRINTEGRATION::Assignments(Assigner& a) {
   a(17, INTEGRATIONSTEP, "Equal Delp");
   a(18, INTEGRATIONMETHOD, "Direct Method");
   a(19, NINTERVALS, 5);
-  a(20, NPOINTS, QZ_IntSetValue(1, v(NINTERVALS) + 1));
+  a(20, NPOINTS, QZ_IntSetValue(1, WholeNumber(v(NINTERVALS) + 1LL)));
   a(21, NINTVL, QZ_IntSetValue(1, v(NINTERVALS)));
   a(22, PRATIOSTEP.SPEC(), QZ_Fixed);
   a(23, PRATIOSTEP, 1.25);
@@ -40,7 +43,7 @@ void QZ_COMPRINTEGRATION::Assignments(Assigner& a) {
 // NINTERVALS + 1) equal the model's own suction or discharge values.
 void QZ_COMPRINTEGRATION::Ends(Walker& w, int first, bool suction) {
   auto& C = ComponentList();
-  const int e = suction ? 1 : v(NINTERVALS) + 1;
+  const int e = suction ? 1 : WholeNumber(v(NINTERVALS) + 1LL);
   auto tie = [&](int name, auto& point, auto& in, auto& out) {
     if (suction)
       w.eq(name, point(e) - in);
@@ -91,7 +94,8 @@ void QZ_COMPRINTEGRATION::Ends(Walker& w, int first, bool suction) {
 // interval the interval's exponent and head.
 void QZ_COMPRINTEGRATION::Point(Walker& w, QZ_IntegerSetIter& i) {
   auto& C = ComponentList();
-  const int n = v(NINTERVALS);
+  // One below the largest integer, so that n + 1 stays a whole number.
+  const int n = WholeNumber(std::min<long long>(v(NINTERVALS), std::numeric_limits<int>::max() - 1LL));
   const int at = v(i);
   if (Is(v(INTEGRATIONSTEP), "Equal DelP") && at > 1) {
     w.eq(30, PRES(i) - (PRES(at - 1) + DELP));
@@ -183,7 +187,8 @@ void QZ_COMPRINTEGRATION::Equations(Walker& w) {
                      "COMPRINTEGRATION needs NINTERVALS of at least 1: no equation is set up");
     return;
   }
-  const int n = v(NINTERVALS);
+  // One below the largest integer, so that n + 1 stays a whole number.
+  const int n = WholeNumber(std::min<long long>(v(NINTERVALS), std::numeric_limits<int>::max() - 1LL));
   // The suction state.
   w.statement(1, [&] { w.eq(1, PRES(1) - P_IN); });
   w.statement(2, [&] { w.eq(2, TEMP(1) - T_IN); });
