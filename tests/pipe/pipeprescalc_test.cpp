@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -227,8 +228,8 @@ TEST(PipePresCalc, TheElevationDropVanishesAtItsValue) {
   struct Case {
     double dx, rhom, angle, dpelv;
   };
-  for (const Case& k : {Case{10.0, 1000.0, M_PI / 2, 0.980665}, Case{10.0, 1000.0, 0.0, 0.0},
-                        Case{50.0, 800.0, -M_PI / 6, -50.0 * 9.80665 * 800.0 * 0.5 / 1e5}}) {
+  for (const Case& k : {Case{10.0, 1000.0, std::numbers::pi / 2, 0.980665}, Case{10.0, 1000.0, 0.0, 0.0},
+                        Case{50.0, 800.0, -std::numbers::pi / 6, -50.0 * 9.80665 * 800.0 * 0.5 / 1e5}}) {
     Calculator c;
     ASSERT_TRUE(c.s.Run()) << c.s.Errors();
     c.s.State("C", "DX", k.dx);
