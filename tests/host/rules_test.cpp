@@ -48,7 +48,7 @@ TEST(Precedence, TheOuterModelsAssignmentStandsAndAllAreRecorded) {
             {{"", "assign 4 MID.PCALC(1).VOIDAGE = 0.2\n"},
              {"MID", "assign 3 PCALC(1).VOIDAGE = 0.4 (outside: 0.2)\n"},
              {"MID.PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.2)\n"}}},
-           {"RULESTOP --set 'MID.PCALC(1).VOIDAGE=0.7'",
+           {"RULESTOP --set \"MID.PCALC(1).VOIDAGE=0.7\"",
             {{"", "assign 4 MID.PCALC(1).VOIDAGE = 0.2 (outside: 0.7)\n"},
              {"MID", "assign 3 PCALC(1).VOIDAGE = 0.4 (outside: 0.7)\n"},
              {"MID.PCALC(1)", "assign 9 VOIDAGE = 1.0 (outside: 0.7)\n"}}},
@@ -125,9 +125,9 @@ TEST(PendingSet, AValueWaitsForWhatItsPathNames) {
     std::string out, err;
   };
   for (const Case& c : std::vector<Case>{
-           {"RULESTOP --set MID.N=2 --set 'MID.PCALC(2).VOIDAGE=0.3'", 0,
+           {"RULESTOP --set MID.N=2 --set \"MID.PCALC(2).VOIDAGE=0.3\"", 0,
             "model MID.PCALC(2)\nassign 9 VOIDAGE = 1.0 (outside: 0.3)\n", ""},
-           {"RULESTOP --set 'MID.PCALC(2).VOIDAGE=0.3'", 1, "model MID.PCALC(1)\n",
+           {"RULESTOP --set \"MID.PCALC(2).VOIDAGE=0.3\"", 1, "model MID.PCALC(1)\n",
             "found nothing to take it: \"MID.PCALC(2).VOIDAGE\": PCALC has no element 2"},
            {"RULESTOP --set VOIDAGE=0.3", 2, "", "RULESTOP has no property VOIDAGE"},
        }) {
