@@ -13,7 +13,7 @@
 #pragma once
 
 #include "frame/model.h"
-#include "relief/psv_specvolc.h"
+#include "relief/psv_volfit.h"
 
 struct QZ_EXPORT QZ_PSV_HEMS : QZ_GENERICMODEL {
 #include "relief/psv_hems.members"

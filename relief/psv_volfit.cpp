@@ -1,11 +1,11 @@
-#include "relief/psv_specvolc.h"
+#include "relief/psv_volfit.h"
 
 #include "relief/flashes.h"
 #include "stdlib/propprocedures.h"
 #include "frame/describe.h"
 
 void QZ_PSV_SPECVOLC::Members(MemberWalk& m) {
-#include "relief/psv_specvolc.members"
+#include "relief/psv_volfit.members"
 }
 
 bool QZ_PSV_SPECVOLC::TwoPhase() { return qz::relief::TwoPhase(v(VALIDPHASES), v(TRUECOMPS)); }

@@ -17,7 +17,7 @@
 #include "procedures/mathprocs.h"
 
 struct QZ_EXPORT QZ_PSV_SPECVOLC : QZ_GENERICMODEL {
-#include "relief/psv_specvolc.members"
+#include "relief/psv_volfit.members"
 
   // The flash kind the options choose: two phases on apparent components,
   // two phases on true components, vapour and two liquids.
