@@ -124,6 +124,18 @@ const std::vector<std::string>& Catalogue() {
       "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
+      // The simple reactor vessel: each reactor type and heat option.
+      "REACTORBASE --components A,B",
+      "REACTORBASE --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --set HEATOPT=LMTD",
+      "REACTORBASE --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=Dynamic",
+      // The adsorption kinetics, with and without the enthalpy basis.
+      "LHHW --components A,B --set NR=2 --set NTERM=3 --list-option KBASE=1",
+      "LHHW --components A,B --set NR=1 --set NTERM=0 --list-option KBASE=2",
+      // The plug flow's coolant stream cells and user kinetics.
+      "TUBAX_COOLANT --components A,B --set NPTS=2 --set CTYPE=Co-Cool --set CVALIDPHASES=Vapor-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_COOLANT --components A,B --set NPTS=3 --set CTYPE=Counter-Cool --set TEMPDIFFMODEL=LMTD --set CVALIDPHASES=Vapor-Liquid-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_USERREACTION --components A,B --set NR=1 --set DOFLASH=true",
+      "TUBAX_USERREACTION --components A,B --set NR=2 --set VALIDPHASES=Vapor-Liquid-Liquid --set NBREL=2",
   };
   return rows;
 }
