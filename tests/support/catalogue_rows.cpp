@@ -136,6 +136,10 @@ const std::vector<std::string>& Catalogue() {
       "TUBAX_COOLANT --components A,B --set NPTS=3 --set CTYPE=Counter-Cool --set TEMPDIFFMODEL=LMTD --set CVALIDPHASES=Vapor-Liquid-Liquid --connect IN_C --connect OUT_C",
       "TUBAX_USERREACTION --components A,B --set NR=1 --set DOFLASH=true",
       "TUBAX_USERREACTION --components A,B --set NR=2 --set VALIDPHASES=Vapor-Liquid-Liquid --set NBREL=2",
+      // The plug flow's coolant temperatures and cell duties.
+      "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
+      "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
+      "TUBAX_TCOOL --set NPTS=5",
   };
   return rows;
 }
