@@ -1,5 +1,7 @@
 #include "reactor/tubax_coolant.h"
 
+#include "reactor/refuse.h"
+
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_COOLTYPEOPT_TUBAX_COOLANT, "Adiabatic",
@@ -27,13 +29,8 @@ void QZ_TUBAX_COOLANT::Assignments(Assigner& a) {
 void QZ_TUBAX_COOLANT::Equations(Walker& w) {
   // Without a cell the cell length divides by zero and the property arrays
   // would take a node 0 of their own: the coolant pushes nothing.
-  if (v(NPTS) < 1) {
-    if (w.mode() == Walker::SetUp) {
-      QZ_HostMessage(this, QZ_MessageError, "NPTS is below 1: the coolant needs one cell");
-      w.refuse(-1);
-    }
-    return;
-  }
+  if (v(NPTS) < 1)
+    return qz::reactor::Refuse(w, this, "NPTS is below 1: the coolant needs one cell");
   const int n = v(NPTS);
   const int end = v(NEND);
   const char* cooling = v(CTYPE);

@@ -1,5 +1,7 @@
 #include "reactor/tubax_tcool.h"
 
+#include "reactor/refuse.h"
+
 #include "frame/describe.h"
 
 void QZ_TUBAX_TCOOL::Members(MemberWalk& m) {
@@ -15,13 +17,8 @@ void QZ_TUBAX_TCOOL::Assignments(Assigner& a) {
 void QZ_TUBAX_TCOOL::Equations(Walker& w) {
   // Without a cell the first cell's duty names Q(1) and T_CELL(1), which do
   // not exist: the model pushes nothing.
-  if (v(NPTS) < 1) {
-    if (w.mode() == Walker::SetUp) {
-      QZ_HostMessage(this, QZ_MessageError, "NPTS is below 1: the bundle needs one cell");
-      w.refuse(-1);
-    }
-    return;
-  }
+  if (v(NPTS) < 1)
+    return qz::reactor::Refuse(w, this, "NPTS is below 1: the bundle needs one cell");
   // A cell's duty from its mean process temperature, `start` the process
   // temperature where it begins.
   auto duty = [&](auto& q, auto& end, auto& start) {

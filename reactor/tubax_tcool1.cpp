@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "reactor/refuse.h"
+
 #include "frame/describe.h"
 
 void QZ_TUBAX_TCOOL1::Members(MemberWalk& m) {
@@ -66,14 +68,10 @@ void QZ_TUBAX_TCOOL1::Equations(Walker& w) {
   const char* cooling = v(CTYPE);
   // The coolant's feed point must be a profile point.
   if (Is(user, "Yes") && Is(cooling, "TCool-Prof") && !InSet(v(FEEDIDX), v(NRANGE))) {
-    if (w.mode() == Walker::SetUp) {
-      const std::string text = "FEEDIDX " + std::to_string(v(FEEDIDX)) +
-                               " is no profile point: the coolant's feed lies in 0.." +
-                               std::to_string(v(NPTS));
-      QZ_HostMessage(this, QZ_MessageError, text.c_str());
-      w.refuse(-1);
-    }
-    return;
+    const std::string text = "FEEDIDX " + std::to_string(v(FEEDIDX)) +
+                             " is no profile point: the coolant's feed lies in 0.." +
+                             std::to_string(v(NPTS));
+    return qz::reactor::Refuse(w, this, text.c_str());
   }
   // The user routine's call at point i, its coolant temperatures at the
   // feed and at the point.

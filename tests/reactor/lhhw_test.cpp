@@ -12,53 +12,33 @@
 #include <vector>
 
 #include "reactor/lhhw.h"
-#include "tests/column/column_support.h"
-#include "tests/support/support.h"
+#include "tests/reactor/reactor_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Options = std::vector<std::pair<std::string, std::string>>;
+using qztest::reactor::Options;
+using qztest::reactor::V;
 
-struct Kinetics {
-  Sheet s;
-  QZ_LHHW* m = nullptr;
-  std::string error;
-  // Options are given when what they name is made: an element of an array
-  // over the reactions once the reactions are set.
-  explicit Kinetics(Options options, V components = {"A", "B"}, const char* kbase = nullptr) {
-    m = dynamic_cast<QZ_LHHW*>(s.Add(Models(), "LHHW", "L"));
-    EXPECT_NE(m, nullptr);
-    s.Components("L", components);
+// The kinetics as block "M", the component list's enthalpy basis KBASE
+// given when `kbase` is.
+struct Kinetics : qztest::reactor::Block {
+  explicit Kinetics(const Options& options, const V& components = {"A", "B"},
+                    const char* kbase = nullptr)
+      : Block("LHHW", {}, components) {
     if (kbase) {
-      EXPECT_TRUE(s.Flowsheet().SetComponentOption("L", "KBASE", kbase, error)) << error;
+      EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", "KBASE", kbase, error)) << error;
     }
-    for (const auto& [path, value] : options)
-      EXPECT_TRUE(s.Flowsheet().SetWhenMade("L", path, value, error)) << error;
-  }
-  bool Run() { return s.Run(); }
-  qzhost::ModelRecord& r() { return s.Record("L"); }
-  double Value(const std::string& path) { return s.Value("L", path); }
-  std::string Stream(const std::string& name, std::size_t k = 0) {
-    auto eqn = qztest::Equations(r(), name);
-    return eqn.size() <= k ? "(none)" : qztest::Text(r(), eqn[k]->stream);
-  }
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& line : qztest::AssignmentLines(r())) {
-      int ordinal = std::stoi(line);
-      if (ordinal >= from && ordinal <= to) out.push_back(line);
+    for (const auto& [path, value] : options) {
+      EXPECT_TRUE(s.Flowsheet().SetWhenMade("M", path, value, error)) << error;
     }
-    return out;
   }
+  QZ_LHHW& l() { return *dynamic_cast<QZ_LHHW*>(m); }
 };
 
 TEST(Lhhw, RegistersItsMembersWithEachSetBeforeItsArray) {
   Kinetics k(Options{{"NR", "2"}, {"NTERM", "3"}});
   ASSERT_TRUE(k.Run()) << k.s.Errors();
-  QZ_LHHW& m = *k.m;
+  QZ_LHHW& m = k.l();
   ASSERT_EQ(m.PropertyCount(), 63);
   const V lines = qztest::PropertyLines(m);
   EXPECT_EQ(lines[5], "R|QZ_Global|Ideal gas constant (kJ/kmol/k)");
@@ -73,13 +53,10 @@ TEST(Lhhw, RegistersItsMembersWithEachSetBeforeItsArray) {
   EXPECT_TRUE(m.ContainerDerivesFrom("MODEL LHHW\tV11"));
   // Two reactions of three terms: KAD 2 x 3 x 4, the driving-force
   // coefficients 2 x 4.
-  auto elements = [&](const char* name) {
-    return dynamic_cast<QZ_Matrix*>(m.FindProperty(name))->ElementCount();
-  };
-  EXPECT_EQ(elements("KAD"), 24);
-  EXPECT_EQ(elements("KDR1"), 8);
-  EXPECT_EQ(elements("KDR2"), 8);
-  EXPECT_EQ(elements("AD_EXP"), 2 * 2 * 3);
+  EXPECT_EQ(k.Elements("KAD"), 24);
+  EXPECT_EQ(k.Elements("KDR1"), 8);
+  EXPECT_EQ(k.Elements("KDR2"), 8);
+  EXPECT_EQ(k.Elements("AD_EXP"), 2 * 2 * 3);
   EXPECT_EQ(SizeOfSet(v(m.QZ_KAD_SET3)), 4);
   EXPECT_EQ(k.Assigned(11, 16),
             (V{"11 QZ_KAD_SET3={1,2,3,4}", "12 QZ_KDR1_SET2={1,2,3,4}", "13 QZ_KDR2_SET2={1,2,3,4}",
@@ -151,7 +128,7 @@ TEST(Lhhw, TheEnthalpyBasisFreesTheHeatsOfReaction) {
                {"A"}, c.kbase);
     ASSERT_TRUE(k.Run()) << k.s.Errors();
     EXPECT_EQ(k.Assigned(64, 66), c.assigned);
-    EXPECT_EQ(v(k.m->KBASE), c.kbase ? std::stoi(c.kbase) : 0);
+    EXPECT_EQ(v(k.l().KBASE), c.kbase ? std::stoi(c.kbase) : 0);
   }
 }
 
@@ -243,25 +220,25 @@ TEST(Lhhw, TheRateVanishesAtAConsistentState) {
   Kinetics k(Options{{"NR", "1"}, {"NTERM", "0"}}, {"A"});
   ASSERT_TRUE(k.Run()) << k.s.Errors();
   const double tk = 350.0 + 273.15, pre = 2.0e3, e = 0.05, conc = 0.4, vol = 1.5;
-  k.s.State("L", "T", 350.0);
-  k.s.State("L", "PRE_EXP(1)", pre);
-  k.s.State("L", "ACT_ENERGY(1)", e);
-  k.s.State("L", "TEMP_EXP(1)", 0.0);
-  k.s.State("L", "V(1)", vol);
-  k.s.State("L", "ADEXPRESS(1)", 1.0);
-  k.s.State("L", "CONC(A,1)", conc);
-  k.s.State("L", "Z(A,1)", conc);
-  k.s.State("L", "DR_EXP1(A,1)", 1.0);
-  k.s.State("L", "DRVSCALE(1)", 1.0);
-  k.s.State("L", "ADSSCALE(1)", 1.0);
-  k.s.State("L", "KDRFOR1(1)", 1.0);
-  k.s.State("L", "KDRFOR2(1)", 0.0);
+  k.s.State("M", "T", 350.0);
+  k.s.State("M", "PRE_EXP(1)", pre);
+  k.s.State("M", "ACT_ENERGY(1)", e);
+  k.s.State("M", "TEMP_EXP(1)", 0.0);
+  k.s.State("M", "V(1)", vol);
+  k.s.State("M", "ADEXPRESS(1)", 1.0);
+  k.s.State("M", "CONC(A,1)", conc);
+  k.s.State("M", "Z(A,1)", conc);
+  k.s.State("M", "DR_EXP1(A,1)", 1.0);
+  k.s.State("M", "DRVSCALE(1)", 1.0);
+  k.s.State("M", "ADSSCALE(1)", 1.0);
+  k.s.State("M", "KDRFOR1(1)", 1.0);
+  k.s.State("M", "KDRFOR2(1)", 0.0);
   const double force = std::pow(conc + 1e-9, 1.0);
-  k.s.State("L", "DRFORC(1)", force);
+  k.s.State("M", "DRFORC(1)", force);
   const double rate = 3600.0 * vol * force * pre * std::exp(-1e6 * e / (8.31433 * tk));
-  k.s.State("L", "RATEL(1)", rate);
-  k.s.State("L", "COEF(A,1)", -1.0);
-  k.s.State("L", "RATE(A)", -rate);
+  k.s.State("M", "RATEL(1)", rate);
+  k.s.State("M", "COEF(A,1)", -1.0);
+  k.s.State("M", "RATE(A)", -rate);
   // The concentration, the expression without terms, the driving force,
   // the rate and the component's rate.
   std::set<std::string> checked;

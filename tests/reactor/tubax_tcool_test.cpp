@@ -9,52 +9,18 @@
 
 #include "reactor/tubax_tcool.h"
 #include "reactor/tubax_tcool1.h"
-#include "tests/column/column_support.h"
-#include "tests/support/support.h"
+#include "tests/reactor/reactor_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Options = std::vector<std::pair<std::string, std::string>>;
-
-struct Block {
-  Sheet s;
-  QZ_ModelType* m = nullptr;
-  std::string error;
-  Block(const char* type, Options options, V components = {"A", "B"}) {
-    m = s.Add(Models(), type, "M");
-    EXPECT_NE(m, nullptr);
-    if (!components.empty()) s.Components("M", components);
-    for (const auto& [path, value] : options)
-      EXPECT_TRUE(s.Flowsheet().SetWhenMade("M", path, value, error)) << error;
-  }
-  bool Run() { return s.Run(); }
-  qzhost::ModelRecord& r() { return s.Record("M"); }
-  std::string Stream(const std::string& name, std::size_t k = 0) {
-    auto eqn = qztest::Equations(r(), name);
-    return eqn.size() <= k ? "(none)" : qztest::Text(r(), eqn[k]->stream);
-  }
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& line : qztest::AssignmentLines(r())) {
-      int ordinal = std::stoi(line);
-      if (ordinal >= from && ordinal <= to) out.push_back(line);
-    }
-    return out;
-  }
-  int Elements(const char* name) {
-    return dynamic_cast<QZ_Matrix*>(m->FindProperty(name))->ElementCount();
-  }
-};
+using qztest::reactor::Block;
+using qztest::reactor::V;
 
 TEST(TubaxTcool1, RegistersItsMembersAndSizesItsPoints) {
   Block k("TUBAX_TCOOL1", {{"NPTS", "10"}});
   ASSERT_TRUE(k.Run()) << k.s.Errors();
   ASSERT_EQ(k.m->PropertyCount(), 54);
-  V names;
-  for (const auto& line : qztest::PropertyLines(*k.m)) names.push_back(line.substr(0, line.find('|')));
+  const V names = k.Names();
   EXPECT_EQ(V(names.begin() + 40, names.end()),
             (V{"USERQ_FLUX", "NUVAR", "QZ_UVARS_SET2", "UVARS", "BLOCKID", "ICOOL_TYPE", "NREALQ",
                "NINTQ", "NIWORKQ", "NRWORKQ", "QZ_REALQ_SET1", "REALQ", "QZ_INTQ_SET1", "INTQ"}));
@@ -72,7 +38,7 @@ TEST(TubaxTcool1, RegistersItsMembersAndSizesItsPoints) {
 
 TEST(TubaxTcool1, TheOptionsChooseTheFluxEquationOrTheUserRoutine) {
   struct Case {
-    Options options;
+    qztest::reactor::Options options;
     std::size_t equations;
     const char* first;
     V nonZeros;
@@ -84,7 +50,7 @@ TEST(TubaxTcool1, TheOptionsChooseTheFluxEquationOrTheUserRoutine) {
            {{{"CTYPE", "TCool-Prof"}, {"USERQ_FLUX", "Yes"}, {"NUVAR", "2"}}, 12, "QZ_Eqn4[1]", {}},
            {{{"CTYPE", "Co-Cool"}}, 0, nullptr, {}},
        }) {
-    Options options = c.options;
+    qztest::reactor::Options options = c.options;
     options.push_back({"NPTS", "3"});
     Block k("TUBAX_TCOOL1", options);
     ASSERT_TRUE(k.Run()) << k.s.Errors();

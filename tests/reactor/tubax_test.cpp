@@ -10,60 +10,13 @@
 
 #include "reactor/tubax_coolant.h"
 #include "reactor/tubax_userreaction.h"
-#include "tests/column/column_support.h"
-#include "tests/support/support.h"
+#include "tests/reactor/reactor_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Options = std::vector<std::pair<std::string, std::string>>;
-
-// A model of `type` as block "M", its options given when what they name is
-// made.
-struct Block {
-  Sheet s;
-  QZ_ModelType* m = nullptr;
-  std::string error;
-  Block(const char* type, Options options, V components = {"A", "B"}, V ports = {}) {
-    m = s.Add(Models(), type, "M");
-    EXPECT_NE(m, nullptr);
-    s.Components("M", components);
-    for (const auto& port : ports) {
-      EXPECT_TRUE(s.Flowsheet().Connect("M", port, {}, error)) << error;
-    }
-    for (const auto& [path, value] : options)
-      EXPECT_TRUE(s.Flowsheet().SetWhenMade("M", path, value, error)) << error;
-  }
-  bool Run() { return s.Run(); }
-  qzhost::ModelRecord& r() { return s.Record("M"); }
-  std::string Stream(const std::string& name, std::size_t k = 0) {
-    auto eqn = qztest::Equations(r(), name);
-    return eqn.size() <= k ? "(none)" : qztest::Text(r(), eqn[k]->stream);
-  }
-  std::size_t Count(const std::string& name) { return qztest::Equations(r(), name).size(); }
-  int Procedures() {
-    int n = 0;
-    for (const auto& e : r().equations) n += e.procedure ? 1 : 0;
-    return n;
-  }
-  // The names of the equations of group +g, in push order.
-  V Group(int g) {
-    V out;
-    for (const auto& e : r().equations)
-      if (e.group - r().firstGroup == g) out.push_back(e.name);
-    return out;
-  }
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& line : qztest::AssignmentLines(r())) {
-      int ordinal = std::stoi(line);
-      if (ordinal >= from && ordinal <= to) out.push_back(line);
-    }
-    return out;
-  }
-};
+using qztest::reactor::Block;
+using qztest::reactor::Options;
+using qztest::reactor::V;
 
 struct Coolant : Block {
   explicit Coolant(Options options, V components = {"A", "B"})
@@ -76,8 +29,7 @@ TEST(TubaxCoolant, RegistersItsMembersAndSizesItsNodesAndCells) {
   ASSERT_TRUE(k.Run()) << k.s.Errors();
   QZ_TUBAX_COOLANT& m = k.c();
   ASSERT_EQ(m.PropertyCount(), 42);
-  V names;
-  for (const auto& line : qztest::PropertyLines(m)) names.push_back(line.substr(0, line.find('|')));
+  const V names = k.Names();
   EXPECT_EQ(V(names.begin() + 32, names.end()),
             (V{"IN_C", "OUT_C", "QZ_PVAP_SET1", "PVAP", "QZ_PLIQ_SET1", "PLIQ", "QZ_PFLASH2_SET1",
                "PFLASH2", "QZ_PFLASH3_SET1", "PFLASH3"}));
@@ -90,14 +42,11 @@ TEST(TubaxCoolant, RegistersItsMembersAndSizesItsNodesAndCells) {
             (V{"9 QZ_PVAP_SET1={}", "10 QZ_PLIQ_SET1={}", "11 QZ_PFLASH2_SET1={0,1,2,3}",
                "12 QZ_PFLASH3_SET1={}", "13 NEND=4", "14 NPOINTS={1,2,3}", "15 NRANGE={0,1,2,3}",
                "16 TEMPDIFFMODEL=\"Point\"", "17 PT_DROP.SPEC=Fixed", "18 U.SPEC=Fixed"}));
-  auto elements = [&](const char* name) {
-    return dynamic_cast<QZ_Matrix*>(m.FindProperty(name))->ElementCount();
-  };
   for (const char* node : {"H", "P", "T", "T_CELL", "T_PROF", "PFLASH2"})
-    EXPECT_EQ(elements(node), 4) << node;
+    EXPECT_EQ(k.Elements(node), 4) << node;
   for (const char* cell : {"H_DIFF", "P_DROP", "P_DROPR", "Q", "LMTD"})
-    EXPECT_EQ(elements(cell), 3) << cell;
-  for (const char* none : {"PVAP", "PLIQ", "PFLASH3"}) EXPECT_EQ(elements(none), 0) << none;
+    EXPECT_EQ(k.Elements(cell), 3) << cell;
+  for (const char* none : {"PVAP", "PLIQ", "PFLASH3"}) EXPECT_EQ(k.Elements(none), 0) << none;
 }
 
 // The equation count 13 + 11 n + C6 + C10 with n cells, the procedure
@@ -231,16 +180,15 @@ TEST(TubaxUserReaction, RegistersItsMembersWithEachSetBeforeItsArray) {
   ASSERT_TRUE(k.Run()) << k.s.Errors();
   QZ_TUBAX_USERREACTION& m = k.u();
   ASSERT_EQ(m.PropertyCount(), 59);
-  V names;
-  for (const auto& line : qztest::PropertyLines(m)) names.push_back(line.substr(0, line.find('|')));
+  const V names = k.Names();
   EXPECT_EQ(V(names.begin() + 25, names.begin() + 36),
             (V{"RATE", "RATE_L", "QZ_DBLKREAL_SET1", "DBLKREAL", "QZ_DBLKINT_SET1", "DBLKINT",
                "QZ_DRINT_SET1", "DRINT", "QZ_DRREAL_SET1", "DRREAL", "F"}));
   EXPECT_EQ(names.back(), "NTUBE");
   EXPECT_STREQ(m.NRTY.TypeName(), "QZ_RPHASETYP_TUBAX_USERREACTION");
   EXPECT_EQ(SizeOfSet(m.NRTY.ValidValues()), 3);
-  EXPECT_EQ(dynamic_cast<QZ_Matrix*>(m.FindProperty("DBLKREAL"))->ElementCount(), 3);
-  EXPECT_EQ(dynamic_cast<QZ_Matrix*>(m.FindProperty("COEF"))->ElementCount(), 4);
+  EXPECT_EQ(k.Elements("DBLKREAL"), 3);
+  EXPECT_EQ(k.Elements("COEF"), 4);
   EXPECT_EQ(k.Assigned(9, 11), (V{"9 UOM=1", "10 REACTIONS={1,2}", "11 VALIDPHASES=\"Vapor-Only\""}));
   EXPECT_EQ(k.Assigned(12, 12).size(), 3u);
   EXPECT_EQ(k.Assigned(20, 23),
