@@ -254,3 +254,17 @@ TEST(Lhhw, TheRateVanishesAtAConsistentState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reaction given more terms than NTERM sizes: its missing terms are
+// reported, not reached into.
+TEST(Lhhw, MoreTermsThanTheArraysHoldAreReported) {
+  Kinetics k(Options{{"NR", "1"}, {"NTERM", "1"}, {"NTERMS(1)", "3"},
+                     {"CBASIS(1)", "Partial pressure"}});
+  EXPECT_FALSE(k.Run());
+  EXPECT_NE(k.s.Errors().find("KADTERM(1,2) has no element"), std::string::npos) << k.s.Errors();
+  EXPECT_NE(k.s.Errors().find("KAD(1,3,1) has no element"), std::string::npos) << k.s.Errors();
+}
+
+}  // namespace
