@@ -102,7 +102,9 @@ TEST(Lhhw, ThePartialPressureBasisComputesItsScalingFactors) {
     Kinetics k(c.options);
     ASSERT_TRUE(k.Run()) << k.s.Errors();
     EXPECT_NEAR(k.Value("DRVSCALE(1)") / c.drv, 1.0, 1e-12);
-    if (c.kadterm > 0) EXPECT_NEAR(k.Value("KADTERMSCALE(1,1)"), c.kadterm, 1e-9);
+    if (c.kadterm > 0) {
+      EXPECT_NEAR(k.Value("KADTERMSCALE(1,1)"), c.kadterm, 1e-9);
+    }
     EXPECT_NEAR(k.Value("ADSSCALE(1)") / c.ads, 1.0, 1e-12);
   }
   Kinetics k(with({{"NTERM", "1"}, {"KAD(1,1,2)", "1000"}, {"T", "26.85"}}));
