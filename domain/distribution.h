@@ -67,7 +67,9 @@ struct QZ_EXPORT QZ_DISTRIBUTION1DREV : QZ_GENERICMODEL {
     int FirstNode(int k) const { return n + stride * (k - 1); }
   };
   Section Sect(int s);
-  QZ_REALVARIABLE& V(int n) { return (*VALUE)(n); }
+  // Node n's value, through the host's array base: a derived distribution
+  // may hold values of a type derived from QZ_REALVARIABLE.
+  QZ_REALVARIABLE& V(int n) { return static_cast<QZ_REALVARIABLE&>(qz::ArrayOf(VALUE).Get(n)); }
 
   // The layout a method's formulas take: sections numbered one after the
   // other from node 0 to ENDNODE, each of at least the method's least

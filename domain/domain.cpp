@@ -107,7 +107,8 @@ void QZ_DOMAINREV::Assignments(Assigner& a) {
 
   // Node locations, finite element by finite element.
   auto place = [&](int ordinal, int node, double x) {
-    if ((*VALUE).Find(node)) a(ordinal, (*VALUE)(node), x);
+    if (QZ_Type* value = qz::ArrayOf(VALUE).Find(node))
+      a(ordinal, static_cast<QZ_REALPARAMETER&>(*value), x);
   };
   if (first) place(45, 0, v(first->STARTLOCATION));
   for (auto& s : each(QZ_IntSetValue(1, N))) {

@@ -55,9 +55,11 @@ inline constexpr DiscretizationMethod kMethods[] = {
 struct QZ_EXPORT QZ_DOMAINREV : QZ_GENERICMODEL {
 #include "domain/domain.members"
 
-  // Section s, or null while the host has not made it.
+  // Section s, or null while the host has not made it. The sections, like
+  // the node values, are reached through the host's array base: a derived
+  // domain may hold arrays of types derived from the declared ones.
   QZ_SECTIONDATAMODEL* Section(int s) {
-    return static_cast<QZ_SECTIONDATAMODEL*>((*SECTION).Find(s));
+    return static_cast<QZ_SECTIONDATAMODEL*>(qz::ArrayOf(SECTION).Find(s));
   }
   // Whether the method is `name`, without regard to case.
   bool Method(const char* name) { return Is(v(DISCRETIZATIONMETHOD), name); }

@@ -231,7 +231,12 @@ QZ_Containable* AddGlobal(void* g, QZ_Containable* container, const MemberEntry&
 
 template <class T, class... S>
 void SizeOver(T& member, const Over<S...>& o) {
-  std::apply([&](auto*... sets) { (*member).SetDim(**sets...); }, o.sets);
+  // A selector over an array sizes the array it holds, through the host's
+  // array base (it may hold an array of a derived element type).
+  if constexpr (std::is_base_of_v<QZ_VirtualBase, T>)
+    std::apply([&](auto*... sets) { ArrayOf(member).SetDim(**sets...); }, o.sets);
+  else
+    std::apply([&](auto*... sets) { (*member).SetDim(**sets...); }, o.sets);
 }
 
 // The walk of a model's members, once per operation of the frame: it
@@ -334,6 +339,16 @@ struct Binder {
   template <class T, class Own>
   void operator()(QZ_Virtual<T>& selector, Own& own) {
     static_assert(std::is_base_of_v<T, Own>, "a selector holds its type or a type derived from it");
+    selector.SetVirtual(&own);
+  }
+  // A selector over an array holds an array of the same signature whose
+  // elements are of its element type or of a type derived from it; the
+  // model's base reaches it through the host's array base (ArrayOf).
+  template <template <class, class> class A, class E, class F>
+    requires(!std::is_same_v<E, F>)
+  void operator()(QZ_Virtual<A<E, E>>& selector, A<F, F>& own) {
+    static_assert(std::is_base_of_v<E, F>,
+                  "an array selector holds arrays of its element type or of a type derived from it");
     selector.SetVirtual(&own);
   }
 };

@@ -51,6 +51,8 @@ using ArrayName = JoinedText<ArrayNameParts<Signature, Elem, Value>>;
   class QZ_EXPORT QZ_ARRAY_##SIG : public QZ_BASE_##SIG {                                     \
    public:                                                                                   \
     static constexpr bool QZ_LibraryClass = true;                                            \
+    /* The host's array base, which every array of this signature shares. */                \
+    using QZ_ArrayBase = QZ_BASE_##SIG;                                                      \
     static constexpr const char* QZ_TypeName = ::qz::ArrayName<#SIG, Elem, Value>::text.data(); \
     QZ_ARRAY_##SIG();                                                                        \
     QZ_ARRAY_##SIG(const QZ_ARRAY_##SIG& other);                                             \

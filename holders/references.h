@@ -20,6 +20,8 @@
 // QZ_STRUCTURE_REF_INSTANCE(T) and QZ_STRUCTURE_REF_DEFINE(T).
 #pragma once
 
+#include <type_traits>
+
 #include "base/export.h"
 #include "base/fixed_string.h"
 #include "base/owned.h"
@@ -34,6 +36,17 @@ template <class T, class P>
 T& Linked(P* link, const QZ_Containable& holder) {
   if (!link) QZ_Unlinked(holder);
   return *static_cast<T*>(link);
+}
+
+// The array a selector over an array type holds, as the host's array base
+// of its signature: the holder may hold an array whose elements are of a
+// type derived from the declared element type, which is no instance of the
+// declared array, so that the array is reached through the base they share.
+template <class Selector>
+auto& ArrayOf(Selector& selector) {
+  using Array = std::remove_reference_t<decltype(*selector)>;
+  using Base = typename Array::QZ_ArrayBase;
+  return static_cast<Base&>(Linked<QZ_Type>(selector.VirtualLink(), selector));
 }
 
 // "QZ_External<QZ_CONSTANT>", made at compile time.

@@ -43,6 +43,7 @@ struct QZ_EXPORT QZ_SELPROBE2 : QZ_SELPROBE {
   template <class B>
   void Bindings(B& b) {
     b(LENGTH, OWNLENGTH);
+    b(VALUES, OWNVALUES);
   }
 
   QZ_GENERATED(QZ_SELPROBE2, QZ_SELPROBE)
@@ -143,6 +144,11 @@ void QZ_SELPROBE::Members(MemberWalk& m) {
 void QZ_SELPROBE::Assignments(Assigner& a) { a(1, LENGTH, 3.0); }
 void QZ_SELPROBE::Equations(Walker& w) {
   w.statement(1, [&] { w.eq(1, Y - LENGTH); });
+  // The values through the array base: the held array's own elements.
+  w.statement(2, [&] {
+    for (int n : {1, 2})
+      w.eq(2, Y - static_cast<QZ_REALVARIABLE&>(qz::ArrayOf(VALUES).Get(n)));
+  });
 }
 QZ_DEFINE_MODEL(SELPROBE, "Model SELPROBE\tV11")
 

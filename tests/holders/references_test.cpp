@@ -699,9 +699,14 @@ TEST(Selector, TheHostFillsAnUnboundSelectorAndKeepsABoundOne) {
     const char* probe;
     const char* linkedType;
     const char* stream;
+    const char* arrayType;
+    const char* value;
   };
-  for (const Case& c : {Case{"SELPROBE", "QZ_REALPARAMETER", "[20] Y LENGTH"},
-                        Case{"SELPROBE2", "QZ_LENGTH_PARAM", "[20] Y OWNLENGTH"}}) {
+  for (const Case& c :
+       {Case{"SELPROBE", "QZ_REALPARAMETER", "[20] Y LENGTH",
+             "QZ_ARRAY_I<QZ_REALVARIABLE,QZ_REALVARIABLE>", "[20] Y VALUES(2)"},
+        Case{"SELPROBE2", "QZ_LENGTH_PARAM", "[20] Y OWNLENGTH", "QZ_ARRAY_I<QZ_PRESSURE,QZ_PRESSURE>",
+             "[20] Y OWNVALUES(2)"}}) {
     SCOPED_TRACE(c.probe);
     auto before = qzhost::Allocator();
     {
@@ -718,6 +723,18 @@ TEST(Selector, TheHostFillsAnUnboundSelectorAndKeepsABoundOne) {
       EXPECT_EQ(linked->Real(), 3.0);  // the model's assignment went to the linked object
       auto& r = s.Record("S");
       EXPECT_EQ(qztest::Text(r, r.equations[0].stream), c.stream);
+      // An array selector holds an array of a derived element type, sized
+      // over the selector's set and reached through the host's array base.
+      auto* values = dynamic_cast<QZ_VirtualBase*>(m->FindProperty("VALUES"));
+      auto* array = dynamic_cast<QZ_Matrix*>(values->VirtualLink());
+      ASSERT_NE(array, nullptr);
+      EXPECT_STREQ(array->TypeName(), c.arrayType);
+      EXPECT_EQ(array->ElementCount(), 2);
+      if (QZ_Containable* own = m->FindProperty("OWNVALUES")) {
+        EXPECT_EQ(array, own);
+      }
+      ASSERT_EQ(r.equations.size(), 3u);
+      EXPECT_EQ(qztest::Text(r, r.equations[2].stream), c.value);
     }
     ExpectAllBack(before);
   }
