@@ -151,8 +151,12 @@ bool Build(const Config& c, qzhost::Flowsheet& fs, QZ_ModelType* m, std::string&
     if (!fs.SetComponentOption(model, n, v, error)) return false;
   for (const auto& k : c.connects)
     if (!fs.Connect(model, k.port, k.connections, error)) return false;
-  for (const auto& [n, v] : c.sets)
-    if (!fs.Set(model, n, v, error)) return false;
+  // As `qzhost show` gives them: a path through an element, link or
+  // sub-model waits for what it names.
+  for (const auto& [n, v] : c.sets) {
+    bool later = n.find_first_of(".(") != std::string::npos;
+    if (!(later ? fs.SetWhenMade(model, n, v, error) : fs.Set(model, n, v, error))) return false;
+  }
   if (!c.lengths.empty() && !qzhost::SetSectionLengths(fs, domainBlock, c.lengths, error))
     return false;
   return true;
