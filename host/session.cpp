@@ -40,6 +40,11 @@ struct Block {
   std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
+  bool fixture = false;            // inside an enclosing model that declares its links
+  // Stand-alone structures of references that designate nothing, by the
+  // reference's name: nothing drives them, and an equation of the block that
+  // reaches one of their members is an error.
+  std::unordered_map<const QZ_Containable*, std::string> undriven;
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
 };
 
@@ -398,6 +403,7 @@ struct Flowsheet::Impl {
     b.model = nullptr;
     for (QZ_Type* d : b.defaults) d->Release();
     b.defaults.clear();
+    b.undriven.clear();
   }
 };
 
@@ -474,6 +480,39 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     std::string problem;
+    if (designation.empty() && block.fixture) {
+      // In the enclosing fixture a reference that designates nothing gets a
+      // stand-alone structure named after it among the flowsheet's, driven
+      // with them, with the block's component list and options.
+      auto named = structures.find(ref->Name());
+      if (named != structures.end()) {
+        if (ref->CheckCompatibleStructureType(named->second)) ref->SetResolution(named->second);
+        else problems.push_back(what + ": structure " + named->first + " is not a structure of " +
+                                ref->TypeName());
+        return;
+      }
+      QZ_ModelType* instance = nullptr;
+      try {
+        instance = ref->CreateDummyInstance();
+        if (instance) {
+          instance->AddRef();
+          instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+          instance->ComponentList().SetCurrentValue(block.model->ComponentList().CurrentValue());
+          instance->ComponentList().Options() = block.model->ComponentList().Options();
+          structures.emplace(ref->Name(), instance);
+        }
+      } catch (const std::exception& e) {
+        if (instance) instance->Release();
+        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + " designates no structure");
+        return;
+      }
+      ref->SetResolution(instance);
+      return;
+    }
     if (designation.empty() || it == structures.end()) {
       // A reference that designates nothing, or nothing the flowsheet has,
       // gets a stand-alone structure of its type, named after it, that
@@ -492,6 +531,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       instance->AddRef();
       block.defaults.push_back(instance);
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      block.undriven[instance] = ref->Name();
       ref->SetResolution(instance);
     } else if (!ref->CheckCompatibleStructureType(it->second))
       problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
@@ -704,6 +744,7 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     error = block + " is not inside an enclosing model";
     return false;
   }
+  b->fixture = true;
   std::vector<std::string> problems;
   for (int i = 0; i < b->model->PropertyCount(); ++i) {
     auto* link = dynamic_cast<QZ_ExternalBase*>(b->model->Property(i));
@@ -827,6 +868,33 @@ bool Flowsheet::DeclareList(const std::string& name, const std::vector<std::stri
   m_p->lists[name].components = set;
   return true;
 }
+
+namespace {
+
+// The outermost container of what a stream operand stands for.
+const QZ_Containable* Outermost(const QZ_Containable* p) {
+  if (auto* d = dynamic_cast<const QZ_DerivativeProxy*>(p)) p = d->Variable();
+  if (auto* a = dynamic_cast<const QZ_AttributeProxy*>(p)) p = a->Owner();
+  while (p && p->Parent()) p = p->Parent();
+  return p;
+}
+
+// An equation that reaches a member of a stand-alone structure nothing
+// drives (its reference designated nothing the flowsheet has) is an error
+// naming the reference: the value it would read was never given.
+void ReportUndrivenReach(Block& b, ModelRecord& r) {
+  for (const auto& e : r.equations)
+    for (const auto& t : e.stream) {
+      if (t.kind != Token::Var) continue;
+      auto it = b.undriven.find(Outermost(t.var));
+      if (it == b.undriven.end()) continue;
+      r.errors.push_back("equation \"" + e.name + "\" reaches " + PathOf(t.var, r.model) +
+                         ": structure reference " + it->second + " designates no structure");
+      break;
+    }
+}
+
+}  // namespace
 
 bool Flowsheet::Run() {
   // The lists a text may name while this run goes: the declared ones and
@@ -992,6 +1060,7 @@ bool Flowsheet::Run() {
       std::vector<std::string> problems;
       Guarded(*r, "stream check", [&] { problems = CheckStreams(*r); });
       for (auto& e : problems) r->errors.push_back(e);
+      if (!b.undriven.empty()) ReportUndrivenReach(b, *r);
     }
     for (auto& u : b.unlinkedLinks) b.record->warnings.push_back("left unlinked: " + u);
   }

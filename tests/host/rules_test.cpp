@@ -358,3 +358,31 @@ TEST(HandOver, AssigningANameReDesignatesTheReference) {
 }
 
 }  // namespace
+
+// In the enclosing fixture a reference that designates nothing gets a
+// stand-alone structure named after it, driven with the flowsheet's
+// structures and shown after the block; a path through the reference waits
+// for it. Outside the fixture the structure is not driven, and an equation
+// that reaches it is an error naming the reference.
+TEST(Structures, TheEnclosingFixtureDrivesAStandAloneStructureForAnEmptyReference) {
+  struct Case {
+    std::string args;
+    int code;
+    std::string out, err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"RULESREF --enclosing", 0, "  stream [20] X ZN.K\n", ""},
+           {"RULESREF --enclosing --set ZN.K=0.7", 0,
+            "structure ZN\nassign 1 K = 0.5 (outside: 0.7)\n", ""},
+           {"RULESREF", 1, "",
+            "equation \"QZ_Eqn1\" reaches ZN.K: structure reference ZN designates no structure"},
+       }) {
+    SCOPED_TRACE(c.args);
+    auto p = RunQzhost("show " + c.args + Probes());
+    EXPECT_EQ(p.code, c.code) << p.err;
+    EXPECT_NE(p.out.find(c.out), std::string::npos) << p.out;
+    EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
+  }
+  auto p = RunQzhost("show RULESREF --enclosing" + Probes());
+  EXPECT_NE(p.out.find("structure ZN\nassign 1 K = 0.5\n"), std::string::npos) << p.out;
+}
