@@ -603,7 +603,7 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(Block& block, const std::string& path,
     if (indexed) {
       std::string why;
       auto* array = dynamic_cast<QZ_Matrix*>(holding(cur, why) ? Follow(cur, why) : nullptr);
-      QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
+      QZ_Type* element = array ? array->ElementAskedFor(key.c_str()) : nullptr;
       if (!element) {
         error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
         return nullptr;
@@ -751,13 +751,16 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     if (!link || e->FindProperty(link->Name())) continue;
     std::string why;
     std::string type = DeclaredType(*link);
-    // A type of the host's, or an array of the model library over the
-    // block's component list.
+    // A type of the host's, or an array of the model library: over the
+    // block's component list when it has one text index, and making any
+    // element the model asks for.
     QZ_Type* made = NewHostProperty(type);
     if (!made) {
       made = link->NewLinkedDefault();
-      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
-        array->SetDim(b->model->ComponentList());
+      if (auto* array = made ? made->AsMatrix() : nullptr) {
+        if (auto* overList = dynamic_cast<QZ_BASE_S*>(array))
+          overList->SetDim(b->model->ComponentList());
+        array->MakeElementsOnUse();
       } else if (made) {
         made->AddRef();
         made->Release();
