@@ -16,30 +16,6 @@ namespace {
 
 using namespace qzstage;
 
-Settings With(Settings a, const Settings& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The names of groups from..to, in push order.
-V Groups(const qzhost::ModelRecord& r, int from, int to) {
-  V out;
-  for (int k = from; k <= to; ++k)
-    for (const auto& n : GroupNames(r, k)) out.push_back(n);
-  return out;
-}
-
-V Repeat(const std::string& name, int n) { return V(static_cast<std::size_t>(n), name); }
-V Join(std::initializer_list<V> parts) {
-  V out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
-std::string Stream(const qzhost::ModelRecord& r, const std::string& name, std::size_t k = 0) {
-  return qztest::Text(r, qztest::Equations(r, name).at(k)->stream);
-}
-
 TEST(StageHydraulics, TheLiquidsVolumeAndOutflowFollowTheStageAndTheOption) {
   struct Case {
     const char* what;

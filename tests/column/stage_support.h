@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +29,7 @@ struct Stage {
     s.Components("S", components);
     for (const auto& [path, value] : settings) {
       // A member of an element waits until the element is made.
-      if (path.find(").") != std::string::npos)
+      if (path.find('(') != std::string::npos)
         EXPECT_TRUE(s.Flowsheet().SetWhenMade("S", path, value, error)) << error;
       else
         s.Set("S", path, value);
@@ -95,6 +97,40 @@ inline V GroupNames(const qzhost::ModelRecord& r, int group) {
   for (std::size_t i = 0; i < all.size(); ++i)
     if (groups[i] == group) out.push_back(all[i]);
   return out;
+}
+
+inline Settings With(Settings a, const Settings& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The names of groups from..to, in push order.
+inline V Groups(const qzhost::ModelRecord& r, int from, int to) {
+  V out;
+  for (int k = from; k <= to; ++k)
+    for (const auto& n : GroupNames(r, k)) out.push_back(n);
+  return out;
+}
+
+inline V Repeat(const std::string& name, int n) { return V(static_cast<std::size_t>(n), name); }
+inline V Join(std::initializer_list<V> parts) {
+  V out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+inline std::string Stream(const qzhost::ModelRecord& r, const std::string& name, std::size_t k = 0) {
+  return qztest::Text(r, qztest::Equations(r, name).at(k)->stream);
+}
+
+// The largest residual of each equation name, at the current state.
+inline std::map<std::string, double> WorstResiduals(const qzhost::ModelRecord& r) {
+  std::map<std::string, double> worst;
+  for (const auto& [name, value] : qztest::Residuals(r)) {
+    std::string base = name.substr(0, name.find('#'));
+    worst[base] = std::max(worst[base], std::fabs(value));
+  }
+  return worst;
 }
 
 }  // namespace qzstage
