@@ -162,6 +162,18 @@ TEST(StageHydraulics, WeepingPressureDropAndTheRoutine) {
             "[20] FL_HYT [98] [20] [19] LIQOUT.F [44] LIQDRAW.CONNECTION(D1).F "
             "LIQDRAW.CONNECTION(D2).F [0] FL_WEEP 1e-07");
   // The surface tension takes the liquid's and the vapour's mole fractions.
+  // Each call hands the host its own statement literal and flag.
+  struct Call {
+    const char* name;
+    int id, flag;
+  };
+  for (const Call& c : std::vector<Call>{{"QZ_Eqn251[1]", 0x24b0d650, 1},
+                                         {"QZ_Eqn253[1]", 0x24b0d960, 0},
+                                         {"QZ_Eqn263[1]", 0x24b0e140, 1}}) {
+    const auto& e = *qztest::Equations(r, c.name).at(0);
+    EXPECT_EQ(e.procStatement, c.id) << c.name;
+    EXPECT_EQ(e.procFlag, c.flag) << c.name;
+  }
   EXPECT_EQ(Stream(r, "QZ_Eqn263[1]"), "[proc PSURF_TENSY 1] SURFL T P X(A) X(B) Y(A) Y(B)");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ TEST(StageReactions, TheReactionBlockFollowsTheKinetics) {
   // after the residence times; the others stay empty.
   Stage user(Settings{{"NR", "1"}, {"RTYPE", "USER"}, {"NINT", "2"}}, {"A", "B"});
   ASSERT_TRUE(user.s.Run()) << user.s.Errors();
+  const auto& call = *qztest::Equations(user.r(), "QZ_Eqn322[1_1]").at(0);
+  EXPECT_EQ(call.procStatement, 0x24b0fcd0);
+  EXPECT_EQ(call.procFlag, 0);
+  // The routine takes the arguments it is given: the call succeeds.
+  EXPECT_TRUE(std::isfinite(qzhost::EvaluateEquation(call, {})));
   EXPECT_EQ(Stream(user.r(), "QZ_Eqn322[1_2]"),
             "[proc QL81IF_spkdkusr 2] RATE(B) T P VF F_OUT X(A) X(B) Y(A) Y(B) COEF(A,1) COEF(B,1) "
             "LIQREACHOLDUP RESTIMEL VAPREACHOLDUP RESTIMEV INTV(1) INTV(2)");
