@@ -37,10 +37,11 @@ const std::vector<std::string>& Catalogue() {
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
       // The column stage.
       "STAGE --components A,B",
-      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2",
+      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2 --connect FON=F1,F2",
       "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
       "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
       "STAGE --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
+      "STAGE --components A,B --connect FAB=A1,A2 --connect FON=F1 --set ONS=F1 --connect LIQDRAW=D1 --connect VAPDRAW=V1 --connect LIQ1DRAW=L1 --connect LIQ2DRAW=L2 --connect RELIEF=R1 --set NR=1 --set RTYPE=USER --set VALIDPHASES=Vapor-Liquid-Liquid --set STAGENUMBER=2 --set REVERSEFLOW=true",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
