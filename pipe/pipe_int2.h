@@ -25,7 +25,7 @@ struct QZ_EXPORT QZ_PIPE_INT2 : QZ_GENERICMODEL {
 
   // The points 0..NPTS when the valid phases are `phases` (without regard
   // to case), else 0..-NPTS: the set of one property sub-model array.
-  QZ_IntSetValue PhaseRange(const char *phases);
+  QZ_IntSetValue PhaseRange(const char* phases);
   // The mixture quantities carry the balances: MOMCALC is "Homogeneous", or
   // the valid phases hold one bulk phase.
   bool Homogeneous();

@@ -3,6 +3,8 @@
 // the sets its arrays run over, its assignments and its first twenty
 // statements.
 
+#include "pipe/pipe_int2.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "host/arrays.h"
-#include "pipe/pipe_int2.h"
 #include "tests/column/column_support.h"
 #include "tests/pipe/pipe_support.h"
 #include "tests/support/support.h"
@@ -24,57 +25,48 @@ using qztest::Sets;
 
 struct Segment {
   qztest::Sheet s;
-  QZ_ModelType *model = nullptr;
-  explicit Segment(const Sets &sets = {}, const V &components = {"A", "B"}) {
+  QZ_ModelType* model = nullptr;
+  explicit Segment(const Sets& sets = {}, const V& components = {"A", "B"}) {
     model = s.Add(qztest::Models(), "PIPE_INT2", "P");
     s.Components("P", components);
     std::string error;
     EXPECT_TRUE(s.Flowsheet().Enclose("P", "PIPE", error)) << error;
     EXPECT_TRUE(s.Flowsheet().DeclareLinked("P", error)) << error;
-    for (const auto &[name, value] : sets)
-      s.Set("P", name, value);
+    for (const auto& [name, value] : sets) s.Set("P", name, value);
   }
-  qzhost::ModelRecord &r() { return s.Record("P"); }
-  int count(const char *array) {
-    return dynamic_cast<QZ_Matrix *>(model->FindProperty(array))
-        ->ElementCount();
+  qzhost::ModelRecord& r() { return s.Record("P"); }
+  int count(const char* array) {
+    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
   }
   // The assignments as "ordinal target=value".
   V lines() { return qztest::AssignmentLines(r()); }
-  bool has(const std::string &line) {
+  bool has(const std::string& line) {
     V all = lines();
     return std::find(all.begin(), all.end(), line) != all.end();
   }
   std::set<int> ordinals() {
     std::set<int> out;
-    for (const auto &a : r().assignments)
-      out.insert(a.ordinal);
+    for (const auto& a : r().assignments) out.insert(a.ordinal);
     return out;
   }
   // The equations of group +k in push order (both branches of an IF).
-  std::vector<const qzhost::EquationRecord *> group(int k) {
-    std::vector<const qzhost::EquationRecord *> out;
-    for (const auto &e : r().equations)
-      if (e.group == r().firstGroup + k)
-        out.push_back(&e);
+  std::vector<const qzhost::EquationRecord*> group(int k) {
+    std::vector<const qzhost::EquationRecord*> out;
+    for (const auto& e : r().equations)
+      if (e.group == r().firstGroup + k) out.push_back(&e);
     return out;
   }
   V names(int k) {
     V out;
-    for (const auto *e : group(k))
-      out.push_back(e->name);
+    for (const auto* e : group(k)) out.push_back(e->name);
     return out;
   }
-  std::string stream(const qzhost::EquationRecord &e) {
-    return qztest::Text(r(), e.stream);
-  }
+  std::string stream(const qzhost::EquationRecord& e) { return qztest::Text(r(), e.stream); }
   // The value of the time derivative `name` ("$MC_(1,A)") as equation e reads
   // it.
-  void derivative(const qzhost::EquationRecord &e, const std::string &name,
-                  double value) {
-    for (const auto &t : e.stream)
-      if (t.kind == qzhost::Token::Var &&
-          qzhost::TokenText(t, r().model) == name)
+  void derivative(const qzhost::EquationRecord& e, const std::string& name, double value) {
+    for (const auto& t : e.stream)
+      if (t.kind == qzhost::Token::Var && qzhost::TokenText(t, r().model) == name)
         t.var->SetCurrentValue(SUValue(value));
   }
 };
@@ -82,7 +74,7 @@ struct Segment {
 TEST(PipeInt2, RegistersItsGlobalsLinksAndMembersInOrder) {
   Segment p(Sets{{"NPTS", "3"}});
   ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-  QZ_ModelType *m = p.model;
+  QZ_ModelType* m = p.model;
   ASSERT_EQ(m->PropertyCount(), 208);
   V names;
   for (int i = 0; i < m->PropertyCount(); ++i) {
@@ -90,8 +82,8 @@ TEST(PipeInt2, RegistersItsGlobalsLinksAndMembersInOrder) {
     EXPECT_EQ(m->Property(i)->Direction(), 0) << names.back();
   }
   EXPECT_EQ(V(names.begin(), names.begin() + 10),
-            (V{"DELTA_T", "EPS", "GLOBALPDRIVEN", "GLOBALRFLOW",
-               "GLOBALTIMESCALER", "LARGE", "ONE", "P_MAX", "PI", "T_MAX"}));
+            (V{"DELTA_T", "EPS", "GLOBALPDRIVEN", "GLOBALRFLOW", "GLOBALTIMESCALER", "LARGE", "ONE",
+               "P_MAX", "PI", "T_MAX"}));
   EXPECT_EQ(V(names.begin() + 15, names.begin() + 22),
             (V{"UCF18", "UCF3", "UCF5", "UCF6", "UEC1", "ZERO", "ANGLE"}));
   EXPECT_EQ(names[49], "VALIDPHASES");
@@ -100,15 +92,12 @@ TEST(PipeInt2, RegistersItsGlobalsLinksAndMembersInOrder) {
   EXPECT_EQ(names[173], "OUT_P_AVREV");
   // Each property sub-model's set just before its array.
   EXPECT_EQ(V(names.begin() + 174, names.begin() + 189),
-            (V{"QZ_PVAP__SET1", "PVAP_", "QZ_PLIQ__SET1", "PLIQ_",
-               "QZ_PLIQW__SET1", "PLIQW_", "QZ_PFLASH2__SET1", "PFLASH2_",
-               "QZ_PFLASH2W__SET1", "PFLASH2W_", "QZ_PFLASH3__SET1", "PFLASH3_",
-               "POLYMER", "SEGMENTS", "PS"}));
+            (V{"QZ_PVAP__SET1", "PVAP_", "QZ_PLIQ__SET1", "PLIQ_", "QZ_PLIQW__SET1", "PLIQW_",
+               "QZ_PFLASH2__SET1", "PFLASH2_", "QZ_PFLASH2W__SET1", "PFLASH2W_", "QZ_PFLASH3__SET1",
+               "PFLASH3_", "POLYMER", "SEGMENTS", "PS"}));
   EXPECT_EQ(names[207], "OUT_P_SFLOWC");
 
-  auto type = [&](const char *n) {
-    return std::string(m->FindProperty(n)->TypeName());
-  };
+  auto type = [&](const char* n) { return std::string(m->FindProperty(n)->TypeName()); };
   EXPECT_EQ(type("QAD"), "QZ_External<QZ_HEAT_FLUX_LIN>");
   EXPECT_EQ(type("HTOPT"), "QZ_External<QZ_PIPHTOPTION>");
   EXPECT_EQ(type("EQHEATCAP"), "QZ_External<QZ_YESNO>");
@@ -118,11 +107,11 @@ TEST(PipeInt2, RegistersItsGlobalsLinksAndMembersInOrder) {
   EXPECT_EQ(type("PLIQW_"), "QZ_ARRAY_I<QZ_PROPS_LWE,QZ_PROPS_LWE>");
   EXPECT_EQ(type("PS"), "QZ_ARRAY_S<QZ_REALPARAMETER,QZ_REALPARAMETER>");
 
-  auto description = [&](const char *n) {
-    const char *d = m->FindProperty(n)->Description();
+  auto description = [&](const char* n) {
+    const char* d = m->FindProperty(n)->Description();
     return d ? std::string(d) : std::string("(null)");
   };
-  for (auto [n, d] : std::vector<std::pair<const char *, const char *>>{
+  for (auto [n, d] : std::vector<std::pair<const char*, const char*>>{
            {"GLOBALRFLOW", "Simulation supports reverse flow"},
            {"T_MIN", "Temperature lower limit (C)"},
            {"BETA_", "Moles liquid 1/ total moles liquid"},
@@ -146,30 +135,26 @@ TEST(PipeInt2, SizesItsArraysOverPointsComponentsAndSegments) {
   for (int n : {1, 3}) {
     SCOPED_TRACE(n);
     Segment p(Sets{{"NPTS", std::to_string(n)}}, {"A", "B", "C"});
-    auto *seg = dynamic_cast<QZ_PIPE_INT2 *>(p.model);
+    auto* seg = dynamic_cast<QZ_PIPE_INT2*>(p.model);
     ASSERT_NE(seg, nullptr);
     QZ_StrSetValue segments;
     segments.Add("S1");
     segments.Add("S2");
     seg->ComponentList().Options().Set("SEGMENTS", segments);
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-    for (const char *a :
-         {"AREA_", "DP_FR_", "F_", "L_PROF", "T_", "TWALL_", "WP", "ZMOMC_"})
+    for (const char* a : {"AREA_", "DP_FR_", "F_", "L_PROF", "T_", "TWALL_", "WP", "ZMOMC_"})
       EXPECT_EQ(p.count(a), n + 1) << a;
-    for (const char *a : {"DV_", "E_", "ERO_VEL_", "M_", "MOM_", "V_", "VV_"})
+    for (const char* a : {"DV_", "E_", "ERO_VEL_", "M_", "MOM_", "V_", "VV_"})
       EXPECT_EQ(p.count(a), n - 1) << a;
     EXPECT_EQ(p.count("MC_"), 3 * (n - 1));
-    for (const char *a : {"X_", "Y_", "Z_", "X_NP_"})
-      EXPECT_EQ(p.count(a), 3 * (n + 1)) << a;
-    for (const char *a : {"IN_F_Z", "OUT_P_ZREV", "MWC", "X_P_"})
-      EXPECT_EQ(p.count(a), 3) << a;
-    for (const char *a : {"PS", "IN_F_SFLOWC", "OUT_P_SFLOWC"})
-      EXPECT_EQ(p.count(a), 2) << a;
+    for (const char* a : {"X_", "Y_", "Z_", "X_NP_"}) EXPECT_EQ(p.count(a), 3 * (n + 1)) << a;
+    for (const char* a : {"IN_F_Z", "OUT_P_ZREV", "MWC", "X_P_"}) EXPECT_EQ(p.count(a), 3) << a;
+    for (const char* a : {"PS", "IN_F_SFLOWC", "OUT_P_SFLOWC"}) EXPECT_EQ(p.count(a), 2) << a;
     EXPECT_EQ(p.count("SFLOWC_"), 2 * (n + 1));
     EXPECT_EQ(p.count("MSEG_"), 2 * (n + 1));
     // The default phases, "Vapor-Liquid": one two-phase flash per point.
     EXPECT_EQ(p.count("PFLASH2_"), n + 1);
-    for (const char *a : {"PVAP_", "PLIQ_", "PLIQW_", "PFLASH2W_", "PFLASH3_"})
+    for (const char* a : {"PVAP_", "PLIQ_", "PLIQW_", "PFLASH2W_", "PFLASH3_"})
       EXPECT_EQ(p.count(a), 0) << a;
   }
   // Without segments on the list the polymer arrays over them are empty.
@@ -180,17 +165,14 @@ TEST(PipeInt2, SizesItsArraysOverPointsComponentsAndSegments) {
 }
 
 TEST(PipeInt2, TheValidPhasesPickOnePropertySubModelArray) {
-  const V arrays = {"PVAP_",    "PLIQ_",     "PLIQW_",
-                    "PFLASH2_", "PFLASH2W_", "PFLASH3_"};
+  const V arrays = {"PVAP_", "PLIQ_", "PLIQW_", "PFLASH2_", "PFLASH2W_", "PFLASH3_"};
   struct Case {
-    const char *phases;
-    int made; // index into arrays, -1 for none
+    const char* phases;
+    int made;  // index into arrays, -1 for none
   };
-  for (const Case &c :
-       {Case{"Vapor-Only", 0}, Case{"liquid-only", 1},
-        Case{"Liquid-FreeWater", 2}, Case{"vapor-liquid", 3},
-        Case{"VAPOR-LIQUID-FREEWATER", 4}, Case{"Vapor-Liquid-Liquid", 5},
-        Case{"Liquid-Liquid", -1}}) {
+  for (const Case& c : {Case{"Vapor-Only", 0}, Case{"liquid-only", 1}, Case{"Liquid-FreeWater", 2},
+                        Case{"vapor-liquid", 3}, Case{"VAPOR-LIQUID-FREEWATER", 4},
+                        Case{"Vapor-Liquid-Liquid", 5}, Case{"Liquid-Liquid", -1}}) {
     SCOPED_TRACE(c.phases);
     Segment p(Sets{{"NPTS", "3"}, {"VALIDPHASES", c.phases}});
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
@@ -199,21 +181,19 @@ TEST(PipeInt2, TheValidPhasesPickOnePropertySubModelArray) {
     // Each set sized before the segment's assignments (the host records that
     // pass) and again after them.
     std::map<int, V> sets;
-    for (const auto &line : p.lines()) {
+    for (const auto& line : p.lines()) {
       int ordinal = std::stoi(line);
-      if (ordinal >= 22 && ordinal <= 27)
-        sets[ordinal].push_back(line.substr(line.find(' ') + 1));
+      if (ordinal >= 22 && ordinal <= 27) sets[ordinal].push_back(line.substr(line.find(' ') + 1));
     }
     ASSERT_EQ(sets.size(), 6u);
     for (int k = 0; k < 6; ++k) {
       const std::string name = "QZ_" + arrays[k] + "_SET1=";
       const std::string want = name + (k == c.made ? "{0,1,2,3}" : "{}");
       EXPECT_EQ(sets[22 + k], V{want}) << name;
-      EXPECT_EQ(std::string(
-                    p.model->FindProperty(("QZ_" + arrays[k] + "_SET1").c_str())
-                        ->AsSet()
-                        ->CurrentValue()
-                        .Text()),
+      EXPECT_EQ(std::string(p.model->FindProperty(("QZ_" + arrays[k] + "_SET1").c_str())
+                                ->AsSet()
+                                ->CurrentValue()
+                                .Text()),
                 k == c.made ? "{0,1,2,3}" : "{}");
     }
   }
@@ -222,22 +202,19 @@ TEST(PipeInt2, TheValidPhasesPickOnePropertySubModelArray) {
 TEST(PipeInt2, AssignsTheGlobalsThenItsDefaultsInOrdinalOrder) {
   Segment p(Sets{{"NPTS", "2"}});
   ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-  V order; // each ordinal where it first comes
-  for (const auto &a : p.r().assignments)
-    if (std::find(order.begin(), order.end(), std::to_string(a.ordinal)) ==
-        order.end())
+  V order;  // each ordinal where it first comes
+  for (const auto& a : p.r().assignments)
+    if (std::find(order.begin(), order.end(), std::to_string(a.ordinal)) == order.end())
       order.push_back(std::to_string(a.ordinal));
   // Neither polymer properties nor initialisation: the globals, the
   // property sub-models' sets, 28 to 77, the holdup, duty, momentum and
   // pressure specifications (no duty: adiabatic), the density bounds of the
   // default phases (none) and the polymer sets.
   V want;
-  for (int k = 1; k <= 77; ++k)
-    want.push_back(std::to_string(k));
-  for (const char *k : {"80", "83", "93", "95", "96", "100", "101"})
-    want.push_back(k);
+  for (int k = 1; k <= 77; ++k) want.push_back(std::to_string(k));
+  for (const char* k : {"80", "83", "93", "95", "96", "100", "101"}) want.push_back(k);
   EXPECT_EQ(order, want);
-  for (const char *line : {"1 DELTA_T=5.0",
+  for (const char* line : {"1 DELTA_T=5.0",
                            "5 GLOBALTIMESCALER=3600.0",
                            "9 PI=3.141593",
                            "16 UCF18=1e+06",
@@ -271,37 +248,26 @@ TEST(PipeInt2, AssignsTheGlobalsThenItsDefaultsInOrdinalOrder) {
 TEST(PipeInt2, TheStartUpStageAndTheOptionsChooseTheSpecifications) {
   struct Case {
     Sets sets;
-    V lines;              // assignments made
-    std::set<int> absent; // ordinals not assigned
+    V lines;               // assignments made
+    std::set<int> absent;  // ordinals not assigned
   };
   const std::vector<Case> cases = {
       // Initialised, dynamic, homogeneous: holdups and momentum integrated.
-      {{{"INITIALIZE", "No"},
-        {"MOMTYPE", "Dynamic"},
-        {"MOMCALC", "Homogeneous"}},
-       {"78 MC_(1,A).SPEC=RateInitial", "81 E_(1).SPEC=RateInitial",
-        "89 MOM_(1).SPEC=RateInitial"},
+      {{{"INITIALIZE", "No"}, {"MOMTYPE", "Dynamic"}, {"MOMCALC", "Homogeneous"}},
+       {"78 MC_(1,A).SPEC=RateInitial", "81 E_(1).SPEC=RateInitial", "89 MOM_(1).SPEC=RateInitial"},
        {79, 80, 82, 83, 90, 91, 92, 93}},
-      {{{"INITIALIZE", "stage3"},
-        {"MOMTYPE", "Dynamic"},
-        {"MOMCALC", "Separated"}},
-       {"79 MC_(1,A).SPEC=RateInitial", "82 E_(1).SPEC=RateInitial",
-        "90 MOM_(1).SPEC=RateInitial"},
+      {{{"INITIALIZE", "stage3"}, {"MOMTYPE", "Dynamic"}, {"MOMCALC", "Separated"}},
+       {"79 MC_(1,A).SPEC=RateInitial", "82 E_(1).SPEC=RateInitial", "90 MOM_(1).SPEC=RateInitial"},
        {78, 80, 81, 83, 89, 91, 92, 93}},
       // A steady momentum balance leaves the momentum free.
-      {{{"INITIALIZE", "No"},
-        {"MOMTYPE", "Steady"},
-        {"VALIDPHASES", "Vapor-Only"}},
-       {"78 MC_(1,B).SPEC=RateInitial", "91 MOM_(1).SPEC=Free",
-        "97 RHOML_(0).UPPER=1000"},
+      {{{"INITIALIZE", "No"}, {"MOMTYPE", "Steady"}, {"VALIDPHASES", "Vapor-Only"}},
+       {"78 MC_(1,B).SPEC=RateInitial", "91 MOM_(1).SPEC=Free", "97 RHOML_(0).UPPER=1000"},
        {89, 90, 92, 93, 98, 99}},
       {{{"INITIALIZE", "No"}, {"MOMTYPE", "Steady"}, {"MOMCALC", "Separated"}},
        {"92 MOM_(1).SPEC=Free"},
        {89, 90, 91, 93}},
       // The start-up stages solve for the holdups.
-      {{{"INITIALIZE", "Stage1"},
-        {"MOMTYPE", "Dynamic"},
-        {"VALIDPHASES", "Liquid-Only"}},
+      {{{"INITIALIZE", "Stage1"}, {"MOMTYPE", "Dynamic"}, {"VALIDPHASES", "Liquid-Only"}},
        {"80 MC_(1,A).SPEC=Free", "83 E_(1).SPEC=Free", "93 MOM_(1).SPEC=Free",
         "98 RHOMV_(2).UPPER=5e+05"},
        {78, 79, 81, 82, 89, 90, 91, 92, 97, 99}},
@@ -317,39 +283,27 @@ TEST(PipeInt2, TheStartUpStageAndTheOptionsChooseTheSpecifications) {
       {{{"GLOBALRFLOW", "true"}, {"PDRIVEN", "false"}},
        {"69 F_(1).LOWER=0.0", "95 DPIN.SPEC=Free", "96 OUT_P_P.SPEC=Fixed"},
        {94}},
-      {{{"PDRIVEN", "true"}},
-       {"76 IN_F_F.LOWER=0.0", "94 DPIN.SPEC=Fixed"},
-       {95, 96}},
+      {{{"PDRIVEN", "true"}}, {"76 IN_F_F.LOWER=0.0", "94 DPIN.SPEC=Fixed"}, {95, 96}},
       // The required duty by the heat-transfer options.
       {{{"HTOPT", "Adiabatic"}}, {}, {84, 85, 86, 87, 88}},
-      {{{"HTOPT", "Thermal"},
-        {"HTSPEC", "Yes"},
-        {"HFLUX", "Yes"},
-        {"EQHEATCAP", "Yes"}},
+      {{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}, {"EQHEATCAP", "Yes"}},
        {"84 TWALL_(2)=25.0", "85 QR_(0).SPEC=Free"},
        {86, 87, 88}},
-      {{{"HTOPT", "thermal"}, {"HTSPEC", "Yes"}},
-       {"86 QR_(1).SPEC=Free"},
-       {84, 85, 87, 88}},
-      {{{"HTOPT", "Thermal"}, {"HFLUX", "Yes"}},
-       {"87 QR_(2).SPEC=Free"},
-       {84, 85, 86, 88}},
+      {{{"HTOPT", "thermal"}, {"HTSPEC", "Yes"}}, {"86 QR_(1).SPEC=Free"}, {84, 85, 87, 88}},
+      {{{"HTOPT", "Thermal"}, {"HFLUX", "Yes"}}, {"87 QR_(2).SPEC=Free"}, {84, 85, 86, 88}},
       {{{"HTOPT", "Thermal"}}, {"88 QR_(0).SPEC=Fixed"}, {84, 85, 86, 87}},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     Sets sets = c.sets;
     sets.insert(sets.begin(), {"NPTS", "2"});
     std::string trace;
-    for (const auto &[n, v] : c.sets)
-      trace += n + "=" + v + " ";
+    for (const auto& [n, v] : c.sets) trace += n + "=" + v + " ";
     SCOPED_TRACE(trace);
     Segment p(sets);
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-    for (const auto &line : c.lines)
-      EXPECT_TRUE(p.has(line)) << line;
+    for (const auto& line : c.lines) EXPECT_TRUE(p.has(line)) << line;
     auto made = p.ordinals();
-    for (int k : c.absent)
-      EXPECT_EQ(made.count(k), 0u) << k;
+    for (int k : c.absent) EXPECT_EQ(made.count(k), 0u) << k;
   }
   // One element: no interior point, so no holdup or momentum specifications.
   Segment one(Sets{{"NPTS", "1"}, {"INITIALIZE", "No"}});
@@ -360,37 +314,26 @@ TEST(PipeInt2, TheStartUpStageAndTheOptionsChooseTheSpecifications) {
 
 TEST(PipeInt2, PolymerPropertiesSpecifyTheAttributesAndTellTheSubModels) {
   struct Case {
-    const char *phases;
-    const char *initialize;
+    const char* phases;
+    const char* initialize;
     V lines;
     std::set<int> absent;
   };
-  for (const Case &c : std::vector<Case>{
+  for (const Case& c : std::vector<Case>{
            {"Vapor-Liquid",
             "No",
-            {"103 MZMOM_(0).SPEC=RateInitial",
-             "105 MSEG_(2,S2).SPEC=RateInitial",
-             "113 PFLASH2_(0).POLYMER_PRESENT=\"yes\"",
-             "114 PFLASH2_(2).SEGMENTS={\"S1\",\"S2\"}", "102 PS(S2)=181.8"},
+            {"103 MZMOM_(0).SPEC=RateInitial", "105 MSEG_(2,S2).SPEC=RateInitial",
+             "113 PFLASH2_(0).POLYMER_PRESENT=\"yes\"", "114 PFLASH2_(2).SEGMENTS={\"S1\",\"S2\"}",
+             "102 PS(S2)=181.8"},
             {106, 107, 108, 109, 111, 115, 117}},
            {"Liquid-Only",
             "Stage1",
             {"106 MZMOM_(1).SPEC=Free", "108 MSEG_(0,S1).SPEC=Free",
-             "109 PLIQ_(1).POLYMER_PRESENT=\"yes\"",
-             "110 PLIQ_(1).SEGMENTS={\"S1\",\"S2\"}"},
+             "109 PLIQ_(1).POLYMER_PRESENT=\"yes\"", "110 PLIQ_(1).SEGMENTS={\"S1\",\"S2\"}"},
             {103, 104, 105, 113}},
-           {"Liquid-FreeWater",
-            "No",
-            {"111 PLIQW_(2).POLYMER_PRESENT=\"yes\""},
-            {109, 113}},
-           {"Vapor-Liquid-FreeWater",
-            "No",
-            {"116 PFLASH2W_(0).SEGMENTS={\"S1\",\"S2\"}"},
-            {}},
-           {"Vapor-Liquid-Liquid",
-            "No",
-            {"117 PFLASH3_(1).POLYMER_PRESENT=\"yes\""},
-            {}},
+           {"Liquid-FreeWater", "No", {"111 PLIQW_(2).POLYMER_PRESENT=\"yes\""}, {109, 113}},
+           {"Vapor-Liquid-FreeWater", "No", {"116 PFLASH2W_(0).SEGMENTS={\"S1\",\"S2\"}"}, {}},
+           {"Vapor-Liquid-Liquid", "No", {"117 PFLASH3_(1).POLYMER_PRESENT=\"yes\""}, {}},
            // No polymer switch for the vapour's sub-models.
            {"Vapor-Only",
             "No",
@@ -405,13 +348,10 @@ TEST(PipeInt2, PolymerPropertiesSpecifyTheAttributesAndTellTheSubModels) {
     QZ_StrSetValue segments;
     segments.Add("S1");
     segments.Add("S2");
-    dynamic_cast<QZ_PIPE_INT2 *>(p.model)->ComponentList().Options().Set(
-        "SEGMENTS", segments);
+    dynamic_cast<QZ_PIPE_INT2*>(p.model)->ComponentList().Options().Set("SEGMENTS", segments);
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-    for (const auto &line : c.lines)
-      EXPECT_TRUE(p.has(line)) << line;
-    for (int k : c.absent)
-      EXPECT_EQ(p.ordinals().count(k), 0u) << k;
+    for (const auto& line : c.lines) EXPECT_TRUE(p.has(line)) << line;
+    for (int k : c.absent) EXPECT_EQ(p.ordinals().count(k), 0u) << k;
   }
   // Without polymer properties nothing after the parachors.
   Segment off(Sets{{"NPTS", "2"}});
@@ -440,13 +380,10 @@ const Sets kForwardSeparated = {{"NPTS", "2"},
                                 {"HTOPT", "Thermal"},
                                 {"HTSPEC", "Yes"},
                                 {"EQHEATCAP", "No"}};
-const Sets kStage2Liquid = {{"NPTS", "2"},
-                            {"INITIALIZE", "Stage2"},
-                            {"VALIDPHASES", "Liquid-Only"},
-                            {"HTOPT", "Thermal"},
-                            {"HFLUX", "Yes"},
-                            {"EQHEATCAP", "Yes"},
-                            {"FITCALC", "Yes"}};
+const Sets kStage2Liquid = {
+    {"NPTS", "2"},        {"INITIALIZE", "Stage2"}, {"VALIDPHASES", "Liquid-Only"},
+    {"HTOPT", "Thermal"}, {"HFLUX", "Yes"},         {"EQHEATCAP", "Yes"},
+    {"FITCALC", "Yes"}};
 const Sets kReverseThreePhase = {{"NPTS", "2"},
                                  {"INITIALIZE", "Stage3"},
                                  {"GLOBALRFLOW", "true"},
@@ -476,16 +413,14 @@ const Sets kStage2Separated = {{"NPTS", "2"},
                                {"INITIALIZE", "Stage2"},
                                {"MOMCALC", "Separated"},
                                {"VALIDPHASES", "Vapor-Liquid"}};
-const Sets kForwardVapour = {{"NPTS", "2"},
-                             {"INITIALIZE", "No"},
-                             {"VALIDPHASES", "Vapor-Only"},
-                             {"MOMTYPE", "Steady"}};
+const Sets kForwardVapour = {
+    {"NPTS", "2"}, {"INITIALIZE", "No"}, {"VALIDPHASES", "Vapor-Only"}, {"MOMTYPE", "Steady"}};
 
 TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
   struct Case {
-    const Sets &sets;
-    const char *name;
-    const char *stream;
+    const Sets& sets;
+    const char* name;
+    const char* stream;
   };
   const std::vector<Case> cases = {
       {kReverseHomogeneous, "Comp_bal_hom_fwd",
@@ -511,8 +446,7 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) [21] [21] RHOM_(1) "
        "UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kReverseHomogeneous, "QZ_Eqn1", "[20] DX [22] L NPTS"},
-      {kReverseHomogeneous, "QZ_Eqn10",
-       "[19] DPTOT [19] DPIN [20] OUT_P_P IN_F_P"},
+      {kReverseHomogeneous, "QZ_Eqn10", "[19] DPTOT [19] DPIN [20] OUT_P_P IN_F_P"},
       {kReverseHomogeneous, "QZ_Eqn11", "[20] IN_F_F F_(0)"},
       {kReverseHomogeneous, "QZ_Eqn12", "[20] IN_F_ZREV(A) Z_(0,A)"},
       {kReverseHomogeneous, "QZ_Eqn13", "[20] IN_F_HREV H_(0)"},
@@ -525,18 +459,15 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
       {kReverseHomogeneous, "QZ_Eqn2", "[20] DXL DX"},
       {kReverseHomogeneous, "QZ_Eqn20", "[20] Z_(0,A) Z_(1,A)"},
-      {kReverseHomogeneous, "QZ_Eqn21",
-       "[20] [20] H_(1) H_(0) [22] Q_(0) [20] F_(0) EPS"},
+      {kReverseHomogeneous, "QZ_Eqn21", "[20] [20] H_(1) H_(0) [22] Q_(0) [20] F_(0) EPS"},
       {kReverseHomogeneous, "QZ_Eqn22", "[20] FM_(0) FM_(1)"},
       {kReverseHomogeneous, "QZ_Eqn27", "[19] P_DROP_(0) [20] P_(1) P_(0)"},
       {kReverseHomogeneous, "QZ_Eqn4",
        "[20] DIAM_(0) [19] DIAM [22] [21] #0 [20] DIAM_OUT DIAM NPTS"},
       {kReverseHomogeneous, "QZ_Eqn40", "[20] M_(1) [44] MC_(1,A) [0]"},
       {kReverseHomogeneous, "QZ_Eqn41", "[20] MC_(1,A) [21] M_(1) Z_(1,A)"},
-      {kReverseHomogeneous, "QZ_Eqn5",
-       "[20] AREA_(0) [21] 0.25 [21] PI [40] DIAM"},
-      {kReverseHomogeneous, "QZ_Eqn6",
-       "[20] AREA_(2) [21] 0.25 [21] PI [40] DIAM_OUT"},
+      {kReverseHomogeneous, "QZ_Eqn5", "[20] AREA_(0) [21] 0.25 [21] PI [40] DIAM"},
+      {kReverseHomogeneous, "QZ_Eqn6", "[20] AREA_(2) [21] 0.25 [21] PI [40] DIAM_OUT"},
       {kReverseHomogeneous, "QZ_Eqn60", "[20] V_(1) DV_(1)"},
       {kReverseHomogeneous, "QZ_Eqn61",
        "[20] P_(1) [21] P_(2) [19] 1.0 [22] [21] 100 [20] V_(1) DV_(1) DV_(1)"},
@@ -546,8 +477,7 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseHomogeneous, "QZ_Eqn7",
        "[20] AREA_(1) [21] 0.25 [21] PI [40] [19] DIAM [22] [21] #1 [20] "
        "DIAM_OUT DIAM [19] -1 NPTS"},
-      {kReverseHomogeneous, "QZ_Eqn8",
-       "[20] DV_(1) [22] [21] AREA_(1) L [19] -1 NPTS"},
+      {kReverseHomogeneous, "QZ_Eqn8", "[20] DV_(1) [22] [21] AREA_(1) L [19] -1 NPTS"},
       {kReverseHomogeneous, "QZ_Eqn83",
        "[19] E_(1) [20] [21] [21] UCF13 P_(1) V_(1) [21] M_(1) H_(1)"},
       {kReverseHomogeneous, "QZ_Eqn85",
@@ -602,13 +532,11 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kStage2Liquid, "QZ_Eqn47",
        "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
        "DV_(1)"},
-      {kStage2Liquid, "QZ_Eqn81",
-       "[15] [19] [20] H_(0) H_(1) [22] Q_(1) [19] F_(1) EPS"},
+      {kStage2Liquid, "QZ_Eqn81", "[15] [19] [20] H_(0) H_(1) [22] Q_(1) [19] F_(1) EPS"},
       {kStage2Liquid, "QZ_Eqn84",
        "[20] E_(1) [19] [20] [21] M_(1) H_(1) [21] [21] UCF13 P_(1) V_(1) [22] "
        "[21] [21] [22] EQUIPMASS [19] -1 NPTS EQUIPCP T_(1) UCF18"},
-      {kStage2Liquid, "QZ_Eqn93",
-       "[20] QR_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
+      {kStage2Liquid, "QZ_Eqn93", "[20] QR_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
       {kReverseThreePhase, "Com_bal_2p_fwd",
        "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] FL_(1) X_(1,A) [19] "
        "[20] [21] FV_(0) Y_(0,A) [21] FV_(1) Y_(1,A) [21] FL_(0) X_(0,A)"},
@@ -689,33 +617,29 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardVapour, "QZ_Eqn42", "[20] M_(1) [21] RHOV_(1) V_(1)"},
       {kForwardVapour, "QZ_Eqn43", "[20] V_(1) DV_(1)"},
   };
-  std::map<const Sets *, std::map<std::string, std::string>> first;
-  for (const Sets *sets :
-       {&kReverseHomogeneous, &kForwardSeparated, &kStage2Liquid,
-        &kReverseThreePhase, &kForwardFreeWater, &kReverseLiquid,
-        &kStage2Separated, &kForwardVapour}) {
+  std::map<const Sets*, std::map<std::string, std::string>> first;
+  for (const Sets* sets :
+       {&kReverseHomogeneous, &kForwardSeparated, &kStage2Liquid, &kReverseThreePhase,
+        &kForwardFreeWater, &kReverseLiquid, &kStage2Separated, &kForwardVapour}) {
     Segment p(*sets, {"A"});
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-    for (const auto &e : p.r().equations)
-      if (!first[sets].count(e.name))
-        first[sets][e.name] = p.stream(e);
+    for (const auto& e : p.r().equations)
+      if (!first[sets].count(e.name)) first[sets][e.name] = p.stream(e);
   }
-  for (const Case &c : cases)
-    EXPECT_EQ(first[&c.sets][c.name], c.stream) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(first[&c.sets][c.name], c.stream) << c.name;
 }
 
 // The non-zeros of set-up follow the stream's operands, repeats included.
 TEST(PipeInt2, SetUpRegistersTheStreamsOperandsInOrder) {
   Segment p(kReverseHomogeneous, {"A", "B"});
   ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-  const auto &r = p.r();
+  const auto& r = p.r();
   EXPECT_EQ(qztest::NonZeros(r, *qztest::Equations(r, "QZ_Eqn4")[1]),
             (V{"DIAM_(1)", "DIAM", "#1", "DIAM_OUT", "DIAM", "NPTS"}));
-  EXPECT_EQ(
-      qztest::NonZeros(r, *qztest::Equations(r, "Energy_bal_hom_fwd")[0]),
-      (V{"$E_(1)", "TIMESCALER", "F_(0)", "H_(0)", "F_(1)", "H_(1)", "Q_(1)"}));
+  EXPECT_EQ(qztest::NonZeros(r, *qztest::Equations(r, "Energy_bal_hom_fwd")[0]),
+            (V{"$E_(1)", "TIMESCALER", "F_(0)", "H_(0)", "F_(1)", "H_(1)", "Q_(1)"}));
   EXPECT_EQ(qztest::NonZeros(r, *qztest::Equations(r, "QZ_Eqn61")[0]),
             (V{"P_(1)", "P_(2)", "V_(1)", "DV_(1)", "DV_(1)"}));
 }
 
-} // namespace
+}  // namespace
