@@ -1,10 +1,10 @@
 #include "pipe/pipe_int2.h"
 
-#include "frame/describe.h"
 #include "procedures/mathprocs.h"
 #include "stdlib/stdprocedures.h"
+#include "frame/describe.h"
 
-void QZ_PIPE_INT2::Members(MemberWalk& m){
+void QZ_PIPE_INT2::Members(MemberWalk& m) {
 #include "pipe/pipe_int2/pipe_int2.members"
 }
 
@@ -26,7 +26,7 @@ void QZ_PIPE_INT2::Assignments(Assigner& a) {
 #include "pipe/pipe_int2/assignments.inc"
 }
 
-void QZ_PIPE_INT2::Equations(Walker& w){
+void QZ_PIPE_INT2::Equations(Walker& w) {
 #include "pipe/pipe_int2/equations1.inc"
 }
 
