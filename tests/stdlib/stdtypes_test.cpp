@@ -315,6 +315,7 @@ TEST(StdTypes, VariableRowsCarryTheirBounds) {
   for (const Case& c : std::vector<Case>{
            {"QZ_CAT_FRACTION", 1.0, 0.0, 1.0, ""},
            {"QZ_DENS_MASS_SOL", 2000.0, 0.0, 1e6, "kg/m3"},
+           {"QZ_FRACTIONPOSNEG", 0.5, -1.0, 1.0, ""},
            {"QZ_TEMPERATURE_ABS", 298.15, 0.0, 1e4, "K"},
            {"QZ_NEG_SMALL", -0.01, -1e6, 0.0, ""},
            {"QZ_PHASEFACTOR", 1.0, 0.0, 1.0, ""},
