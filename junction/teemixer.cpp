@@ -1,0 +1,213 @@
+#include "junction/teemixer.h"
+
+#include <cmath>
+
+#include "procedures/mathprocs.h"
+
+#include "frame/describe.h"
+
+void QZ_TEEMIXER::Members(MemberWalk& m) {
+#include "junction/teemixer.members"
+}
+
+int QZ_TEEMIXER::PhaseOn(const char* phases) { return Is(v(VALIDPHASES), phases) ? 1 : 0; }
+
+int QZ_TEEMIXER::DistributionPoints() {
+  int n = v(NPTSMWD);
+  bool on = Is(v(DISTRIBUTION), "On") &&
+            (Is(v(POLYMER_IN_FEED), "Yes") || Is(v(POLYMER_IN_LEG), "Yes"));
+  return on ? n : 0;
+}
+
+bool QZ_TEEMIXER::ReverseFlow() { return v(GLOBALRFLOW) && v(PDRIVEN); }
+
+// Each point of the distribution once, from RARRAY(1) to RARRAY(n).
+QZ_SetValue& QZ_TEEMIXER::UnionFn000000002C755970() {
+  static QZ_SetValue result;
+  return qz::Union(result, QZ_IntSetValue(1, DistributionPoints()), [&](auto& i) {
+    int point = v(RARRAY(i));
+    return QZ_IntSetValue(point, point);
+  });
+}
+
+// The list constructs of the equations, over current values.
+double QZ_TEEMIXER::Sigma000000002FD79780() {
+  return qz::Evaluate([&] { return SIGMA(c, ComponentList(), Z(c) * VLSTDC(c)); });
+}
+
+double QZ_TEEMIXER::Sigma000000002FED2AE0() {
+  return qz::Evaluate([&] { return SIGMA(c, ComponentList(), Z(c)); });
+}
+
+double QZ_TEEMIXER::Sigma000000002FED8EA0() {
+  return qz::Evaluate([&] { return SIGMA(i, SITES, POLSITE_IN(i, "SZMOM")); });
+}
+
+double QZ_TEEMIXER::Sigma000000002FED8F20() {
+  return qz::Evaluate([&] { return SIGMA(i, SITES, POLSITE_IN(i, "SSMOM")); });
+}
+
+double QZ_TEEMIXER::Sigma000000002FED8FE0(QZ_StringSetIter& segment) {
+  return qz::Evaluate([&] { return SIGMA(i, SITES, POLSITESEG_IN(segment, i, "SSFLOW")); });
+}
+
+void QZ_TEEMIXER::Assignments(Assigner& a) {
+  auto& C = ComponentList();
+  // 1.0 over the number of components, taken afresh for each component.
+  auto share = [&] { return 1.0 / SizeOfSet(v(C)); };
+  // A set-valued option of the component list; one the list was not given
+  // is the empty set (no polymer, no catalyst, no attribute selected).
+  auto option = [&](const char* name) {
+    const SUValue& value = C.Options()(name);
+    return value.IsSet() ? QZ_SetValue(value) : QZ_SetValue(QZ_StrSetValue());
+  };
+
+  a(49, NS, 3);
+  a(50, PDRIVEN, v(GLOBALPDRIVEN));
+  a(51, VALIDPHASES, "Vapor-Liquid");
+  a(52, IN_F_AV, 0.0);
+  a(53, IN_LEG_AV, 0.0);
+  a(54, OUT_P_AVREV, 0.0);
+  a(55, T.UPPER(), v(T_MAX));
+  a(56, T.LOWER(), v(T_MIN));
+  for (auto& c : each(C)) a(57, VLSTDC(c).SPEC(), QZ_Fixed);
+  for (auto& c : each(C)) a(58, X(c), share());
+  for (auto& c : each(C)) a(59, X1(c), share());
+  for (auto& c : each(C)) a(60, X2(c), share());
+  for (auto& c : each(C)) a(61, Y(c), share());
+  for (auto& c : each(C)) a(62, Z(c), share());
+  for (auto& c : each(C)) a(63, Z_IN(c), share());
+  a.fix(64, 65, DIAM, 0.1);
+  a.fix(66, 67, KHEAD, 1.2);
+  a.fix(68, 69, KHEADREV, 1.8);
+  a(70, P_DROPR, 0.0);
+  a(71, P_DROPR.SPEC(), QZ_Fixed);
+
+  // Without reverse flow the flows are bounded below by 0 and the reverse
+  // values the feeds carry are fixed where the host matched them.
+  if (!ReverseFlow()) {
+    a(72, IN_F.F.LOWER(), 0.0);
+    a(73, IN_LEG.F.LOWER(), 0.0);
+    if (v(IN_F.TREV.ISMATCHED())) a(74, IN_F.TREV.SPEC(), QZ_Fixed);
+    if (v(IN_F.HREV.ISMATCHED())) a(75, IN_F.HREV.SPEC(), QZ_Fixed);
+    if (v(IN_F.VFREV.ISMATCHED())) a(76, IN_F.VFREV.SPEC(), QZ_Fixed);
+    for (auto& c : each(C))
+      if (v(IN_F.ZREV(c).ISMATCHED())) a(77, IN_F.ZREV(c).SPEC(), QZ_Fixed);
+    if (v(IN_LEG.TREV.ISMATCHED())) a(78, IN_LEG.TREV.SPEC(), QZ_Fixed);
+    if (v(IN_LEG.TREV.ISMATCHED())) a(79, IN_LEG.TREV.SPEC(), QZ_Fixed);
+    if (v(IN_LEG.HREV.ISMATCHED())) a(80, IN_LEG.HREV.SPEC(), QZ_Fixed);
+    if (v(IN_LEG.VFREV.ISMATCHED())) a(81, IN_LEG.VFREV.SPEC(), QZ_Fixed);
+    for (auto& c : each(C))
+      if (v(IN_LEG.ZREV(c).ISMATCHED())) a(82, IN_LEG.ZREV(c).SPEC(), QZ_Fixed);
+    a(83, OUT_P.F.LOWER(), 0.0);
+    a(84, FMASS.LOWER(), 0.0);
+    a(85, FOUT.LOWER(), 0.0);
+    a(86, FVLSTD.LOWER(), 0.0);
+    a(87, FVOL.LOWER(), 0.0);
+  }
+
+  // The polymer and catalyst sets from the component list's options.
+  a(88, POLYMER_IN_FEED, "No");
+  a(89, POLYMER_IN_LEG, "No");
+  a(90, CATALYST_IN_FEED, "No");
+  a(91, CATALYST_IN_LEG, "No");
+  a(92, POLYMER, option("POLYMER"));
+  a(93, CATALYST, option("CATALYST"));
+  a(94, SEGMENTS, option("SEGMENTS"));
+  a(95, NSITES, IntegerValue(option("SITES")));
+  a(96, SITES, QZ_IntSetValue(1, v(NSITES)));
+  a(97, POLYATTSEL, option("POLY-ATT"));
+  a(98, CATATTSEL, option("CATA-ATT"));
+  a(99, ATTS, qz::Intersect(v(POLYATTSEL), v(*ATTSET)));
+  a(100, SEGATTS, qz::Intersect(v(POLYATTSEL), v(*SEGATTSET)));
+  a(101, SITEATTS, qz::Intersect(v(POLYATTSEL), v(*SITEATTSET)));
+  a(102, SITESEGATTS, qz::Intersect(v(POLYATTSEL), v(*SITESEGATTSET)));
+  a(103, CATATTS, qz::Intersect(v(CATATTSEL), v(*CATATTSET)));
+  a(104, CATSITEATTS, qz::Intersect(v(CATATTSEL), v(*CATSITEATTSET)));
+  a(105, POLSCALESET,
+    qz::Intersect(QZ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\""), v(POLYATTSEL)));
+  if (InSet("ZMOM", v(POLSCALESET))) a(106, POLSCALES("ZMOM"), v(ZMOM_SCALE));
+  if (InSet("SFLOW", v(POLSCALESET))) a(107, POLSCALES("SFLOW"), v(SFLOW_SCALE));
+  if (InSet("SMOM", v(POLSCALESET))) a(108, POLSCALES("SMOM"), v(SMOM_SCALE));
+  if (InSet("SZMOM", v(POLSCALESET))) a(109, POLSCALES("SZMOM"), v(ZMOM_SCALE));
+  if (InSet("SSFLOW", v(POLSCALESET))) a(110, POLSCALES("SSFLOW"), v(SFLOW_SCALE));
+  if (InSet("SSMOM", v(POLSCALESET))) a(111, POLSCALES("SSMOM"), v(SMOM_SCALE));
+
+  // The points of the molecular-weight distribution: point i is the integer
+  // part of 10 to the i-th n-th of log10(UPPER).
+  a(112, RSET, QZ_SetValue());
+  for (auto& i : each(QZ_IntSetValue(1, DistributionPoints())))
+    a(113, RARRAY(i),
+      Truncate(std::pow(10.0, static_cast<double>(v(i)) * std::log10(static_cast<double>(v(UPPER))) /
+                                  static_cast<double>(v(NPTSMWD)))));
+  a(114, RSET, UnionFn000000002C755970());
+  for (auto& i : each(RSET)) a(115, W(i).LOWER(), -1);
+
+  // The feeds' polymer and catalyst sets.
+  if (Is(v(POLYMER_IN_FEED), "Yes")) {
+    a(116, IN_F.SEGMENTS, v(SEGMENTS));
+    a(117, IN_F.RSET, v(RSET));
+    a(118, IN_F.SITES, v(SITES));
+    a(119, IN_F.ATTS, v(ATTS));
+    a(120, IN_F.SEGATTS, v(SEGATTS));
+    a(121, IN_F.SITEATTS, v(SITEATTS));
+    a(122, IN_F.SITESEGATTS, v(SITESEGATTS));
+  }
+  if (Is(v(POLYMER_IN_LEG), "Yes")) {
+    a(123, IN_LEG.SEGMENTS, v(SEGMENTS));
+    a(124, IN_LEG.RSET, v(RSET));
+    a(125, IN_LEG.SITES, v(SITES));
+    a(126, IN_LEG.ATTS, v(ATTS));
+    a(127, IN_LEG.SEGATTS, v(SEGATTS));
+    a(128, IN_LEG.SITEATTS, v(SITEATTS));
+    a(129, IN_LEG.SITESEGATTS, v(SITESEGATTS));
+  }
+  if (Is(v(CATALYST_IN_FEED), "Yes")) {
+    a(130, IN_F.SITES, v(SITES));
+    a(131, IN_F.CATATTS, v(CATATTS));
+    a(132, IN_F.CATSITEATTS, v(CATSITEATTS));
+  }
+  if (Is(v(CATALYST_IN_LEG), "Yes")) {
+    a(133, IN_LEG.SITES, v(SITES));
+    a(134, IN_LEG.CATATTS, v(CATATTS));
+    a(135, IN_LEG.CATSITEATTS, v(CATSITEATTS));
+  }
+
+  // The product's sets, and the polymer of the mixture's sub-model.
+  if (Is(v(POLYMER_IN_FEED), "No") && Is(v(POLYMER_IN_LEG), "No")) {
+    if (Is(v(CATALYST_IN_FEED), "Yes") || Is(v(CATALYST_IN_LEG), "Yes")) {
+      a(136, OUT_P.CATATTS, v(CATATTS));
+      a(137, OUT_P.SITES, v(SITES));
+      a(138, OUT_P.CATSITEATTS, v(CATSITEATTS));
+    }
+  } else {
+    a(139, OUT_P.SEGMENTS, v(SEGMENTS));
+    a(140, OUT_P.RSET, v(RSET));
+    a(141, OUT_P.SITES, v(SITES));
+    a(142, OUT_P.ATTS, v(ATTS));
+    a(143, OUT_P.SEGATTS, v(SEGATTS));
+    a(144, OUT_P.SITEATTS, v(SITEATTS));
+    a(145, OUT_P.SITESEGATTS, v(SITESEGATTS));
+    a(146, OUT_P.CATATTS, v(CATATTS));
+    a(147, OUT_P.CATSITEATTS, v(CATSITEATTS));
+    if (Is(v(VALIDPHASES), "Vapor-Only")) {
+      a(148, PVAP(1).POLYMER_PRESENT, "yes");
+      a(149, PVAP(1).SEGMENTS, v(SEGMENTS));
+    } else if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
+      a(150, PFLASH2(1).POLYMER_PRESENT, "yes");
+      a(151, PFLASH2(1).SEGMENTS, v(SEGMENTS));
+    } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
+      a(152, PFLASH3(1).POLYMER_PRESENT, "yes");
+      a(153, PFLASH3(1).SEGMENTS, v(SEGMENTS));
+    } else if (Is(v(VALIDPHASES), "Liquid-Only")) {
+      a(154, PLIQ(1).POLYMER_PRESENT, "yes");
+      a(155, PLIQ(1).SEGMENTS, v(SEGMENTS));
+    }
+  }
+}
+
+void QZ_TEEMIXER::Equations(Walker& w) {
+#include "junction/teemixer_equations.inc"
+}
+
+QZ_DEFINE_MODEL(TEEMIXER, "Model TEEMIXER\tV11")
