@@ -143,35 +143,26 @@ void QZ_TEEMIXER::Assignments(Assigner& a) {
   a(114, RSET, UnionFn000000002C755970());
   for (auto& i : each(RSET)) a(115, W(i).LOWER(), -1);
 
-  // The feeds' polymer and catalyst sets.
-  if (Is(v(POLYMER_IN_FEED), "Yes")) {
-    a(116, IN_F.SEGMENTS, v(SEGMENTS));
-    a(117, IN_F.RSET, v(RSET));
-    a(118, IN_F.SITES, v(SITES));
-    a(119, IN_F.ATTS, v(ATTS));
-    a(120, IN_F.SEGATTS, v(SEGATTS));
-    a(121, IN_F.SITEATTS, v(SITEATTS));
-    a(122, IN_F.SITESEGATTS, v(SITESEGATTS));
-  }
-  if (Is(v(POLYMER_IN_LEG), "Yes")) {
-    a(123, IN_LEG.SEGMENTS, v(SEGMENTS));
-    a(124, IN_LEG.RSET, v(RSET));
-    a(125, IN_LEG.SITES, v(SITES));
-    a(126, IN_LEG.ATTS, v(ATTS));
-    a(127, IN_LEG.SEGATTS, v(SEGATTS));
-    a(128, IN_LEG.SITEATTS, v(SITEATTS));
-    a(129, IN_LEG.SITESEGATTS, v(SITESEGATTS));
-  }
-  if (Is(v(CATALYST_IN_FEED), "Yes")) {
-    a(130, IN_F.SITES, v(SITES));
-    a(131, IN_F.CATATTS, v(CATATTS));
-    a(132, IN_F.CATSITEATTS, v(CATSITEATTS));
-  }
-  if (Is(v(CATALYST_IN_LEG), "Yes")) {
-    a(133, IN_LEG.SITES, v(SITES));
-    a(134, IN_LEG.CATATTS, v(CATATTS));
-    a(135, IN_LEG.CATSITEATTS, v(CATSITEATTS));
-  }
+  // The polymer sets of a port from the tee's, from ordinal k on; the
+  // catalyst sets of a feed.
+  auto polymerSets = [&](QZ_MATERIALPORTTBREV& port, int k) {
+    a(k, port.SEGMENTS, v(SEGMENTS));
+    a(k + 1, port.RSET, v(RSET));
+    a(k + 2, port.SITES, v(SITES));
+    a(k + 3, port.ATTS, v(ATTS));
+    a(k + 4, port.SEGATTS, v(SEGATTS));
+    a(k + 5, port.SITEATTS, v(SITEATTS));
+    a(k + 6, port.SITESEGATTS, v(SITESEGATTS));
+  };
+  auto catalystSets = [&](QZ_MATERIALPORTTBREV& port, int k) {
+    a(k, port.SITES, v(SITES));
+    a(k + 1, port.CATATTS, v(CATATTS));
+    a(k + 2, port.CATSITEATTS, v(CATSITEATTS));
+  };
+  if (Is(v(POLYMER_IN_FEED), "Yes")) polymerSets(IN_F, 116);
+  if (Is(v(POLYMER_IN_LEG), "Yes")) polymerSets(IN_LEG, 123);
+  if (Is(v(CATALYST_IN_FEED), "Yes")) catalystSets(IN_F, 130);
+  if (Is(v(CATALYST_IN_LEG), "Yes")) catalystSets(IN_LEG, 133);
 
   // The product's sets, and the polymer of the mixture's sub-model.
   if (Is(v(POLYMER_IN_FEED), "No") && Is(v(POLYMER_IN_LEG), "No")) {
@@ -181,13 +172,7 @@ void QZ_TEEMIXER::Assignments(Assigner& a) {
       a(138, OUT_P.CATSITEATTS, v(CATSITEATTS));
     }
   } else {
-    a(139, OUT_P.SEGMENTS, v(SEGMENTS));
-    a(140, OUT_P.RSET, v(RSET));
-    a(141, OUT_P.SITES, v(SITES));
-    a(142, OUT_P.ATTS, v(ATTS));
-    a(143, OUT_P.SEGATTS, v(SEGATTS));
-    a(144, OUT_P.SITEATTS, v(SITEATTS));
-    a(145, OUT_P.SITESEGATTS, v(SITESEGATTS));
+    polymerSets(OUT_P, 139);
     a(146, OUT_P.CATATTS, v(CATATTS));
     a(147, OUT_P.CATSITEATTS, v(CATSITEATTS));
     if (Is(v(VALIDPHASES), "Vapor-Only")) {

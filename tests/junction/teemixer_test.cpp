@@ -522,6 +522,15 @@ TEST(TeeMixer, PolymerWithSitesAndCatalyst) {
   t.ListOption("SITES", "3");
   t.ListOption("CATA-ATT", "CDSFLOW,CISFLOW");
   ASSERT_TRUE(t.Run()) << t.s.Errors();
+  // Both feeds and the product take the tee's polymer sets, the feeds its
+  // catalyst sets.
+  V sets = t.Assigned(116, 155);
+  ASSERT_EQ(sets.size(), 7u + 7 + 3 + 3 + 9 + 2);
+  EXPECT_EQ(sets[1], "117 IN_F.RSET={}");
+  EXPECT_EQ(sets[9], "125 IN_LEG.SITES={1,2,3}");
+  EXPECT_EQ(sets[16], "132 IN_F.CATSITEATTS={\"CISFLOW\"}");
+  EXPECT_EQ(sets[20], "139 OUT_P.SEGMENTS={\"S1\",\"S2\"}");
+  EXPECT_EQ(sets[28], "147 OUT_P.CATSITEATTS={\"CISFLOW\"}");
   V names = t.Group(99);
   V firsts(names.begin() + 4, names.begin() + 10);
   // One site loop around both mixing equations.
