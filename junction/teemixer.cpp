@@ -55,13 +55,6 @@ void QZ_TEEMIXER::Assignments(Assigner& a) {
   auto& C = ComponentList();
   // 1.0 over the number of components, taken afresh for each component.
   auto share = [&] { return 1.0 / SizeOfSet(v(C)); };
-  // A set-valued option of the component list; one the list was not given
-  // is the empty set (no polymer, no catalyst, no attribute selected).
-  auto option = [&](const char* name) {
-    const SUValue& value = C.Options()(name);
-    return value.IsSet() ? QZ_SetValue(value) : QZ_SetValue(QZ_StrSetValue());
-  };
-
   a(49, NS, 3);
   a(50, PDRIVEN, v(GLOBALPDRIVEN));
   a(51, VALIDPHASES, "Vapor-Liquid");
@@ -111,54 +104,8 @@ void QZ_TEEMIXER::Assignments(Assigner& a) {
   a(89, POLYMER_IN_LEG, "No");
   a(90, CATALYST_IN_FEED, "No");
   a(91, CATALYST_IN_LEG, "No");
-  a(92, POLYMER, option("POLYMER"));
-  a(93, CATALYST, option("CATALYST"));
-  a(94, SEGMENTS, option("SEGMENTS"));
-  a(95, NSITES, IntegerValue(option("SITES")));
-  a(96, SITES, QZ_IntSetValue(1, v(NSITES)));
-  a(97, POLYATTSEL, option("POLY-ATT"));
-  a(98, CATATTSEL, option("CATA-ATT"));
-  a(99, ATTS, qz::Intersect(v(POLYATTSEL), v(*ATTSET)));
-  a(100, SEGATTS, qz::Intersect(v(POLYATTSEL), v(*SEGATTSET)));
-  a(101, SITEATTS, qz::Intersect(v(POLYATTSEL), v(*SITEATTSET)));
-  a(102, SITESEGATTS, qz::Intersect(v(POLYATTSEL), v(*SITESEGATTSET)));
-  a(103, CATATTS, qz::Intersect(v(CATATTSEL), v(*CATATTSET)));
-  a(104, CATSITEATTS, qz::Intersect(v(CATATTSEL), v(*CATSITEATTSET)));
-  a(105, POLSCALESET,
-    qz::Intersect(QZ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\""), v(POLYATTSEL)));
-  if (InSet("ZMOM", v(POLSCALESET))) a(106, POLSCALES("ZMOM"), v(ZMOM_SCALE));
-  if (InSet("SFLOW", v(POLSCALESET))) a(107, POLSCALES("SFLOW"), v(SFLOW_SCALE));
-  if (InSet("SMOM", v(POLSCALESET))) a(108, POLSCALES("SMOM"), v(SMOM_SCALE));
-  if (InSet("SZMOM", v(POLSCALESET))) a(109, POLSCALES("SZMOM"), v(ZMOM_SCALE));
-  if (InSet("SSFLOW", v(POLSCALESET))) a(110, POLSCALES("SSFLOW"), v(SFLOW_SCALE));
-  if (InSet("SSMOM", v(POLSCALESET))) a(111, POLSCALES("SSMOM"), v(SMOM_SCALE));
-
-  // The points of the molecular-weight distribution: point i is the integer
-  // part of 10 to the i-th n-th of log10(UPPER).
-  a(112, RSET, QZ_SetValue());
-  for (auto& i : each(QZ_IntSetValue(1, DistributionPoints())))
-    a(113, RARRAY(i),
-      Truncate(std::pow(10.0, static_cast<double>(v(i)) * std::log10(static_cast<double>(v(UPPER))) /
-                                  static_cast<double>(v(NPTSMWD)))));
-  a(114, RSET, UnionFn000000002C755970());
-  for (auto& i : each(RSET)) a(115, W(i).LOWER(), -1);
-
-  // The polymer sets of a port from the tee's, from ordinal k on; the
-  // catalyst sets of a feed.
-  auto polymerSets = [&](QZ_MATERIALPORTTBREV& port, int k) {
-    a(k, port.SEGMENTS, v(SEGMENTS));
-    a(k + 1, port.RSET, v(RSET));
-    a(k + 2, port.SITES, v(SITES));
-    a(k + 3, port.ATTS, v(ATTS));
-    a(k + 4, port.SEGATTS, v(SEGATTS));
-    a(k + 5, port.SITEATTS, v(SITEATTS));
-    a(k + 6, port.SITESEGATTS, v(SITESEGATTS));
-  };
-  auto catalystSets = [&](QZ_MATERIALPORTTBREV& port, int k) {
-    a(k, port.SITES, v(SITES));
-    a(k + 1, port.CATATTS, v(CATATTS));
-    a(k + 2, port.CATSITEATTS, v(CATSITEATTS));
-  };
+  auto distributionUnion = [&]() -> QZ_SetValue& { return UnionFn000000002C755970(); };
+#include "junction/tee_polymer_sets.inc"
   if (Is(v(POLYMER_IN_FEED), "Yes")) polymerSets(IN_F, 116);
   if (Is(v(POLYMER_IN_LEG), "Yes")) polymerSets(IN_LEG, 123);
   if (Is(v(CATALYST_IN_FEED), "Yes")) catalystSets(IN_F, 130);
@@ -166,28 +113,11 @@ void QZ_TEEMIXER::Assignments(Assigner& a) {
 
   // The product's sets, and the polymer of the mixture's sub-model.
   if (Is(v(POLYMER_IN_FEED), "No") && Is(v(POLYMER_IN_LEG), "No")) {
-    if (Is(v(CATALYST_IN_FEED), "Yes") || Is(v(CATALYST_IN_LEG), "Yes")) {
-      a(136, OUT_P.CATATTS, v(CATATTS));
-      a(137, OUT_P.SITES, v(SITES));
-      a(138, OUT_P.CATSITEATTS, v(CATSITEATTS));
-    }
+    if (Is(v(CATALYST_IN_FEED), "Yes") || Is(v(CATALYST_IN_LEG), "Yes"))
+      productCatalystSets(OUT_P, 136);
   } else {
-    polymerSets(OUT_P, 139);
-    a(146, OUT_P.CATATTS, v(CATATTS));
-    a(147, OUT_P.CATSITEATTS, v(CATSITEATTS));
-    if (Is(v(VALIDPHASES), "Vapor-Only")) {
-      a(148, PVAP(1).POLYMER_PRESENT, "yes");
-      a(149, PVAP(1).SEGMENTS, v(SEGMENTS));
-    } else if (Is(v(VALIDPHASES), "Vapor-Liquid")) {
-      a(150, PFLASH2(1).POLYMER_PRESENT, "yes");
-      a(151, PFLASH2(1).SEGMENTS, v(SEGMENTS));
-    } else if (Is(v(VALIDPHASES), "Vapor-Liquid-Liquid")) {
-      a(152, PFLASH3(1).POLYMER_PRESENT, "yes");
-      a(153, PFLASH3(1).SEGMENTS, v(SEGMENTS));
-    } else if (Is(v(VALIDPHASES), "Liquid-Only")) {
-      a(154, PLIQ(1).POLYMER_PRESENT, "yes");
-      a(155, PLIQ(1).SEGMENTS, v(SEGMENTS));
-    }
+    productSets(OUT_P, 139);
+    subModelPolymer(148);
   }
 }
 
