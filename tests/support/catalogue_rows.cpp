@@ -138,6 +138,19 @@ const std::vector<std::string>& Catalogue() {
       "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
+      // The pipe-network tee mixer: each phase choice, reverse flow, polymer
+      // from one feed or both, with and without catalyst sites, catalyst alone.
+      "TEEMIXER --components A,B,C",
+      "TEEMIXER --components A,B --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,B --set GLOBALPDRIVEN=true --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set DISTRIBUTION=On --set NPTSMWD=4 --set UPPER=100 --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_LEG=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=1 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes",
   };
   return rows;
 }
