@@ -258,4 +258,247 @@ TEST(StageKivEquations, TheTotalHoldupAndTheOneLiquidHoldups) {
   EXPECT_NEAR(t.Residual("QZ_Eqn71"), -0.5, 1e-12);
 }
 
+// Each statement's streams, by option set, as the residuals read.
+TEST(StageKivEquations, StreamsReadAsTheirResiduals) {
+  struct Row {
+    const char* name;
+    std::size_t k;
+    const char* stream;
+  };
+  struct Case {
+    Settings settings;
+    std::vector<std::pair<std::string, V>> connections;
+    std::vector<Row> rows;
+  };
+  const std::vector<Case> cases = {
+      {{{"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}, {"ONSVAP", "G1"}},
+       {{"FON", {"G1"}}, {"RELIEF", {"R1"}}, {"FAB", {"F1"}}, {"VAPDRAW", {"V1"}}},
+       {{"QZ_Eqn1", 0, "[20] PFLASH2EQ(1).T T_EQ"},
+        {"QZ_Eqn3", 0, "[20] PFLASH2EQ(1).Y(A) Y_EQ(A)"},
+        {"QZ_Eqn10", 0, "[20] PFLASH2EQ(1).RHOV RHOV_EQ"},
+        {"QZ_Eqn36", 0, "[20] PFLASH2EQ(1).RHOML RHOML_EQ"},
+        {"QZ_Eqn38", 0, "[20] PFLASH2EQ(1).MWL MWL_EQ"},
+        {"QZ_Eqn72", 0, "[19] [19] [44] [21] RELIEF.CONNECTION(R1).F RELIEF.CONNECTION(R1).Z(A) [0] [21] $MC(A) [22] 3600 TIMESCALER [19] [21] FV_OUT Y(A) [20] [21] FL_OUT X(A) [19] [19] [21] IN_LIQ.F IN_LIQ.Z(A) [21] IN_VAP.F IN_VAP.Z(A) [19] [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).Z(A) [0] [44] [21] FL_AB(F1) X_AB(A,F1) [0]"},
+        {"QZ_Eqn73", 0, "[19] [21] $E [22] 3600 TIMESCALER [20] [21] [44] RELIEF.CONNECTION(R1).F [0] HV [19] [19] [20] [20] [19] [19] [20] Q QENV [21] IN_LIQ.F IN_LIQ.H [21] IN_VAP.F IN_VAP.H [21] FL_OUT HL [21] FV_OUT HV [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).H [0] [44] [21] FL_AB(F1) HL_AB(F1) [0]"},
+        {"QZ_Eqn78", 0, "[20] FV_BYPASS [21] [20] 1.0 EFF_THERMAL_VAP [19] [19] IN_VAP.F [44] FV_ON(G1) [0] [44] FON.CONNECTION(G1).F [0]"},
+        {"QZ_Eqn79", 0, "[1] FL_BYPASS"},
+        {"QZ_Eqn84", 0, "[20] PVAPOUT(1).T TV_OUT"},
+        {"QZ_Eqn86", 0, "[20] PVAPOUT(1).Y(A) Y(A)"},
+        {"QZ_Eqn89", 0, "[20] PVAPOUT(1).MW MWV"},
+        {"QZ_Eqn90", 0, "[20] FV_OUT [19] FV_OUT_EQ FV_BYPASS"},
+        {"QZ_Eqn91", 0, "[20] [21] FV_OUT HV [19] [21] FV_OUT_EQ HV_EQ [21] [20] 1 EFF_THERMAL_VAP [19] [19] [44] [21] FV_ON(G1) HV_ON(G1) [0] [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).H [0] [21] IN_VAP.F IN_VAP.H"},
+        {"QZ_Eqn92", 0, "[20] [21] [19] FV_OUT EPS Y(A) [19] [21] [19] FV_OUT_EQ EPS Y_EQ(A) [21] [20] 1 EFF_THERMAL_VAP [19] [19] [44] [21] FV_ON(G1) Y_ON(A,G1) [0] [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).Z(A) [0] [21] IN_VAP.F IN_VAP.Z(A)"},
+        {"QZ_Eqn99", 0, "[20] PVAPOUT2(1).T OUT_VAP.T"},
+        {"QZ_Eqn101", 0, "[20] PVAPOUT2(1).Y(A) OUT_VAP.Z(A)"},
+        {"QZ_Eqn104", 0, "[20] PVAPOUT2(1).MW MW_OUT_VAP"},
+        {"QZ_Eqn119", 0, "[19] OUT_VAP.F [20] [44] VAPDRAW.CONNECTION(V1).F [0] [19] FV_OUT [44] FV_AB(F1) [0]"},
+        {"QZ_Eqn120", 0, "[20] OUT_VAP.Z(A) Y(A)"},
+        {"QZ_Eqn121", 0, "[20] OUT_VAP.H HV"},
+        {"QZ_Eqn122", 0, "[20] 1.0 [21] OUT_VAP.V RHOV"}}},
+      {{{"STAGENUMBER", "2"}, {"REVERSEFLOW", "true"}},
+       {{"FAB", {"F1"}}, {"VAPDRAW", {"V1"}}, {"RELIEF", {"R1"}}, {"FON", {"G1"}}},
+       {{"QZ_Eqn74", 0, "[19] [21] $MC(A) [22] 3600 TIMESCALER [19] [44] [21] RELIEF.CONNECTION(R1).F RELIEF.CONNECTION(R1).Z(A) [0] [20] [21] FL_OUT X(A) [19] [19] [20] [20] [19] [19] [21] IN_LIQ.F IN_LIQ.Z(A) [21] [98] 0 IN_VAP.F IN_VAP.Z(A) [21] [99] 0 IN_VAP.F OUT_VAP.Z(A) [21] [98] 0 FV_OUT Y(A) [21] [99] 0 FV_OUT OUT_VAP.Z(A) [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).Z(A) [0] [44] [21] FL_AB(F1) X_AB(A,F1) [0]"},
+        {"QZ_Eqn75", 0, "[19] [21] $E [22] 3600 TIMESCALER [20] [21] [44] RELIEF.CONNECTION(R1).F [0] HV [19] [19] [20] [20] [19] [19] [20] [19] [20] Q QENV [21] IN_LIQ.F IN_LIQ.H [21] FL_OUT HL [21] [98] 0 IN_VAP.F IN_VAP.H [21] [99] 0 IN_VAP.F OUT_VAP.H [21] [98] 0 FV_OUT HV [21] [99] 0 FV_OUT OUT_VAP.H [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).H [0] [44] [21] FL_AB(F1) HL_AB(F1) [0]"},
+        {"QZ_Eqn105", 0, "[19] OUT_VAP.F [20] [44] VAPDRAW.CONNECTION(V1).F [0] [19] FV_OUT [44] FV_AB(F1) [0]"},
+        {"QZ_Eqn106", 0, "[19] [21] OUT_VAP.Z(A) [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] [20] [44] [21] FV_AB(F1) Y_AB(A,F1) [0] [21] OUT_VAP.F OUT_VAP.ZREV(A)"},
+        {"QZ_Eqn107", 0, "[20] [21] OUT_VAP.Z(A) [19] [44] FV_AB(F1) [0] EPS [44] [21] [19] FV_AB(F1) EPS Y_AB(A,F1) [0]"},
+        {"QZ_Eqn108", 0, "[20] [21] OUT_VAP.Z(A) OUT_VAP.F [19] [21] [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] Y(A) [44] [21] FV_AB(F1) Y_AB(A,F1) [0]"},
+        {"QZ_Eqn109", 0, "[19] [21] OUT_VAP.H [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] [20] [44] [21] FV_AB(F1) HV_AB(F1) [0] [21] OUT_VAP.F OUT_VAP.HREV"},
+        {"QZ_Eqn110", 0, "[20] [21] OUT_VAP.H [19] [44] FV_AB(F1) [0] EPS [44] [21] [19] FV_AB(F1) EPS HV_AB(F1) [0]"},
+        {"QZ_Eqn111", 0, "[20] [21] OUT_VAP.H OUT_VAP.F [19] [21] [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] HV [44] [21] FV_AB(F1) HV_AB(F1) [0]"},
+        {"QZ_Eqn99", 0, "[20] PVAPOUT2(1).T OUT_VAP.T"}}},
+      {{{"REVERSEFLOW", "true"}, {"THERMALEFFTYPE", "Liquid"}, {"ONS", "G1"}, {"ONSVAP", "G2"}},
+       {{"FON", {"G1", "G2", "G3"}}, {"RELIEF", {"R1"}}},
+       {{"QZ_Eqn76", 0, "[19] [21] $MC(A) [22] 3600 TIMESCALER [19] [44] [21] RELIEF.CONNECTION(R1).F RELIEF.CONNECTION(R1).Z(A) [0] [20] [21] FL_OUT X(A) [19] [20] [20] [19] [19] [21] IN_LIQ.F IN_LIQ.Z(A) [21] [98] 0 IN_VAP.F IN_VAP.Z(A) [21] [99] 0 IN_VAP.F OUT_VAP.Z(A) [21] [98] 0 FV_OUT Y(A) [21] [99] 0 FV_OUT OUT_VAP.ZREV(A) [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).Z(A) [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).Z(A) [21] FON.CONNECTION(G3).F FON.CONNECTION(G3).Z(A) [0]"},
+        {"QZ_Eqn77", 0, "[19] [21] $E [22] 3600 TIMESCALER [20] [21] [44] RELIEF.CONNECTION(R1).F [0] HV [19] [20] [20] [19] [19] [20] [19] [20] Q QENV [21] IN_LIQ.F IN_LIQ.H [21] FL_OUT HL [21] [98] 0 IN_VAP.F IN_VAP.H [21] [99] 0 IN_VAP.F OUT_VAP.H [21] [98] 0 FV_OUT HV [21] [99] 0 FV_OUT OUT_VAP.HREV [44] [21] FON.CONNECTION(G1).F FON.CONNECTION(G1).H [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).H [21] FON.CONNECTION(G3).F FON.CONNECTION(G3).H [0]"},
+        {"QZ_Eqn80", 0, "[20] FL_BYPASS [21] [20] 1.0 EFF_THERMAL_LIQ [19] [19] IN_LIQ.F [44] FL_ON(G1) [0] [19] [44] [0] [44] FON.CONNECTION(G3).F [0]"},
+        {"QZ_Eqn81", 0, "[1] FV_BYPASS"},
+        {"QZ_Eqn93", 0, "[20] FV_OUT FV_OUT_EQ"},
+        {"QZ_Eqn94", 0, "[20] Y(A) Y_EQ(A)"},
+        {"QZ_Eqn98", 0, "[20] TV_OUT T_EQ"},
+        {"QZ_Eqn116", 0, "[20] OUT_VAP.T T_EQ"},
+        {"QZ_Eqn118", 0, "[19] OUT_VAP.F [20] [44] [0] FV_OUT"}}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"EFFTYPE", "Murphree"}, {"EVALUATEMASSFRACTIONS", "Yes"}},
+       {},
+       {{"QZ_Eqn11", 0, "[20] PFLASH2WEQ(1).T T_EQ"},
+        {"QZ_Eqn14", 0, "[20] PFLASH2WEQ(1).X1(A) X1_EQ(A)"},
+        {"QZ_Eqn15", 1, "[20] PFLASH2WEQ(1).X2(B) X2_EQ(B)"},
+        {"QZ_Eqn22", 0, "[20] PFLASH2WEQ(1).RHOV RHOV_EQ"},
+        {"QZ_Eqn26", 0, "[20] PFLASH2WEQ(1).YIN(A) Y_HYT(A)"},
+        {"QZ_Eqn39", 0, "[20] PFLASH2WEQ(1).RHOML1 RHOML1_EQ"},
+        {"QZ_Eqn44", 0, "[20] PFLASH2WEQ(1).MWL2 MWL2_EQ"},
+        {"QZ_Eqn50", 0, "[19] BETA [19] -1.0 [22] LF2 [19] 1e-10 [19] LF1 LF2"},
+        {"QZ_Eqn51", 0, "[20] X(A) [19] [21] BETA X1(A) [21] [20] 1 BETA X2(A)"},
+        {"QZ_Eqn52", 0, "[20] HL [19] [21] BETA HL1 [21] [20] 1 BETA HL2"},
+        {"QZ_Eqn53", 0, "[20] M [19] [19] ML1 ML2 MV"},
+        {"QZ_Eqn58", 0, "[20] MWL [19] [21] BETA MWL1 [21] [20] 1 BETA MWL2"},
+        {"QZ_Eqn61", 0, "[20] 1.0 [21] RHOL [19] [22] BETA RHOL1 [22] [20] 1 BETA RHOL2"},
+        {"QZ_Eqn62", 0, "[20] RHOML [21] RHOL MWL"},
+        {"QZ_Eqn65", 0, "[20] V [19] VL VV"},
+        {"QZ_Eqn68", 0, "[20] XM1(A) [22] [21] X1(A) MWC(A) MWL1"},
+        {"QZ_Eqn69", 1, "[20] XM2(B) [22] [21] X2(B) MWC(B) MWL2"},
+        {"QZ_Eqn70", 0, "[20] YM(A) [22] [21] Y(A) MWC(A) MWV"},
+        {"QZ_Eqn115", 0, "[20] OUT_VAP.T TV_OUT"}}},
+      {{{"STAGENUMBER", "2"}},
+       {{"FAB", {"F1"}}, {"VAPDRAW", {"V1"}}},
+       {{"QZ_Eqn112", 0, "[20] [21] OUT_VAP.F OUT_VAP.Z(A) [19] [21] [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] Y(A) [44] [21] FV_AB(F1) Y_AB(A,F1) [0]"},
+        {"QZ_Eqn113", 0, "[20] [21] [19] OUT_VAP.F EPS OUT_VAP.H [19] [21] [20] FV_OUT [44] VAPDRAW.CONNECTION(V1).F [0] HV [44] [21] FV_AB(F1) HV_AB(F1) [0]"},
+        {"QZ_Eqn114", 0, "[20] 1.0 [21] OUT_VAP.V RHO_OUT_VAP"}}},
+      {{{"EFFTYPE", "Murphree"}, {"EVALUATEMASSFRACTIONS", "Yes"}},
+       {},
+       {{"QZ_Eqn23", 0, "[20] PFLASH2(1).YIN(A) Y_HYT(A)"},
+        {"QZ_Eqn29", 0, "[20] PFLASH2(1).MWL MWL"},
+        {"QZ_Eqn45", 0, "[20] M [19] ML MV"},
+        {"QZ_Eqn47", 0, "[20] ML [21] VL RHOL"},
+        {"QZ_Eqn67", 0, "[20] XM(A) [22] [21] X(A) MWC(A) MWL"},
+        {"QZ_Eqn82", 0, "[1] FV_BYPASS"},
+        {"QZ_Eqn117", 0, "[20] OUT_VAP.T T"}}},
+      {{{"EFFTYPE", "Murphree"}, {"THERMALEFFTYPE", "Liquid"}},
+       {},
+       {{"QZ_Eqn24", 1, "[20] PFLASH2EQ(1).YIN(B) Y_HYT(B)"}}},
+      {{{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       {},
+       {{"QZ_Eqn25", 0, "[20] PFLASH2W(1).YIN(A) Y_HYT(A)"},
+        {"QZ_Eqn30", 0, "[20] PFLASH2W(1).RHOML1 RHOML1"},
+        {"QZ_Eqn35", 0, "[20] PFLASH2W(1).MWL2 MWL2"}}},
+
+  };
+  for (const Case& c : cases) {
+    Kiv t(c.settings);
+    for (const auto& [port, names] : c.connections) t.Connect(port, names);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    for (const Row& row : c.rows) {
+      SCOPED_TRACE(row.name);
+      ASSERT_GT(qztest::Equations(t.r(), row.name).size(), row.k);
+      EXPECT_EQ(t.Stream(row.name, row.k), row.stream);
+    }
+  }
+}
+
+// Below the first stage with feeds above, reverse flow on a tray: per
+// component one conditional block in three branches at one index, then the
+// enthalpy's; without feeds above the outlet port's property block is
+// gone.
+TEST(StageKivEquations, TheVapourOutletFollowsItsFlowUnderReverseFlow) {
+  for (std::size_t n : {1u, 3u}) {
+    SCOPED_TRACE(n);
+    V components = n == 1 ? V{"A"} : V{"A", "B", "C"};
+    Kiv t(Settings{{"STAGENUMBER", "2"}, {"REVERSEFLOW", "true"}, {"NHYPASS", "0"}}, components);
+    t.Connect("FAB", {"F1", "F2"});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    const auto& r = t.r();
+    int equations = 0;
+    std::vector<int> indices;
+    for (const auto& e : r.equations)
+      if (e.group - r.firstGroup == 43 &&
+          std::find(indices.begin(), indices.end(), e.index) == indices.end())
+        indices.push_back(e.index);
+    equations = static_cast<int>(indices.size());
+    EXPECT_EQ(equations, static_cast<int>(n) + 2);
+    int instances = 0, closes = 0;
+    for (const auto& item : r.setup) {
+      if (item.kind == qzhost::SetupItem::CloseBranch) ++closes;
+      else if (item.group - r.firstGroup == 43) ++instances;
+    }
+    EXPECT_EQ(instances, 3 * static_cast<int>(n) + 4);
+    EXPECT_EQ(closes, 4 * static_cast<int>(n) + 4);
+    V group = t.Group(43);
+    EXPECT_EQ(std::count(group.begin(), group.end(), "QZ_Eqn114"), 0);
+    V layout = qztest::LayoutLines(r);
+    EXPECT_EQ(std::count(layout.begin(), layout.end(), "if QZ_If27 1 [10] OUT_VAP.F 0"),
+              static_cast<long>(n));
+    EXPECT_EQ(std::count(layout.begin(), layout.end(),
+                         "if QZ_If30 2 [5] [11] OUT_VAP.F 0 [12] OUT_VAP.F [44] FV_AB(F1) "
+                         "FV_AB(F2) [0]"),
+              1);
+  }
+  Kiv t(Settings{{"STAGENUMBER", "2"}, {"REVERSEFLOW", "true"}});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  for (int g = 37; g <= 42; ++g) EXPECT_EQ(t.Group(g), V{}) << g;
+  EXPECT_EQ(t.Group(43), (V{"QZ_Eqn117", "QZ_Eqn118", "QZ_Eqn120", "QZ_Eqn120", "QZ_Eqn121",
+                            "QZ_Eqn122"}));
+  EXPECT_EQ(t.Group(28), (V{"QZ_Eqn76", "QZ_Eqn76", "QZ_Eqn77"}));
+}
+
+// At a state where what enters leaves or accumulates, the component and
+// energy balances vanish.
+TEST(StageKivEquations, TheBalancesCloseAtASteadyState) {
+  Kiv t;
+  t.Connect("FAB", {"F1"});
+  t.Connect("FON", {"G1"});
+  t.Connect("RELIEF", {"R1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  // In: liquid 10 (0.4 A), vapour 20 (0.7 A), feed 4 (0.5 A), liquid from
+  // above 6 (0.25 A); out: liquid 15 (0.3 A), vapour 23 (0.6 A), relief 2
+  // (0.55 A); A accumulates 0.2 per hour, B nothing.
+  t.State({{"IN_LIQ.F", 10.0}, {"IN_LIQ.Z(A)", 0.4}, {"IN_LIQ.Z(B)", 0.6},
+           {"IN_VAP.F", 20.0}, {"IN_VAP.Z(A)", 0.7}, {"IN_VAP.Z(B)", 0.3},
+           {"FON.CONNECTION(G1).F", 4.0}, {"FON.CONNECTION(G1).Z(A)", 0.5},
+           {"FON.CONNECTION(G1).Z(B)", 0.5}, {"FL_AB(F1)", 6.0}, {"X_AB(A,F1)", 0.25},
+           {"X_AB(B,F1)", 0.75}, {"FL_OUT", 15.0}, {"X(A)", 0.3}, {"X(B)", 0.7},
+           {"FV_OUT", 23.0}, {"Y(A)", 0.6}, {"Y(B)", 0.4}, {"RELIEF.CONNECTION(R1).F", 2.0},
+           {"RELIEF.CONNECTION(R1).Z(A)", 0.55}, {"RELIEF.CONNECTION(R1).Z(B)", 0.45},
+           {"TIMESCALER", 3600.0}});
+  // A: in 4 + 14 + 2 + 1.5 = 21.5, out 4.5 + 13.8 + 1.1 = 19.4; B: in 6 + 6 +
+  // 2 + 4.5 = 18.5, out 10.5 + 9.2 + 0.9 = 20.6.
+  QZ_STAGEKIV& m = t.model();
+  auto rate = [](QZ_REALVARIABLE& x, double d) { x.DERIVATIVE().SetCurrentValue(SUValue(d)); };
+  rate(m.MC("A"), 21.5 - 19.4);
+  rate(m.MC("B"), 18.5 - 20.6);
+  EXPECT_NEAR(t.Residual("QZ_Eqn72", 0), 0.0, 1e-12);
+  EXPECT_NEAR(t.Residual("QZ_Eqn72", 1), 0.0, 1e-12);
+  // Energy: duty 1, loss 0.25; enthalpies in -0.3, -0.1, -0.2 (feed),
+  // -0.35 (above); out HL -0.28, HV -0.12 (vapour and relief).
+  t.State({{"Q", 1.0}, {"QENV", 0.25}, {"IN_LIQ.H", -0.3}, {"IN_VAP.H", -0.1},
+           {"FON.CONNECTION(G1).H", -0.2}, {"HL_AB(F1)", -0.35}, {"HL", -0.28}, {"HV", -0.12}});
+  double in = 1.0 - 0.25 + 10 * -0.3 + 20 * -0.1 + 4 * -0.2 + 6 * -0.35;
+  double out = 15 * -0.28 + 23 * -0.12 + 2 * -0.12;
+  rate(m.E, in - out);
+  EXPECT_NEAR(t.Residual("QZ_Eqn73"), 0.0, 1e-12);
+  rate(m.E, in - out + 0.5);
+  EXPECT_NEAR(t.Residual("QZ_Eqn73"), 0.5, 1e-12);
+}
+
+TEST(StageKiv, HelpersSumTheirSetsAndTakeTheLeastBackup) {
+  Kiv t(Settings{{"NHYPASS", "3"}, {"HT", "2.0"}, {"ONS", "G1,G2"}, {"ONSVAP", "G3"}});
+  t.Connect("FON", {"G1", "G2", "G3", "G4"});
+  t.Connect("FAB", {"F1", "F2"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.State({{"HT_BACKUPM(1)", 3.0}, {"HT_BACKUPM(2)", 1.0}, {"HT_BACKUPM(3)", 1.0},
+           {"FV_AB(F1)", 3.0}, {"FV_AB(F2)", 5.0}, {"Y_AB(B,F1)", 0.5}, {"Y_AB(B,F2)", 0.25},
+           {"FON.CONNECTION(G3).F", 7.0}, {"FON.CONNECTION(G4).F", 11.0},
+           {"FON.CONNECTION(G4).H", -2.0}, {"MC(A)", 1.0}, {"MC(B)", 2.0}});
+  QZ_STAGEKIV& m = t.model();
+  QZ_IntegerSetIter it(QZ_IntSetValue(1, 3));
+  const double none = std::numeric_limits<double>::max();
+  struct Case {
+    int k;
+    double x;
+    double want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {-1, 0.0, 0.5}, {0, 1.5, 1.0}, {0, 0.5, 0.0}, {2, 0.5, 1.0}, {3, 0.5, none},
+           {-2, 0.5, none}})
+    EXPECT_EQ(m.Min000000002D7CDAA0(it, c.k, c.x), c.want) << c.k;
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D6637A0(), 3.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7BD620(), 8.0);
+  QZ_StringSetIter i(QZ_StrSetValue("B\""));
+  ASSERT_TRUE(i.Next());
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7BE9A0(i), 3.0 * 0.5 + 5.0 * 0.25);
+  const double eps = 1e-5;
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7BED20(i), (3.0 + eps) * 0.5 + (5.0 + eps) * 0.25);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7BDA20(i), 8.0);
+  // The feeds on the stage in neither ONS nor ONSVAP; ONSVAP's own.
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7DBAA0(), 11.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7C3560(), -22.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7DA860(), 7.0);
+  // Empty sets: no relief, no heat stream.
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7D2260(), 0.0);
+  EXPECT_DOUBLE_EQ(m.Sigma000000002D7113B0(), 0.0);
+  // No panel: the least of nothing.
+  Kiv plain;
+  ASSERT_TRUE(plain.s.Run()) << plain.s.Errors();
+  EXPECT_EQ(plain.model().Min000000002D7CDAA0(it, -1, 0.0), none);
+}
+
 }  // namespace
