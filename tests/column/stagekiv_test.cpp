@@ -149,6 +149,10 @@ TEST(StageKiv, ArraysTakeTheSetsTheyRunOver) {
   EXPECT_EQ((*m.FML).ElementCount(), 1);
   EXPECT_EQ((*m.FV_OVER).ElementCount(), 0);
   EXPECT_EQ((*m.X_ON).ElementCount(), 0);
+  int arrays = 0;
+  for (int i = 0; i < m.PropertyCount(); ++i)
+    arrays += std::string(m.Property(i)->TypeName()).rfind("QZ_ARRAY_", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(arrays, 87);
   EXPECT_STREQ(m.QZ_DefaultDESCRIPTION(), "Model STAGEKIV\tV11");
   EXPECT_TRUE(m.ContainerDerivesFrom("model stagekiv\tv11"));
 }
@@ -212,6 +216,11 @@ TEST(StageKiv, OptionsChooseTheSubModels) {
   EXPECT_EQ(t.Assigned(175, 176),
             (V{"175 COMPVELKO={\"A\",\"B\"}", "176 Y_HYT(A)=0.5", "176 Y_HYT(B)=0.5"}));
   EXPECT_TRUE(t.r().warnings.empty());
+  // The equilibrium flash takes a Murphree efficiency once it is made.
+  Kiv murphree(Settings{{"EFFTYPE", "Murphree"}, {"THERMALEFFTYPE", "Vapor"}});
+  ASSERT_TRUE(murphree.s.Run()) << murphree.s.Errors();
+  EXPECT_EQ(murphree.Assigned(212, 213), V{"212 PFLASH2EQ(1).EFFTYPE=\"Murphree\""});
+  EXPECT_TRUE(murphree.r().warnings.empty());
 }
 
 TEST(StageKiv, EndStagesFixTheirInletsAndTheDutyFollowsTheHeatPorts) {
