@@ -170,6 +170,16 @@ void Liquid(RoutineCall& c) {
   if (const SUValue* names = Names(c, a, 2)) Give(c, a, Property(a, *names));
 }
 
+// The surface tension of the liquid X under its vapour Y at T, P: the
+// liquid's, the vapour's composition read for its size alone.
+void Psurf_tensy(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 R1 : R", a)) return;
+  const SUValue* names = Names(c, a, 2);
+  if (!names || !Names(c, a, 3)) return;
+  Give(c, a, SurfaceTension(a, *names));
+}
+
 // The polymer's mean molar weight: second moment over zeroth, 0 without
 // polymer.
 double PolymerWeight(const CallArguments& a) {
@@ -245,6 +255,7 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
     {"qzhost", "PSURF_TENS", &RoutineEntry<Liquid<SurfaceTension>>, 0},
+    {"qzhost", "PSURF_TENSY", &RoutineEntry<Psurf_tensy>, 0},
     {"qzhost", "PCP_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<0>>>, 0},
     {"qzhost", "PCV_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<1>>>, 0},
     {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
@@ -289,6 +300,10 @@ QZ_LIQUID_PROCEDURE(QZProc_PCV_MOL_VAP, "PCV_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
 QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_CISOL, "PENTH_MOL_CISOL")
 #undef QZ_LIQUID_PROCEDURE
+
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PSURF_TENSY)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSURF_TENSY, "qzhost", "PSURF_TENSY", (4, 4, 4, 4, 4),
+                            (0, 0, 1, 1, 0), (1, 1, 1, 1))
 
 #define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \
   QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                           \

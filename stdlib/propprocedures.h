@@ -68,6 +68,10 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
+// QZProc_PSURF_TENSY, the surface tension of a liquid under its vapour: T,
+// P, the liquid's mole fractions X and the vapour's Y over a component list
+// in, one output; QZProc_PSURF_TENS's value for X (Y of the list's size).
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENSY, 4, 1, 2, 2);
 
 // The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
 // in, one output: QZProc_PCP_MOL_VAP at constant pressure, sum y_i cp_i with

@@ -120,6 +120,12 @@ TEST(PropertyProcedures, StandInValues) {
       {"mixture surface tension",
        [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 65.0)); },
        (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
+      {"surface tension under a vapour",
+       [] {
+         return Serve<QZProc_PSURF_TENSY>({{{65.0}, {1.01325}, {1.0, 3.0}, {0.9, 0.1}},
+                                           {{}, {}, {2}, {2}}, nullptr, -1, {"WATER", "METHANE"}});
+       },
+       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
       {"methane vapour heat capacity",
@@ -182,6 +188,10 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENSY>({{{25.0}, {1.01325}, {1.0}, {0.5, 0.5}},
+                                       {{}, {}, {1}, {2}}, nullptr, -1, {"WATER"}})
+                .status,
+            failed);
   EXPECT_EQ(Serve<QZProc_PCV_MOL_VAP>(Liquid({1.0}, {"METHANE"}, -280.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PENTH_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
