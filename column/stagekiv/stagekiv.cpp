@@ -13,7 +13,11 @@ void QZ_STAGEKIV::Assignments(Assigner& a) {
 void QZ_STAGEKIV::Equations(Walker& w) {
 #include "column/stagekiv/equations1.inc"
 #include "column/stagekiv/equations2.inc"
+#include "column/stagekiv/equations3.inc"
 }
+#undef QZ_MEMBER_OF
+#undef QZ_ELEMENT_OF
+#undef QZ_STAGE_ELEMENT
 
 QZ_DEFINE_MODEL(STAGEKIV, "Model STAGEKIV\tV11")
 QZ_ARRAY_DEFINE(I, QZ_STAGEKIV)
@@ -47,6 +51,13 @@ int QZ_STAGEKIV::HydraulicVapor() {
 }
 int QZ_STAGEKIV::FeedFlash2() { return Is(v(FEEDVALIDPHASES), "Vapor-Liquid"); }
 int QZ_STAGEKIV::FeedFlash2W() { return Is(v(FEEDVALIDPHASES), "Vapor-Liquid-FreeWater"); }
+
+QZ_SetValue QZ_STAGEKIV::OtherFeeds() {
+  QZ_SetValue out(v(ONS_TOT));
+  out -= v(ONS);
+  out -= v(ONSVAP);
+  return out;
+}
 
 // ---------------------------------------------------------------------------
 // The helpers evaluate the sums and the minimum the equations write.

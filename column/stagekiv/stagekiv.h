@@ -44,6 +44,8 @@ struct QZ_EXPORT QZ_STAGEKIV : QZ_GENERICMODEL {
   int HydraulicVapor();
   int FeedFlash2();
   int FeedFlash2W();
+  // The feeds on the stage named neither in ONS nor in ONSVAP.
+  QZ_SetValue OtherFeeds();
 
   // Numeric helpers of the sums and the minimum of the stage's equations,
   // from current values.
