@@ -68,12 +68,9 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
-
-// The liquid surface tension (N/m) against its vapour: T, P, the liquid's and
-// the vapour's mole fractions over one component list in, one output. The
-// liquid's tension is QZProc_PSURF_TENS's; the vapour's mole fractions are
-// read (each list the component list's size) and leave it unchanged.
-// Liquid mole fractions that sum to nothing fail the call.
+// QZProc_PSURF_TENSY, the surface tension of a liquid under its vapour: T,
+// P, the liquid's mole fractions X and the vapour's Y over a component list
+// in, one output; QZProc_PSURF_TENS's value for X (Y of the list's size).
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENSY, 4, 1, 2, 2);
 
 // The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
