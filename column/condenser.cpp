@@ -1,5 +1,7 @@
 #include "column/condenser.h"
 
+#include "column/heattransfer.h"
+
 #include <string>
 
 #include "frame/describe.h"
@@ -121,30 +123,7 @@ void QZ_CONDENSER::Assignments(Assigner& a) {
 
   // The overall coefficient: computed, from its present value as the
   // reference, under a power law or film coefficients; else fixed.
-  bool mole = Is(v(HTCBASIS), "Mole");
-  const char* method = v(HTCOPT);
-  if (Is(method, "Power-Law Process")) {
-    a(81, UA.SPEC(), QZ_Free);
-    a(82, UA_REF, v(UA));
-    if (mole)
-      a(83, F_REF, v(VAPIN.F));
-    else
-      a(84, FM_REF, v(VAPIN.F) * v(MW));
-  } else if (Is(method, "Power-Law Medium") && Is(heat, "LMTD")) {
-    a(85, UA.SPEC(), QZ_Free);
-    a(86, UA_REF, v(UA));
-    a(87, FM_REF, v(FL_MED));
-  } else if (Is(method, "Film Coefficient") && Is(heat, "LMTD")) {
-    a(88, UA.SPEC(), QZ_Free);
-    a(89, UA_REF, v(UA));
-    if (mole)
-      a(90, F_PROC_REF, v(VAPIN.F));
-    else
-      a(91, FM_PROC_REF, v(VAPIN.F) * v(MW));
-    a(92, FM_MED_REF, v(FL_MED));
-  } else {
-    a(93, UA.SPEC(), QZ_Fixed);
-  }
+  qz::column::CoefficientAssignments(a, 81, *this, VAPIN.F);
 }
 
 void QZ_CONDENSER::Equations(Walker& w) {
@@ -372,32 +351,7 @@ void QZ_CONDENSER::Equations(Walker& w) {
   // the medium flow, or the films and the tube wall referred to the outer
   // area.
   w.statement(69, [&] {
-    const char* method = v(HTCOPT);
-    const bool lmtd = Is(v(HEATOPT), "LMTD");
-    const bool mole = Is(v(HTCBASIS), "Mole");
-    if (Is(method, "Power-Law Process")) {
-      if (mole)
-        w.eq("HTC_PLH_UA_mole", UA - UA_REF * pow(VAPIN.F / F_REF, UEXP));
-      else
-        w.eq("HTC_PLH_UA_mass", UA - UA_REF * pow(VAPIN.F * MW / FM_REF, UEXP));
-    } else if (Is(method, "Power-Law Medium") && lmtd) {
-      w.eq("HTC_PLH_UA_mass", UA - UA_REF * pow(FL_MED / FM_REF, UEXP));
-    } else if (Is(method, "Film Coefficient") && lmtd) {
-      if (mole)
-        w.eq("HTC_film_htcp_mole",
-             HTC_PROC - HTC_PROC_REF * pow(VAPIN.F / F_PROC_REF, UEXP_PROC));
-      else
-        w.eq("HTC_film_htcp_mass",
-             HTC_PROC - HTC_PROC_REF * pow(VAPIN.F * MW / FM_PROC_REF, UEXP_PROC));
-      w.eq("HTC_film_htcm_mass", HTC_MED - HTC_MED_REF * pow(FL_MED / FM_MED_REF, UEXP_MED));
-      auto wall = [&] { return UCF15 * D_O * ln(D_O / D_I) / (2 * KW); };
-      if (Is(v(CALCTYPE), "Process on tube-side"))
-        w.eq("HTC_film_UA_HT", A_EXCH / (UA + EPS) - (1 / (HTC_MED + EPS) +
-                                                       D_O / D_I / (HTC_PROC + EPS) + wall()));
-      else
-        w.eq("HTC_film_UA_HS", A_EXCH / (UA + EPS) - (1 / (HTC_PROC + EPS) +
-                                                       D_O / D_I / (HTC_MED + EPS) + wall()));
-    }
+    qz::column::CoefficientEquations(w, *this, VAPIN.F, Is(v(CALCTYPE), "Process on tube-side"));
   });
 }
 
