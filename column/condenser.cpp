@@ -1,6 +1,6 @@
 #include "column/condenser.h"
 
-#include "column/heattransfer.h"
+#include "column/exchanger.h"
 
 #include <string>
 
@@ -129,31 +129,19 @@ void QZ_CONDENSER::Assignments(Assigner& a) {
 void QZ_CONDENSER::Equations(Walker& w) {
   auto& C = ComponentList();
   const bool vlNo = Flash2(), vlYes = EFlash2(), vll = Flash3(), vlfw = Flash2W();
-  // Statement k with one equation, named after k, when `on`.
-  auto one = [&](int k, bool on, auto residual) {
-    w.statement(k, [&] {
-      if (on) w.eq(k, residual());
-    });
-  };
-  // Statement k with one equation per component of `set()`, when `on`.
+  auto one = [&](int k, bool on, auto residual) { qz::column::Link(w, k, on, residual); };
   auto per = [&](int k, bool on, auto set, auto residual) {
-    w.statement(k, [&] {
-      if (!on) return;
-      for (auto& c : each(set())) w.eq(k, residual(c));
-    });
+    qz::column::Links(w, k, on, set, residual);
   };
-  // The components a sub-model shares with a component list.
-  auto shared = [](auto& model, QZ_COMPONENTLISTNAME& list) {
-    return [&model, &list] { return qz::Intersect(v(model.ComponentList()), v(list)); };
-  };
+  using qz::column::Shared;
 
   // The two-phase flash.
   auto& f2 = PFLASH2;
   one(1, vlNo, [&] { return f2(1).T - T; });
   one(2, vlNo, [&] { return f2(1).P - P; });
-  per(3, vlNo, [&] { return shared(f2(1), C)(); }, [&](auto& c) { return f2(1).Y(c) - Y(c); });
-  per(4, vlNo, [&] { return shared(f2(1), C)(); }, [&](auto& c) { return f2(1).X(c) - X(c); });
-  per(5, vlNo, [&] { return shared(f2(1), LIQOUT.ComponentList())(); },
+  per(3, vlNo, [&] { return Shared(f2(1), C); }, [&](auto& c) { return f2(1).Y(c) - Y(c); });
+  per(4, vlNo, [&] { return Shared(f2(1), C); }, [&](auto& c) { return f2(1).X(c) - X(c); });
+  per(5, vlNo, [&] { return Shared(f2(1), LIQOUT.ComponentList()); },
       [&](auto& c) { return f2(1).Z(c) - LIQOUT.Z(c); });
   one(6, vlNo, [&] { return f2(1).H - LIQOUT.H; });
   one(7, vlNo, [&] { return f2(1).LF - LF; });
@@ -167,9 +155,9 @@ void QZ_CONDENSER::Equations(Walker& w) {
   auto& fe = PEFLASH2;
   one(13, vlYes, [&] { return fe(1).T - T; });
   one(14, vlYes, [&] { return fe(1).P - P; });
-  per(15, vlYes, [&] { return shared(fe(1), C)(); }, [&](auto& c) { return fe(1).Y(c) - Y(c); });
-  per(16, vlYes, [&] { return shared(fe(1), C)(); }, [&](auto& c) { return fe(1).X(c) - X(c); });
-  per(17, vlYes, [&] { return shared(fe(1), LIQOUT.ComponentList())(); },
+  per(15, vlYes, [&] { return Shared(fe(1), C); }, [&](auto& c) { return fe(1).Y(c) - Y(c); });
+  per(16, vlYes, [&] { return Shared(fe(1), C); }, [&](auto& c) { return fe(1).X(c) - X(c); });
+  per(17, vlYes, [&] { return Shared(fe(1), LIQOUT.ComponentList()); },
       [&](auto& c) { return fe(1).Z(c) - LIQOUT.Z(c); });
   one(18, vlYes, [&] { return fe(1).H - LIQOUT.H; });
   one(19, vlYes, [&] { return fe(1).LF - LF; });
@@ -178,17 +166,17 @@ void QZ_CONDENSER::Equations(Walker& w) {
   one(22, vlYes, [&] { return fe(1).MWL - MWL; });
   one(23, vlYes, [&] { return fe(1).RHOV - RHOV; });
   one(24, vlYes, [&] { return fe(1).RHOL - RHOL; });
-  per(25, vlYes, [&] { return shared(fe(1), C)(); },
+  per(25, vlYes, [&] { return Shared(fe(1), C); },
       [&](auto& c) { return fe(1).GEN(c) - GEN(c); });
 
   // The three-phase flash.
   auto& f3 = PFLASH3;
   one(26, vll, [&] { return f3(1).T - T; });
   one(27, vll, [&] { return f3(1).P - P; });
-  per(28, vll, [&] { return shared(f3(1), C)(); }, [&](auto& c) { return f3(1).Y(c) - Y(c); });
-  per(29, vll, [&] { return shared(f3(1), C)(); }, [&](auto& c) { return f3(1).X1(c) - X1(c); });
-  per(30, vll, [&] { return shared(f3(1), C)(); }, [&](auto& c) { return f3(1).X2(c) - X2(c); });
-  per(31, vll, [&] { return shared(f3(1), LIQOUT.ComponentList())(); },
+  per(28, vll, [&] { return Shared(f3(1), C); }, [&](auto& c) { return f3(1).Y(c) - Y(c); });
+  per(29, vll, [&] { return Shared(f3(1), C); }, [&](auto& c) { return f3(1).X1(c) - X1(c); });
+  per(30, vll, [&] { return Shared(f3(1), C); }, [&](auto& c) { return f3(1).X2(c) - X2(c); });
+  per(31, vll, [&] { return Shared(f3(1), LIQOUT.ComponentList()); },
       [&](auto& c) { return f3(1).Z(c) - LIQOUT.Z(c); });
   one(32, vll, [&] { return f3(1).H - LIQOUT.H; });
   one(33, vll, [&] { return f3(1).LF1 - LF1; });
@@ -205,10 +193,10 @@ void QZ_CONDENSER::Equations(Walker& w) {
   auto& fw = PFLASH2W;
   one(42, vlfw, [&] { return fw(1).T - T; });
   one(43, vlfw, [&] { return fw(1).P - P; });
-  per(44, vlfw, [&] { return shared(fw(1), C)(); }, [&](auto& c) { return fw(1).Y(c) - Y(c); });
-  per(45, vlfw, [&] { return shared(fw(1), C)(); }, [&](auto& c) { return fw(1).X1(c) - X1(c); });
-  per(46, vlfw, [&] { return shared(fw(1), C)(); }, [&](auto& c) { return fw(1).X2(c) - X2(c); });
-  per(47, vlfw, [&] { return shared(fw(1), LIQOUT.ComponentList())(); },
+  per(44, vlfw, [&] { return Shared(fw(1), C); }, [&](auto& c) { return fw(1).Y(c) - Y(c); });
+  per(45, vlfw, [&] { return Shared(fw(1), C); }, [&](auto& c) { return fw(1).X1(c) - X1(c); });
+  per(46, vlfw, [&] { return Shared(fw(1), C); }, [&](auto& c) { return fw(1).X2(c) - X2(c); });
+  per(47, vlfw, [&] { return Shared(fw(1), LIQOUT.ComponentList()); },
       [&](auto& c) { return fw(1).Z(c) - LIQOUT.Z(c); });
   one(48, vlfw, [&] { return fw(1).H - LIQOUT.H; });
   one(49, vlfw, [&] { return fw(1).LF1 - LF1; });

@@ -1,6 +1,7 @@
-// The overall heat-transfer coefficient of the column's heat exchangers
-// (the condenser and the thermosyphon reboiler), shared by both: the
-// assignments that free UA where an equation gives it, and those equations.
+// What the column's heat exchangers (the condenser and the thermosyphon
+// reboiler) share: the statements that link a flash sub-model to the
+// exchanger, and the overall heat-transfer coefficient, the assignments that
+// free UA where an equation gives it and those equations.
 // HTCOPT picks a power law on the process flow (any heating option), or, with
 // the LMTD heating option only, a power law on the medium flow or the film
 // coefficients with the tube wall's resistance; otherwise UA is fixed.
@@ -9,6 +10,30 @@
 #include "frame/model.h"
 
 namespace qz::column {
+
+// Statement k with one equation, named after k, when `on`.
+template <class R>
+void Link(frame::Walker& w, int k, bool on, R residual) {
+  w.statement(k, [&] {
+    if (on) w.eq(k, residual());
+  });
+}
+
+// Statement k with one equation per component of `set()`, named after k,
+// when `on`.
+template <class S, class R>
+void Links(frame::Walker& w, int k, bool on, S set, R residual) {
+  w.statement(k, [&] {
+    if (!on) return;
+    for (auto& c : each(set())) w.eq(k, residual(c));
+  });
+}
+
+// The components a sub-model's list shares with another list.
+template <class M>
+QZ_SetValue Shared(M& model, QZ_COMPONENTLISTNAME& list) {
+  return Intersect(v(model.ComponentList()), v(list));
+}
 
 // The assignments of the coefficient, with the ordinals first, first + 1,
 // ... in the order the options are tested; `flow` is the process flow.
