@@ -26,10 +26,6 @@ bool Empty(QZ_STRINGSET& set) { return v(set) == QZ_SetValue(); }
 }  // namespace
 
 void QZ_CONDENSER::Assignments(Assigner& a) {
-  auto& C = ComponentList();
-  // 1.0 over the number of components, taken afresh for each element.
-  auto split = [&] { return 1.0 / SizeOfSet(v(C)); };
-
   // Unit constants and options.
   a(14, TIMESCALER, v(GLOBALTIMESCALER));
   a(15, MJ_TO_GJ, 0.001);
@@ -42,64 +38,18 @@ void QZ_CONDENSER::Assignments(Assigner& a) {
   a(20, QR.SPEC(), QZ_Fixed);
   a(21, QHT.UPPER(), 1.0e10);
   a(22, QHT.LOWER(), -1.0e10);
-  a(23, TMED.SPEC(), QZ_Fixed);
-  a(24, TMED.UPPER(), v(T_MAX));
-  a(25, TMED.LOWER(), v(T_MIN));
-  a(26, A_EXCH.SPEC(), QZ_Fixed);
-  a(27, TMED_IN.SPEC(), QZ_Fixed);
-  a(28, TMED_IN.UPPER(), v(T_MAX));
-  a(29, TMED_IN.LOWER(), v(T_MIN));
-  a(30, TMED_OUT.UPPER(), v(T_MAX));
-  a(31, TMED_OUT.LOWER(), v(T_MIN));
-  a(32, HEATCP.SPEC(), QZ_Fixed);
-  a(33, FL_MED.SPEC(), QZ_Fixed);
-  a(34, MASS_MED.SPEC(), QZ_Fixed);
-  a(35, LAMBDA_HEAT.SPEC(), QZ_Fixed);
+  qz::column::MediumAssignments(a, 23, *this);
 
-  // Starting compositions: an equal split.
-  for (auto& i : each(C)) a(36, X(i), split());
-  for (auto& i : each(C)) a(37, X1(i), split());
-  for (auto& i : each(C)) a(38, X2(i), split());
-  for (auto& i : each(C)) a(39, Y(i), split());
-  a(40, T.UPPER(), v(T_MAX));
-  a(41, T.LOWER(), v(T_MIN));
-
-  // References of the heat-transfer coefficients and the tube.
-  a(42, UA_REF.SPEC(), QZ_Fixed);
-  a(43, UA_REF, v(UA));
-  a(44, HTC_PROC_REF.SPEC(), QZ_Fixed);
-  a(45, HTC_MED_REF.SPEC(), QZ_Fixed);
-  a(46, F_REF.SPEC(), QZ_Fixed);
-  a(47, F_PROC_REF.SPEC(), QZ_Fixed);
-  a(48, FM_REF.SPEC(), QZ_Fixed);
-  a(49, FM_PROC_REF.SPEC(), QZ_Fixed);
-  a(50, FM_MED_REF.SPEC(), QZ_Fixed);
-  a.fix(51, 52, UEXP, 1);
-  a.fix(53, 54, UEXP_PROC, 1);
-  a.fix(55, 56, UEXP_MED, 1);
-  a.fix(57, 58, D_O, 0.022225);
-  a.fix(59, 60, D_I, 0.018823);
-  a.fix(61, 62, KW, 45.0);
-
-  // True components and electrolyte chemistry, from the component list's
-  // options.
-  a(63, TRUECOMPS, "No");
-  for (auto& i : each(C)) a(64, GEN(i), 0.0);
-  a(65, GLOBALCHEM, C.Options()("CHEMISTRY"));
-  a(66, SIMAPP, C.Options()("TRUE-COMP"));
-  for (auto& g : each(GLOBALCHEM))
-    a(67, CHEMID, static_cast<const char*>(QZ_Concat("Chemistry.", v(g))));
-  a(68, ChemistryName(), v(CHEMID));
-  for (auto& s : each(SIMAPP)) a(69, SSIMAPP, v(s));
-  if (Is(v(SSIMAPP), "Yes") && v(GLOBALCHEM) != QZ_StrSetValue("<none>\"") &&
-      v(GLOBALCHEM) != QZ_SetValue() && Is(v(VALIDPHASES), "Vapor-Liquid"))
+  // Starting compositions, bounds, the coefficient's references and the
+  // tube; apparent components, and the electrolyte settings from the
+  // component list's options.
+  qz::column::ProcessAssignments(a, 36, *this);
+  qz::column::ChemistryAssignments(a, 65, *this);
+  if (qz::column::ChemistryTrue(*this) && Is(v(VALIDPHASES), "Vapor-Liquid"))
     a(70, TRUECOMPS, "Yes");
   else
     a(71, TRUECOMPS, "No");
-  for (auto& k : each(QZ_IntSetValue(1, EFlash2()))) {
-    a(72, PEFLASH2(k).VALIDPHASES, v(VALIDPHASES));
-    a(73, PEFLASH2(k).CHEMISTRYNAME, v(ChemistryName()));
-  }
+  qz::column::ElectrolyteFlashAssignments(a, 72, *this);
 
   // The external condenser hands its heat to the optional heat stream.
   a(74, ISEXTERNAL, false);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "frame/model.h"
+#include "stdlib/stdtypes.h"
 
 namespace qz::column {
 
@@ -33,6 +34,90 @@ void Links(frame::Walker& w, int k, bool on, S set, R residual) {
 template <class M>
 QZ_SetValue Shared(M& model, QZ_COMPONENTLISTNAME& list) {
   return Intersect(v(model.ComponentList()), v(list));
+}
+
+// The cooling or heating medium's specifications and bounds, ordinals
+// first to first + 12.
+template <class M>
+void MediumAssignments(frame::Assigner& a, int first, M& m) {
+  a(first, m.TMED.SPEC(), QZ_Fixed);
+  a(first + 1, m.TMED.UPPER(), v(m.T_MAX));
+  a(first + 2, m.TMED.LOWER(), v(m.T_MIN));
+  a(first + 3, m.A_EXCH.SPEC(), QZ_Fixed);
+  a(first + 4, m.TMED_IN.SPEC(), QZ_Fixed);
+  a(first + 5, m.TMED_IN.UPPER(), v(m.T_MAX));
+  a(first + 6, m.TMED_IN.LOWER(), v(m.T_MIN));
+  a(first + 7, m.TMED_OUT.UPPER(), v(m.T_MAX));
+  a(first + 8, m.TMED_OUT.LOWER(), v(m.T_MIN));
+  a(first + 9, m.HEATCP.SPEC(), QZ_Fixed);
+  a(first + 10, m.FL_MED.SPEC(), QZ_Fixed);
+  a(first + 11, m.MASS_MED.SPEC(), QZ_Fixed);
+  a(first + 12, m.LAMBDA_HEAT.SPEC(), QZ_Fixed);
+}
+
+// The process side's defaults, ordinals first to first + 28: the starting
+// compositions (an equal split, taken afresh for each element), the
+// temperature's bounds, the coefficient's references and the tube fixed,
+// apparent components and no generation.
+template <class M>
+void ProcessAssignments(frame::Assigner& a, int first, M& m) {
+  auto& C = m.ComponentList();
+  auto split = [&] { return 1.0 / SizeOfSet(v(C)); };
+  for (auto& i : each(C)) a(first, m.X(i), split());
+  for (auto& i : each(C)) a(first + 1, m.X1(i), split());
+  for (auto& i : each(C)) a(first + 2, m.X2(i), split());
+  for (auto& i : each(C)) a(first + 3, m.Y(i), split());
+  a(first + 4, m.T.UPPER(), v(m.T_MAX));
+  a(first + 5, m.T.LOWER(), v(m.T_MIN));
+  a(first + 6, m.UA_REF.SPEC(), QZ_Fixed);
+  a(first + 7, m.UA_REF, v(m.UA));
+  a(first + 8, m.HTC_PROC_REF.SPEC(), QZ_Fixed);
+  a(first + 9, m.HTC_MED_REF.SPEC(), QZ_Fixed);
+  a(first + 10, m.F_REF.SPEC(), QZ_Fixed);
+  a(first + 11, m.F_PROC_REF.SPEC(), QZ_Fixed);
+  a(first + 12, m.FM_REF.SPEC(), QZ_Fixed);
+  a(first + 13, m.FM_PROC_REF.SPEC(), QZ_Fixed);
+  a(first + 14, m.FM_MED_REF.SPEC(), QZ_Fixed);
+  a.fix(first + 15, first + 16, m.UEXP, 1);
+  a.fix(first + 17, first + 18, m.UEXP_PROC, 1);
+  a.fix(first + 19, first + 20, m.UEXP_MED, 1);
+  a.fix(first + 21, first + 22, m.D_O, 0.022225);
+  a.fix(first + 23, first + 24, m.D_I, 0.018823);
+  a.fix(first + 25, first + 26, m.KW, 45.0);
+  a(first + 27, m.TRUECOMPS, "No");
+  for (auto& i : each(C)) a(first + 28, m.GEN(i), 0.0);
+}
+
+// The electrolyte settings from the component list's options, ordinals
+// first to first + 4: the chemistry (the last of the option's names), its
+// reference, the simulation approach.
+template <class M>
+void ChemistryAssignments(frame::Assigner& a, int first, M& m) {
+  auto& C = m.ComponentList();
+  a(first, m.GLOBALCHEM, C.Options()("CHEMISTRY"));
+  a(first + 1, m.SIMAPP, C.Options()("TRUE-COMP"));
+  for (auto& g : each(m.GLOBALCHEM))
+    a(first + 2, m.CHEMID, static_cast<const char*>(QZ_Concat("Chemistry.", v(g))));
+  a(first + 3, m.ChemistryName(), v(m.CHEMID));
+  for (auto& s : each(m.SIMAPP)) a(first + 4, m.SSIMAPP, v(s));
+}
+
+// Whether the chemistry asks for true components: the approach "Yes" and a
+// chemistry named (neither "<none>" nor empty).
+template <class M>
+bool ChemistryTrue(M& m) {
+  return Is(v(m.SSIMAPP), "Yes") && v(m.GLOBALCHEM) != QZ_StrSetValue("<none>\"") &&
+         v(m.GLOBALCHEM) != QZ_SetValue();
+}
+
+// The true-component flash takes the valid phases and the chemistry's name,
+// ordinals first and first + 1, when it is the model's flash now.
+template <class M>
+void ElectrolyteFlashAssignments(frame::Assigner& a, int first, M& m) {
+  for (auto& k : each(QZ_IntSetValue(1, m.EFlash2()))) {
+    a(first, m.PEFLASH2(k).VALIDPHASES, v(m.VALIDPHASES));
+    a(first + 1, m.PEFLASH2(k).CHEMISTRYNAME, v(m.ChemistryName()));
+  }
 }
 
 // The assignments of the coefficient, with the ordinals first, first + 1,
