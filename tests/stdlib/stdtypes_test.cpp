@@ -88,7 +88,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
     std::vector<std::string> absent;
   };
   const std::vector<std::string> ports = {"QZ_MATERIALPORT",      "QZ_TVPORT",
-                                          "QZ_MATERIALPORTREV",   "QZ_MATERIALPORTREV_EXT",
+                                          "QZ_MATERIALPORTREV",   "QZ_MATERIALPORTREV_EXT", "QZ_MATERIALPORT_EXT",
                                           "QZ_MATERIALPORTR",     "QZ_MATERIALPORTTBREV"};
   const std::vector<Case> cases = {
       {ports, {"AV", "AVAIL", "FLOWFRAC", "fraction", "IsConnected", "connection_flag",
@@ -124,6 +124,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> present = {
       {"QZ_TVPORT", {"FRAC", "VFREV", "TREV", "HREV", "ZREV"}},
       {"QZ_MATERIALPORTREV_EXT", {"FRAC", "VFREV", "TREV", "HREV", "ZREV", "FREV"}},
+      {"QZ_MATERIALPORT_EXT", {"F", "Z", "T", "P", "H", "V", "FRAC", "EXTVAL"}},
       {"QZ_MATERIALPORTTBREV", {"SLIP", "RSET", "W", "SEGMENTS", "POLSITESEG"}},
       {"QZ_HEATPORT", {"Q"}},
       {"QZ_PROPS_VAPOR", {"Y", "HV", "RHOV", "MW", "SEGMENTS", "SFLOW"}},

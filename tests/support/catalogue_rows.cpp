@@ -47,6 +47,11 @@ const std::vector<std::string>& Catalogue() {
       "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FAB=F1 --set STAGENUMBER=2 --set REVERSEFLOW=true",
       "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --connect FAB=F1,F2 --set STAGENUMBER=2 --set NHYPASS=7 --set FLOOD_CALC=Yes --connect VAPDRAW=V1 --connect IN_HS=H1",
       "STAGEKIV --enclosing --components A,B --connect FAB=F1 --set REVERSEFLOW=true --set NHYPASS=3",
+      // The column's condenser.
+      "CONDENSER --components A,B",
+      "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
+      "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
+      "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
