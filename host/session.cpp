@@ -150,6 +150,10 @@ Signature SetSignature(QZ_ModelType& model) {
   sig.emplace_back("", model.ComponentList().CurrentValue());
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
+    // a flowsheet-wide set the model links, which its arrays may be sized over
+    if (auto* global = dynamic_cast<QZ_GlobalBase*>(c))
+      if (QZ_VarParamProp* linked = global->GlobalLink())
+        if (auto* set = linked->AsSet()) sig.emplace_back(global->Name(), set->CurrentValue());
     // a connection made by the assignments (QZ_ModelType::Connection)
     if (auto* m = c->AsModel())
       if (auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(m))

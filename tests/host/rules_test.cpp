@@ -423,3 +423,18 @@ TEST(EnclosingFixture, ArrayLinksMakeTheElementsAskedFor) {
     EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
   }
 }
+namespace {
+
+// A model's array over a flowsheet-wide set that its own assignments give
+// the set: the set's change drives one more round, which sizes the array,
+// so the elements take their values (REACTORBASE's AV over STRAVAIL).
+TEST(Rounds, AGlobalSetAssignedByTheModelSizesItsArraysInTheNextRound) {
+  auto p = RunQzhost("show REACTORBASE --components A");
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_EQ(p.err.find("has no element"), std::string::npos) << p.err;
+  for (const char* line : {"assign 35 AV(Liquid) = 1.0", "assign 35 AV(Solid) = 1.0",
+                           "assign 35 AV(Vapor) = 1.0"})
+    EXPECT_NE(p.out.find(line), std::string::npos) << line;
+}
+
+}  // namespace

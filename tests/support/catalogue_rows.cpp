@@ -161,6 +161,22 @@ const std::vector<std::string>& Catalogue() {
       "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
       "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
       "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=1 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes",
+      // The simple reactor vessel: each reactor type and heat option.
+      "REACTORBASE --components A,B",
+      "REACTORBASE --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --set HEATOPT=LMTD",
+      "REACTORBASE --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=Dynamic",
+      // The adsorption kinetics, with and without the enthalpy basis.
+      "LHHW --components A,B --set NR=2 --set NTERM=3 --list-option KBASE=1",
+      "LHHW --components A,B --set NR=1 --set NTERM=0 --list-option KBASE=2",
+      // The plug flow's coolant stream cells and user kinetics.
+      "TUBAX_COOLANT --components A,B --set NPTS=2 --set CTYPE=Co-Cool --set CVALIDPHASES=Vapor-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_COOLANT --components A,B --set NPTS=3 --set CTYPE=Counter-Cool --set TEMPDIFFMODEL=LMTD --set CVALIDPHASES=Vapor-Liquid-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_USERREACTION --components A,B --set NR=1 --set DOFLASH=true",
+      "TUBAX_USERREACTION --components A,B --set NR=2 --set VALIDPHASES=Vapor-Liquid-Liquid --set NBREL=2",
+      // The plug flow's coolant temperatures and cell duties.
+      "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
+      "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
+      "TUBAX_TCOOL --set NPTS=5",
   };
   return rows;
 }
