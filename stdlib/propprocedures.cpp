@@ -164,12 +164,16 @@ double SurfaceTension(const CallArguments& a, const SUValue& names) {
 }
 
 // The liquid's surface tension against a vapour whose mole fractions come
-// after the liquid's, over the same list.
+// after the liquid's, over the same list, lowered by the vapour's share of
+// the two mean molar weights.
 void Psurf_tensy(RoutineCall& c) {
   CallArguments a;
   if (!Read(c, "R R R1 R1 : R", a)) return;
   if (a.in.Count(3) != a.in.Count(2)) return c.Fail();
-  if (const SUValue* names = Names(c, a, 2)) Give(c, a, SurfaceTension(a, *names));
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double liquid = MeanWeight(a, *names, 2), vapour = MeanWeight(a, *names, 3);
+  Give(c, a, SurfaceTension(a, *names) * (1.0 - 0.1 * vapour / (liquid + vapour)));
 }
 
 template <double (*Property)(const CallArguments&, const SUValue&)>

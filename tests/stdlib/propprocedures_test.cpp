@@ -126,8 +126,12 @@ TEST(PropertyProcedures, StandInValues) {
        [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 65.0)); },
        (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
       {"surface tension against a vapour",
-       [] { return Serve<QZProc_PSURF_TENSY>(LiquidVapour({1.0, 3.0}, {0.9, 0.1}, 65.0)); },
-       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
+       [] { return Serve<QZProc_PSURF_TENSY>(LiquidVapour({1.0, 3.0}, {0.5, 0.5}, 65.0)); },
+       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1) *
+           (1.0 - 0.1 * (0.5 * water + 0.5 * methane) /
+                      (water + 3.0 * methane + 0.5 * water + 0.5 * methane))},
+      {"surface tension against no vapour",
+       [] { return Serve<QZProc_PSURF_TENSY>(LiquidVapour({1.0, 0.0}, {0.0, 0.0})); }, 0.072},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
       {"methane vapour heat capacity",
