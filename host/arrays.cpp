@@ -39,6 +39,7 @@ struct QZ_Matrix::Impl {
   std::vector<QZ_Type*> grid;
   std::unordered_map<std::string, std::size_t, FoldHash, FoldEqual> byKey;  // position in elements
   QZ_Type* standIn = nullptr;
+  bool whenAsked = false;  // makes the element of any tuple looked up
 
   void Reindex() {
     byKey.clear();
@@ -351,8 +352,12 @@ QZ_Type* QZ_Matrix::FindIndex(const QZ_Index* indices) const {
   return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
 }
 
+void QZ_Matrix::MakeWhenAsked() { m_p->whenAsked = true; }
+
 QZ_Type& QZ_Matrix::Lookup(const QZ_Index* indices) {
   if (QZ_Type* found = FindIndex(indices)) return *found;
+  if (m_p->whenAsked)
+    if (QZ_Type* made = CreateMissingArrayElement(m_p->KeyOf(indices).c_str())) return *made;
   qzhost::ModelRecord* r = qzhost::detail::Current();
   std::string what = qzhost::PathOf(this, r ? r->model : nullptr) + "(" + m_p->KeyOf(indices) + ")";
   if (r && r->phase == qzhost::ModelRecord::Phase::Assignments)

@@ -9,7 +9,9 @@
 //   hold. The drive loop calls it after every SetDims.
 // - String indices match without regard to case; an element is named by its
 //   tuple as the set spells it ("A", "1", "A,2").
-// - A lookup of a tuple that has no element is reported (a warning while
+// - A lookup of a tuple that has no element is made at once by an array
+//   that makes its elements when asked (MakeWhenAsked); by any other it is
+//   reported (a warning while
 //   assignments run, whose assignment then goes nowhere; an error while
 //   equations are set up or pushed) and yields the array's stand-in element,
 //   never a null reference.
@@ -48,6 +50,9 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   virtual int NewElements();
   // The element of a tuple given as text ("A,2"), created when missing.
   virtual QZ_Type* CreateMissingArrayElement(const char* key);
+  // An array that makes the element of any tuple looked up, as the host's
+  // stand-in for an enclosing model's array (none is reported missing).
+  void MakeWhenAsked();
 
   int ElementCount() const;
   QZ_Type* ElementAt(int i) const;

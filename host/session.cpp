@@ -241,6 +241,8 @@ struct Flowsheet::Impl {
   }
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
+  // The structures that take a block's list and options: structure, block.
+  std::map<std::string, std::string, CILess> structureLists;
   // Values from outside whose paths name what is not made yet.
   struct Pending {
     std::string block, path, text, why;
@@ -248,8 +250,9 @@ struct Flowsheet::Impl {
   std::vector<Pending> pending;
 
   // Gives the block's waiting values whose paths resolve now; one that its
-  // property refuses is an error of the block.
-  void GivePending(Block& b) {
+  // property refuses is an error of the block. Whether any was given.
+  bool GivePending(Block& b) {
+    bool given = false;
     for (auto it = pending.begin(); it != pending.end();) {
       if (SUValue::CompareCI(it->block.c_str(), b.name.c_str()) != 0) { ++it; continue; }
       std::string error;
@@ -262,7 +265,9 @@ struct Flowsheet::Impl {
       if (!SetExternalText(*target, it->path, it->text, error))
         b.record->errors.push_back(error);
       it = pending.erase(it);
+      given = true;
     }
+    return given;
   }
 
   Block* FindBlock(const std::string& name) {
@@ -715,8 +720,11 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     QZ_Type* made = NewHostProperty(type);
     if (!made) {
       made = link->NewLinkedDefault();
-      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
-        array->SetDim(b->model->ComponentList());
+      if (QZ_Matrix* array = made ? made->AsMatrix() : nullptr) {
+        // An array over the block's list, or of other indices, that makes
+        // any element the block asks for.
+        if (auto* s = dynamic_cast<QZ_BASE_S*>(array)) s->SetDim(b->model->ComponentList());
+        array->MakeWhenAsked();
       } else if (made) {
         made->AddRef();
         made->Release();
@@ -727,6 +735,33 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
       why = "the host has no type " + type;
     if (!made || !Declare(e->Name(), link->Name(), made, why))
       problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
+  }
+  // A structure reference that designates nothing gets a structure of its
+  // type named after it, driven with the block's list and options.
+  for (int i = 0; i < b->model->PropertyCount(); ++i) {
+    auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(b->model->Property(i));
+    if (!ref || ref->Dereference() || m_p->structures.count(ref->Name())) continue;
+    const char* designation = ref->String();
+    if (designation && *designation) continue;
+    QZ_ModelType* structure = nullptr;
+    try {
+      structure = ref->CreateDummyInstance();
+    } catch (const std::exception& e) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made: " + e.what());
+      continue;
+    }
+    std::string why;
+    if (!structure) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made");
+      continue;
+    }
+    structure->AddRef();
+    if (!AddStructure(ref->Name(), structure, why)) {
+      problems.push_back(std::string(ref->Name()) + ": " + why);
+      continue;
+    }
+    ref->SetResolution(structure);
+    m_p->structureLists[ref->Name()] = block;
   }
   for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;
   return problems.empty();
@@ -836,6 +871,13 @@ bool Flowsheet::Run() {
     if (b.model)
       m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
                               b.model->ComponentList().Options()};
+  for (const auto& [name, block] : m_p->structureLists) {
+    Block* b = m_p->FindBlock(block);
+    auto it = m_p->structures.find(name);
+    if (!b || !b->model || it == m_p->structures.end()) continue;
+    it->second->ComponentList().SetCurrentValue(b->model->ComponentList().CurrentValue());
+    it->second->ComponentList().Options() = b->model->ComponentList().Options();
+  }
   struct Running {
     const std::map<std::string, NamedList, CILess>* lists;
     const std::map<std::string, QZ_ModelType*, CILess>* structures;
@@ -880,6 +922,9 @@ bool Flowsheet::Run() {
     for (auto& b : m_p->blocks)
       if (b.model && !b.stopped) Guarded(*b.record, "values from outside", [&] { m_p->GivePending(b); });
     bool structuresChanged = false;
+    // A value given after the structures were driven (to an element a
+    // structure made in this round) is read by them in another round.
+    bool givenLate = false;
     for (auto& [name, structure] : m_p->structures) {
       Signature before = SetSignature(*structure);
       m_p->DriveStructure(name, *structure);
@@ -898,7 +943,7 @@ bool Flowsheet::Run() {
           !Guarded(top, "keeping the records", [&] {
             tree = m_p->KeepRecords(b);
           }) ||
-          !Guarded(top, "values from outside", [&] { m_p->GivePending(b); }) ||
+          !Guarded(top, "values from outside", [&] { givenLate = m_p->GivePending(b) || givenLate; }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
@@ -917,7 +962,7 @@ bool Flowsheet::Run() {
       }
       if (after != before) changed.push_back(&b);
     }
-    if (changed.empty() && !structuresChanged) break;
+    if (changed.empty() && !structuresChanged && !(givenLate && !m_p->structures.empty())) break;
     if (round == kMaxRounds) {
       for (Block* b : changed)
         b->record->errors.push_back("index sets still change after " +
