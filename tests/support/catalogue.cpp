@@ -151,8 +151,12 @@ bool Build(const Config& c, qzhost::Flowsheet& fs, QZ_ModelType* m, std::string&
     if (!fs.SetComponentOption(model, n, v, error)) return false;
   for (const auto& k : c.connects)
     if (!fs.Connect(model, k.port, k.connections, error)) return false;
+  // As qzhost gives them: a path through a link, a reference or a
+  // sub-model waits for what the run makes.
   for (const auto& [n, v] : c.sets)
-    if (!fs.Set(model, n, v, error)) return false;
+    if (!(n.find('.') != std::string::npos ? fs.SetWhenMade(model, n, v, error)
+                                           : fs.Set(model, n, v, error)))
+      return false;
   if (!c.lengths.empty() && !qzhost::SetSectionLengths(fs, domainBlock, c.lengths, error))
     return false;
   return true;
