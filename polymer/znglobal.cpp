@@ -199,7 +199,14 @@ void QZ_ZNGLOBAL::Assignments(Assigner& a) {
   a(41, SEGMENTS, C.Options()("SEGMENTS"));
   for (auto& m : each(MONSET)) a(42, Valid(SEGMON(m)), SEGMENTS.CurrentValue());
   a(43, Valid(TDB), SEGMENTS.CurrentValue());
-  a(44, TDBSEG, v(TDB));
+  // The segment named; no name leaves the set empty (not the set of the
+  // empty name, which would give the terminal-double-bond parameters an
+  // element with no segment).
+  const char* tdb = v(TDB);
+  if (tdb && *tdb)
+    a(44, TDBSEG, tdb);
+  else
+    a(44, TDBSEG, QZ_SetValue());
   a(45, NSITES, IntegerValue(C.Options()("SITES")));
   a(46, SITES, QZ_IntSetValue(1, v(NSITES)));
 

@@ -187,6 +187,7 @@ TEST(ZnGlobal, RolesCollectTheirNamesWithoutTheEmptyOneAndSitesComeFromTheOption
   Structure none;
   ASSERT_TRUE(none.s.Run()) << none.s.Errors();
   EXPECT_EQ(none.Set("SITES"), V{});
+  EXPECT_EQ(none.Set("TDBSEG"), V{});  // no segment named: no segment
   EXPECT_EQ(none.s.Value("ZN", "NSITES"), 0.0);
 }
 
