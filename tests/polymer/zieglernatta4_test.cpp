@@ -277,6 +277,42 @@ TEST(ZieglerNatta4, TemperatureConcentrationAndRateConstantsVanishAtAConsistentS
   EXPECT_NEAR(k.Residual(*k.Named(17)[0]), 1e-6, 1e-15);
 }
 
+// The streams of a configuration with one component in every role, every
+// reaction in use and every attribute selected, as the equations state them.
+TEST(ZieglerNatta4, StreamsOfTheFullConfigurationAreThoseOfTheEquations) {
+  Kinetics k = Full();
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  const std::map<int, std::string> want = {
+      {62,
+      "[20] [21] 100.0 RATES(H) [21] 100.0 [20] [44] [21] K_SRH(SRH,1,H) [24] SUMCIS(1) "
+      "ZN.ORD_SRH(SRH,1,H) [0] [19] [19] [44] [21] [21] K_SAH(SAH,1,C1,H) CPS(C1) [24] CONC(H) "
+      "ZN.ORD_SAH(SAH,1,C1,H) [0] [44] [21] [21] K_CTH(CTH,1,M,H) MU0(M,1) [24] CONC(H) "
+      "ZN.ORD_CTH(CTH,1,M,H) [0] [19] [44] [21] [21] K_SDH(SDH,1,H) CAS(1) [24] CONC(H) "
+      "ZN.ORD_SDH(SDH,1,H) [0] [44] [21] [21] K_SIH(SIH,1,H) SUMCVS(1) [24] CONC(H) "
+      "ZN.ORD_SIH(SIH,1,H) [0]"},
+      {72,
+      "[20] CORR [19] [20] [19] [19] [44] [21] RATES(H) MWS(H) [0] [44] [21] RATES(G) MWS(G) [0] [19] "
+      "[19] [44] [21] RATES(S) MWS(S) [0] [44] [21] RATES(X) MWS(X) [0] [44] [21] RATES(CC) MWS(CC) "
+      "[0] [44] [21] RATES(B) MWS(B) [0] [44] [21] RATES(D) MWS(D) [0]"},
+      {93,
+      "[20] [21] 0.001 RSITE(1,LSSMOM) [21] [22] 0.001 POLSCALES(LSSMOM) [19] [20] [19] [19] [44] [21] "
+      "[21] K_CI(CI,1,M) SUMCVS(1) [24] CONC(M) ZN.ORD_CI(CI,1,M) [0] [44] [21] [21] K_CTM(CTM,1,M,M) "
+      "MU0(M,1) [24] CONC(M) ZN.ORD_CTM(CTM,1,M,M) [0] [19] [44] [21] [21] K_CP(CP,1,M,M) [24] CONC(M) "
+      "ZN.ORD_CP(CP,1,M,M) [19] MU0(M,1) [21] 2 [21] MU1(M,1) FEG(M,1) [0] [44] [0] [21] [21] [44] "
+      "[21] ALPHA(M,1) FEG(M,1) [0] POLSITE(1,LSSMOM) [21] [21] POLSCALES(LSSMOM) CONC(P) MWS(P) [44] "
+      "[21] [21] K_TDB(TDB,1,M,TD) FTDBS [21] [21] CONC(P) MWS(P) [19] [21] [21] MU0(M,1) [44] "
+      "POLSITE(1,SMOM) [0] POLSCALES(SMOM) [21] 2 [21] [21] [44] MU1(M,1) [0] FEG(M,1) [21] [44] "
+      "POLSITESEG(SM,1,SSFLOW) [0] POLSCALES(SSFLOW) [0]"},
+      {101,
+      "[20] FTDBS [22] [21] [44] POLSITESEG(TD,1,SSFLOW) [0] POLSCALES(SSFLOW) [21] [44] "
+      "POLSITE(1,SZMOM) [0] POLSCALES(SZMOM)"},
+  };
+  for (const auto& [n, stream] : want) {
+    ASSERT_EQ(k.Named(n).size(), 1u) << n;
+    EXPECT_EQ(k.Stream(*k.Named(n)[0]), stream) << n;
+  }
+}
+
 // A statement that names an attribute the selection lacks is a host error
 // naming the element, the same for set-up and streams.
 TEST(ZieglerNatta4, AnAttributeNotSelectedIsAnErrorNamingItsElement) {
