@@ -48,6 +48,41 @@ struct QZ_EXPORT QZ_ZIEGLERNATTA4 : QZ_GENERICMODEL {
   // The set of the segments the monomers form.
   QZ_SetValue& UnionFn0000000026A98CB0();
 
+  // Numeric helpers: sums of the equations from current values. The mass
+  // rates of the roles (each role's set with itself), by role.
+  double Sigma00000000247D42B0();
+  double Sigma00000000247D4370();
+  double Sigma00000000247D4B70();
+  double Sigma00000000247D51F0();
+  double Sigma00000000247D52B0();
+  double Sigma00000000247D54B0();
+  double Sigma00000000247D5C70();
+  double Sigma00000000247D5CF0();
+  // Propagation terms of the moment rates of a site i.
+  double Sigma00000000247ECEB0(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  double Sigma00000000247ED570(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  double Sigma000000002481F070(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  double Sigma0000000024823530(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  double Sigma0000000024822AF0(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  // Terminal-double-bond propagation at a site i.
+  double Sigma0000000024830370(QZ_IntegerSetIter& i);
+  double Sigma0000000024837AB0(QZ_IntegerSetIter& i, QZ_StringSetIter&);
+  double Sigma000000002483A670(QZ_IntegerSetIter& i, QZ_StringSetIter& y0);
+  double Sigma000000002483A170(QZ_IntegerSetIter& i, QZ_StringSetIter&, QZ_StringSetIter&,
+                               QZ_StringSetIter&, QZ_StringSetIter&, QZ_StringSetIter&);
+  double Sigma000000002483A270(QZ_IntegerSetIter& i, QZ_StringSetIter&, QZ_StringSetIter&,
+                               QZ_StringSetIter&, QZ_StringSetIter&, QZ_StringSetIter&);
+  double Sigma000000002481A430(QZ_IntegerSetIter& i, QZ_StringSetIter&, QZ_StringSetIter&,
+                               QZ_StringSetIter&, QZ_StringSetIter&, QZ_StringSetIter&);
+  // What those share: a role's mass rate; factor K_CP MU1 FEG CONC^ORD over
+  // every monomer triple at site i; K_TDB MU0 (scaled segment flow times
+  // the polymer's mass concentration)^ORD at site i.
+  double RoleMass(QZ_STRINGSET& role);
+  double PropagationMoment(QZ_IntegerSetIter& i, double factor);
+  double TdbBranching(QZ_IntegerSetIter& i);
+  // The segment flow of monomer m's segment over the sites.
+  double Sigma00000000247E8FF0(QZ_IntegerSetIter&, QZ_StringSetIter& m, QZ_StringSetIter&);
+
   QZ_GENERATED(QZ_ZIEGLERNATTA4, QZ_GENERICMODEL)
 };
 QZ_REFERENCES_INSTANCE(QZ_ZIEGLERNATTA4)

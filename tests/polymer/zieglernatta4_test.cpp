@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "polymer/zieglernatta4.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -311,6 +312,36 @@ TEST(ZieglerNatta4, StreamsOfTheFullConfigurationAreThoseOfTheEquations) {
     ASSERT_EQ(k.Named(n).size(), 1u) << n;
     EXPECT_EQ(k.Stream(*k.Named(n)[0]), stream) << n;
   }
+}
+
+// The numeric helpers sum what the equations sum, from current values.
+TEST(ZieglerNatta4, HelpersSumTheirTermsFromCurrentValues) {
+  Kinetics k = Full();
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto* z = dynamic_cast<QZ_ZIEGLERNATTA4*>(k.m);
+  ASSERT_NE(z, nullptr);
+  k.s.State("Z", "RATES(M)", 2.0);
+  k.s.State("Z", "MWS(M)", 3.0);
+  k.s.State("Z", "RATES(B)", -1.0);
+  k.s.State("Z", "MWS(B)", 4.0);
+  EXPECT_EQ(z->Sigma00000000247D4B70(), 6.0);
+  EXPECT_EQ(z->Sigma00000000247D5CF0(), -4.0);
+  for (const char* path : {"CONC(P)", "MWS(P)", "MU0(M,1)", "MU1(M,1)", "FEG(M,1)", "POLSITE(1,SMOM)", "POLSCALES(SMOM)",
+                           "POLSITESEG(SM,1,SSFLOW)", "POLSCALES(SSFLOW)", "CONC(M)"})
+    k.s.State("Z", path, 1.0);
+  k.s.State("Z", "K_TDB(TDB,1,M,TD)", 2.0);
+  k.s.State("Z", "FTDBS", 3.0);
+  QZ_IntSetValue sites(1, 1);
+  QZ_StrSetValue polymers("P\"");
+  QZ_IntegerSetIter i(sites);
+  QZ_StringSetIter y(polymers);
+  ASSERT_TRUE(i.Next() && y.Next());
+  // (2 3) (1 1 (1 1 1 + 2.0 (1 1) (1 1)))
+  EXPECT_EQ(z->Sigma000000002483A670(i, y), 18.0);
+  k.s.State("Z", "K_CP(CP,1,M,M)", 5.0);
+  EXPECT_EQ(z->Sigma000000002481F070(i, y), 10.0);  // 2.0 K MU1 FEG CONC^ORD
+  EXPECT_EQ(z->Sigma0000000024823530(i, y), 15.0);
+  EXPECT_EQ(z->Sigma00000000247ED570(i, y), 0.0);  // a single monomer: no other monomer
 }
 
 // A statement that names an attribute the selection lacks is a host error
