@@ -141,6 +141,7 @@ void QZ_ZIEGLERNATTA4::Equations(Walker& w) {
 }
 
 #include "polymer/zieglernatta4/helpers.inc"
+#include "polymer/zieglernatta4/sums.inc"
 
 QZ_DEFINE_MODEL(ZIEGLERNATTA4, "Model ZIEGLERNATTA4\tV11")
 QZ_ARRAY_DEFINE(I, QZ_ZIEGLERNATTA4)

@@ -74,6 +74,7 @@ struct QZ_EXPORT QZ_ZIEGLERNATTA4 : QZ_GENERICMODEL {
                                QZ_StringSetIter&, QZ_StringSetIter&, QZ_StringSetIter&);
   double Sigma000000002481A430(QZ_IntegerSetIter& i, QZ_StringSetIter&, QZ_StringSetIter&,
                                QZ_StringSetIter&, QZ_StringSetIter&, QZ_StringSetIter&);
+#include "polymer/zieglernatta4/sums.decl"
   // What those share: a role's mass rate; factor K_CP MU1 FEG CONC^ORD over
   // every monomer triple at site i; K_TDB MU0 (scaled segment flow times
   // the polymer's mass concentration)^ORD at site i.

@@ -342,6 +342,17 @@ TEST(ZieglerNatta4, HelpersSumTheirTermsFromCurrentValues) {
   EXPECT_EQ(z->Sigma000000002481F070(i, y), 10.0);  // 2.0 K MU1 FEG CONC^ORD
   EXPECT_EQ(z->Sigma0000000024823530(i, y), 15.0);
   EXPECT_EQ(z->Sigma00000000247ED570(i, y), 0.0);  // a single monomer: no other monomer
+  // The plain sums: the catalysts' vacant sites of a site, the activation
+  // of a pre-catalyst to every catalyst.
+  k.s.State("Z", "CVS(C1,1)", 0.5);
+  EXPECT_EQ(z->Sigma00000000247D4D70(i), 0.5);
+  k.s.State("Z", "K_ACC(ACC,PC,C1)", 4.0);
+  k.s.State("Z", "CONC(PC)", 3.0);
+  k.s.State("Z", "ZN.ORD_ACC(ACC,PC,C1)", 2.0);
+  QZ_StrSetValue precatalysts("PC\"");
+  QZ_StringSetIter pc(precatalysts);
+  ASSERT_TRUE(pc.Next());
+  EXPECT_EQ(z->Sigma00000000247BA270(pc), 36.0);  // 4 3^2
 }
 
 // A statement that names an attribute the selection lacks is a host error
