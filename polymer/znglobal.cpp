@@ -11,25 +11,10 @@ void QZ_ZNGLOBAL::Members(MemberWalk& m) {
 
 namespace {
 
-// The set of one name, the empty name included.
-QZ_SetValue Named(const char* name) {
-  QZ_StrSetValue one;
-  one.Add(name);
-  return one;
-}
-
-// A copy of `set` without the empty name.
-QZ_SetValue WithoutEmpty(const SUValue& set) {
-  QZ_SetValue out(set);
-  out -= Named("");
-  return out;
-}
-
-// The valid values of a parameter.
-template <class P>
-QZ_SetVarParamProp& Valid(P& p) {
-  return p.GetProperty("VALID", p.QZ_DefaultVALID(), 0);
-}
+using qz::polymer::Named;
+using qz::polymer::RateGroup;
+using qz::polymer::Valid;
+using qz::polymer::WithoutEmpty;
 
 // The 28 reactions: name and code, in the order of the code sets and of the
 // rate-parameter groups.
@@ -69,44 +54,6 @@ constexpr Reaction kReactions[] = {
     {"CAT-ACTIVATE", "ACC", &QZ_ZNGLOBAL::ACCSET},
 };
 
-// The statements of a rate-parameter group over its index sets: each one
-// loop nest over every element of one array.
-template <class... S>
-struct RateGroup {
-  Assigner& a;
-  std::tuple<S&...> sets;
-
-  template <class A>
-  void zero(int ordinal, A& array) {
-    std::apply([&](auto&... s) { qz::polymer::Nest([&](auto&... i) { a(ordinal, array(i...), 0); }, s...); },
-               sets);
-  }
-  template <class A>
-  void fix(int ordinal, A& array) {
-    std::apply(
-        [&](auto&... s) {
-          qz::polymer::Nest([&](auto&... i) { a(ordinal, (*array(i...)).SPEC(), QZ_Fixed); }, s...);
-        },
-        sets);
-  }
-  // K0 and AE at 0 and fixed, ORD and TR fixed, from ordinal n on.
-  template <class K, class E, class O, class T>
-  void rates(int n, K& k0, E& ae, O& ord, T& tr) {
-    zero(n, k0);
-    fix(n + 1, k0);
-    zero(n + 2, ae);
-    fix(n + 3, ae);
-    fix(n + 4, ord);
-    fix(n + 5, tr);
-  }
-  // A chain transfer's: the same, then its fraction at 0 and fixed.
-  template <class K, class E, class O, class T, class D>
-  void transfer(int n, K& k0, E& ae, O& ord, T& tr, D& tdbf) {
-    rates(n, k0, ae, ord, tr);
-    zero(n + 6, tdbf);
-    fix(n + 7, tdbf);
-  }
-};
 template <class... S>
 RateGroup<S...> Over(Assigner& a, S&... sets) {
   return RateGroup<S...>{a, std::tuple<S&...>(sets...)};
