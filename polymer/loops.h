@@ -77,4 +77,23 @@ struct RateGroup {
     fix(n + 7, tdbf);
   }
 };
+template <class... S>
+RateGroup<S...> Over(qz::frame::Assigner& a, S&... sets) {
+  return RateGroup<S...>{a, std::tuple<S&...>(sets...)};
+}
+
+// The 14 free-radical reactions: name and code, in the order of the code
+// assignments; the codes in the order of their sets.
+struct FreeRadicalReaction {
+  const char* name;
+  const char* code;
+};
+inline constexpr FreeRadicalReaction kFreeRadicalReactions[] = {
+    {"CHAIN-INI", "CI"},  {"PROPAGATION", "CP"}, {"CHAT-AGENT", "CTA"}, {"INHIBITION", "CX"},
+    {"CHAT-MON", "CTM"},  {"INIT-DEC", "ID"},    {"INIT-SP", "SI"},     {"TERM-COMB", "TC"},
+    {"TERM-DIS", "TD"},   {"INIT-CAT", "IDC"},   {"CHAT-POL", "CTP"},   {"CHAT-SOL", "CTS"},
+    {"B-SCISSION", "BS"}, {"SC-BRANCH", "SCB"}};
+inline constexpr const char* kFreeRadicalCodes[] = {"ID", "SI", "CI", "CP", "CTM", "CTA", "CX",
+                                                    "TC", "TD", "IDC", "CTP", "CTS", "BS", "SCB"};
+
 }  // namespace qz::polymer

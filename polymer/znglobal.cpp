@@ -12,7 +12,7 @@ void QZ_ZNGLOBAL::Members(MemberWalk& m) {
 namespace {
 
 using qz::polymer::Named;
-using qz::polymer::RateGroup;
+using qz::polymer::Over;
 using qz::polymer::Valid;
 using qz::polymer::WithoutEmpty;
 
@@ -53,11 +53,6 @@ constexpr Reaction kReactions[] = {
     {"ATACT-PROP", "ATA", &QZ_ZNGLOBAL::ATASET},
     {"CAT-ACTIVATE", "ACC", &QZ_ZNGLOBAL::ACCSET},
 };
-
-template <class... S>
-RateGroup<S...> Over(Assigner& a, S&... sets) {
-  return RateGroup<S...>{a, std::tuple<S&...>(sets...)};
-}
 
 }  // namespace
 

@@ -22,8 +22,8 @@ struct Free {
   Sheet s;
   QZ_ModelType* m = nullptr;
   // `values` wait for the elements they name.
-  explicit Free(Values values = {}) {
-    m = s.Add(Models(), "FRGLOBAL", "FR");
+  explicit Free(Values values = {}, const char* type = "FRGLOBAL") {
+    m = s.Add(Models(), type, "FR");
     s.Components("FR", {"A", "B", "C"});
     std::string error;
     for (const auto& [path, value] : values)
@@ -108,6 +108,38 @@ TEST(FrGlobal, InitiatorsSpecialInitiationAndTheGelEffect) {
   EXPECT_EQ(f.Elements("GELPARAMS"), 10);
   EXPECT_EQ(f.Spec("GELPARAMS(PROPAGATION,a10)"), QZ_Fixed);
   EXPECT_EQ(f.Elements("GELCORR"), 1);
+}
+
+// The variant with numbered gel-effect correlations: every member and
+// assignment of the other, the correlation maps at 0 for every term, the
+// correlations 1 to NGEL with their parameters.
+TEST(FrGlobal2, AddsTheNumberedCorrelationsToEverythingTheOtherHolds) {
+  Free f({{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"},
+          {"NGEL", "3"}, {"GELEFFECT(PROPAGATION)", "Yes"}},
+         "FRGLOBAL2");
+  ASSERT_TRUE(f.s.Run()) << f.s.Errors();
+  ASSERT_EQ(f.m->PropertyCount(), 143);
+  auto name = [&](int i) { return std::string(f.m->Property(i)->Name()); };
+  EXPECT_EQ(V({name(0), name(115), name(116), name(131), name(132), name(133), name(137), name(142)}),
+            V({"NINI", "TR_SCB", "GEL_EFF", "NGEL", "GELIDSET", "GELPARAMSET", "ALLGELSET", "GELPARAMS"}));
+  EXPECT_STREQ(f.m->FindProperty("GELCORR")->TypeName(), "QZ_ARRAY_S<QZ_CORRTYPES,QZ_CORRTYPES>");
+  EXPECT_EQ(f.Set("CPSET"), V({"CP"}));
+  EXPECT_EQ(f.Elements("K0_CP"), 4);
+  EXPECT_EQ(f.Elements("GEL_CP"), 4);
+  EXPECT_EQ(f.s.Value("FR", "GEL_CP(CP,B,A)"), 0.0);
+  EXPECT_EQ(f.Elements("GEL_CTM"), 0);
+  EXPECT_EQ(f.Set("GELIDSET"), V({"1", "2", "3"}));
+  EXPECT_EQ(f.Elements("GELPARAMETERS"), 30);
+  EXPECT_EQ(f.Spec("GELPARAMETERS(3,a9)"), QZ_Fixed);
+  EXPECT_EQ(f.Elements("GELCORRELATION"), 3);
+  EXPECT_EQ(f.Set("GELSET"), V({"PROPAGATION"}));
+  EXPECT_EQ(f.Spec("GELPARAMS(PROPAGATION,a1)"), QZ_Fixed);
+  std::map<int, int> count;
+  for (const auto& a : f.s.Record("FR").assignments) count[a.ordinal] += 1;
+  EXPECT_EQ(count[178], 30);
+  EXPECT_EQ(count[179], 30);
+  EXPECT_EQ(count[180], 1);  // the groups, after the parameter names (177)
+  EXPECT_EQ(count[187], 0);
 }
 
 }  // namespace

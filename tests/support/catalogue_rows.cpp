@@ -128,6 +128,7 @@ const std::vector<std::string>& Catalogue() {
       // kinetics block's stand-in with every reaction and role in use.
       "ZNGLOBAL --components A,B,C --list-option SITES=2",
       "FRGLOBAL --components A,B",
+      "FRGLOBAL2 --components A,B --set NGEL=2",
       "ZIEGLERNATTA4 --enclosing --components A,B,C",
       "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
       "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
