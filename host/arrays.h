@@ -9,7 +9,9 @@
 //   hold. The drive loop calls it after every SetDims.
 // - String indices match without regard to case; an element is named by its
 //   tuple as the set spells it ("A", "1", "A,2").
-// - A lookup of a tuple that has no element is reported (a warning while
+// - A lookup of a tuple that has no element is made at once by an array
+//   that makes its elements on use (MakeElementsOnUse); by any other it is
+//   reported (a warning while
 //   assignments run, whose assignment then goes nowhere; an error while
 //   equations are set up or pushed) and yields the array's stand-in element,
 //   never a null reference.

@@ -25,8 +25,10 @@
 // (`S2:A+B`); `--connect OUT_P` marks a single port connected. With
 // --enclosing the model runs inside an enclosing model that declares every
 // property its external links name, of the type each link is declared with
-// and with that type's default value; --set gives such a property a value
-// through the link ("--set FITCONNECT=Screwed"). --list-option gives the
+// and with that type's default value (an array makes any element asked for),
+// and gives a structure reference that names nothing a driven structure
+// named after it; --set gives such a property a value through the link
+// ("--set FITCONNECT=Screwed", "--set ZN.NMON=2"). --list-option gives the
 // model's component list an option ("--list-option KBASE=1"). With
 // --unlinked a model runs although its links to an enclosing model cannot be
 // made: they stay unlinked (a warning each), and an operation of the model

@@ -40,7 +40,6 @@ struct Block {
   std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
-  bool fixture = false;            // inside an enclosing model that declares its links
   // Stand-alone structures of references that designate nothing, by the
   // reference's name: nothing drives them, and an equation of the block that
   // reaches one of their members is an error.
@@ -250,6 +249,8 @@ struct Flowsheet::Impl {
   }
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
+  // The structures that take a block's list and options: structure, block.
+  std::map<std::string, std::string, CILess> structureLists;
   // Values from outside whose paths name what is not made yet.
   struct Pending {
     std::string block, path, text, why;
@@ -257,8 +258,9 @@ struct Flowsheet::Impl {
   std::vector<Pending> pending;
 
   // Gives the block's waiting values whose paths resolve now; one that its
-  // property refuses is an error of the block.
-  void GivePending(Block& b) {
+  // property refuses is an error of the block. Whether any was given.
+  bool GivePending(Block& b) {
+    bool given = false;
     for (auto it = pending.begin(); it != pending.end();) {
       if (SUValue::CompareCI(it->block.c_str(), b.name.c_str()) != 0) { ++it; continue; }
       std::string error;
@@ -271,7 +273,9 @@ struct Flowsheet::Impl {
       if (!SetExternalText(*target, it->path, it->text, error))
         b.record->errors.push_back(error);
       it = pending.erase(it);
+      given = true;
     }
+    return given;
   }
 
   Block* FindBlock(const std::string& name) {
@@ -484,39 +488,6 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     std::string problem;
-    if (designation.empty() && block.fixture) {
-      // In the enclosing fixture a reference that designates nothing gets a
-      // stand-alone structure named after it among the flowsheet's, driven
-      // with them, with the block's component list and options.
-      auto named = structures.find(ref->Name());
-      if (named != structures.end()) {
-        if (ref->CheckCompatibleStructureType(named->second)) ref->SetResolution(named->second);
-        else problems.push_back(what + ": structure " + named->first + " is not a structure of " +
-                                ref->TypeName());
-        return;
-      }
-      QZ_ModelType* instance = nullptr;
-      try {
-        instance = ref->CreateDummyInstance();
-        if (instance) {
-          instance->AddRef();
-          instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
-          instance->ComponentList().SetCurrentValue(block.model->ComponentList().CurrentValue());
-          instance->ComponentList().Options() = block.model->ComponentList().Options();
-          structures.emplace(ref->Name(), instance);
-        }
-      } catch (const std::exception& e) {
-        if (instance) instance->Release();
-        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
-        return;
-      }
-      if (!instance) {
-        problems.push_back(what + " designates no structure");
-        return;
-      }
-      ref->SetResolution(instance);
-      return;
-    }
     if (designation.empty() || it == structures.end()) {
       // A reference that designates nothing, or nothing the flowsheet has,
       // gets a stand-alone structure of its type, named after it, that
@@ -748,7 +719,6 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     error = block + " is not inside an enclosing model";
     return false;
   }
-  b->fixture = true;
   std::vector<std::string> problems;
   for (int i = 0; i < b->model->PropertyCount(); ++i) {
     auto* link = dynamic_cast<QZ_ExternalBase*>(b->model->Property(i));
@@ -775,6 +745,33 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
       why = "the host has no type " + type;
     if (!made || !Declare(e->Name(), link->Name(), made, why))
       problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
+  }
+  // A structure reference that designates nothing gets a structure of its
+  // type named after it, driven with the block's list and options.
+  for (int i = 0; i < b->model->PropertyCount(); ++i) {
+    auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(b->model->Property(i));
+    if (!ref || ref->Dereference() || m_p->structures.count(ref->Name())) continue;
+    const char* designation = ref->String();
+    if (designation && *designation) continue;
+    QZ_ModelType* structure = nullptr;
+    try {
+      structure = ref->CreateDummyInstance();
+    } catch (const std::exception& e) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made: " + e.what());
+      continue;
+    }
+    std::string why;
+    if (!structure) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made");
+      continue;
+    }
+    structure->AddRef();
+    if (!AddStructure(ref->Name(), structure, why)) {
+      problems.push_back(std::string(ref->Name()) + ": " + why);
+      continue;
+    }
+    ref->SetResolution(structure);
+    m_p->structureLists[ref->Name()] = block;
   }
   for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;
   return problems.empty();
@@ -911,6 +908,13 @@ bool Flowsheet::Run() {
     if (b.model)
       m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
                               b.model->ComponentList().Options()};
+  for (const auto& [name, block] : m_p->structureLists) {
+    Block* b = m_p->FindBlock(block);
+    auto it = m_p->structures.find(name);
+    if (!b || !b->model || it == m_p->structures.end()) continue;
+    it->second->ComponentList().SetCurrentValue(b->model->ComponentList().CurrentValue());
+    it->second->ComponentList().Options() = b->model->ComponentList().Options();
+  }
   struct Running {
     const std::map<std::string, NamedList, CILess>* lists;
     const std::map<std::string, QZ_ModelType*, CILess>* structures;
@@ -955,6 +959,9 @@ bool Flowsheet::Run() {
     for (auto& b : m_p->blocks)
       if (b.model && !b.stopped) Guarded(*b.record, "values from outside", [&] { m_p->GivePending(b); });
     bool structuresChanged = false;
+    // A value given after the structures were driven (to an element a
+    // structure made in this round) is read by them in another round.
+    bool givenLate = false;
     for (auto& [name, structure] : m_p->structures) {
       Signature before = SetSignature(*structure);
       m_p->DriveStructure(name, *structure);
@@ -973,7 +980,7 @@ bool Flowsheet::Run() {
           !Guarded(top, "keeping the records", [&] {
             tree = m_p->KeepRecords(b);
           }) ||
-          !Guarded(top, "values from outside", [&] { m_p->GivePending(b); }) ||
+          !Guarded(top, "values from outside", [&] { givenLate = m_p->GivePending(b) || givenLate; }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
@@ -992,7 +999,7 @@ bool Flowsheet::Run() {
       }
       if (after != before) changed.push_back(&b);
     }
-    if (changed.empty() && !structuresChanged) break;
+    if (changed.empty() && !structuresChanged && !(givenLate && !m_p->structures.empty())) break;
     if (round == kMaxRounds) {
       for (Block* b : changed)
         b->record->errors.push_back("index sets still change after " +

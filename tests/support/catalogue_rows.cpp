@@ -178,6 +178,35 @@ const std::vector<std::string>& Catalogue() {
       "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
       "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
       "TUBAX_TCOOL --set NPTS=5",
+      // The Ziegler-Natta structure alone, and the kinetics in the polymer
+      // kinetics block's stand-in with every reaction and role in use.
+      "ZNGLOBAL --components A,B,C --list-option SITES=2",
+      "FRGLOBAL --components A,B",
+      "FRGLOBAL2 --components A,B --set NGEL=2",
+      "ZIEGLERNATTA4 --enclosing --components A,B,C",
+      "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
+      "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
+      "--list-option POLY-ATT=SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB,LSEFLOW,LSSFLOW,SSFLOW,SMOM "
+      "--list-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW --set DISTRIBUTION=On "
+      "--set ZN.CATALYST(1)=C1 --set ZN.NCOCAT=1 --set ZN.COCATALYST(1)=CC "
+      "--set ZN.MONOMER(1)=M --set ZN.NH2=1 --set ZN.HYDROGEN(1)=H --set ZN.NPOI=1 "
+      "--set ZN.POISON(1)=X --set ZN.NPRECAT=1 --set ZN.PRECATALYST(1)=PC --set ZN.NSOL=1 "
+      "--set ZN.SOLVENT(1)=S --set ZN.NAG=1 --set ZN.AGENT(1)=G --set ZN.NDONOR=1 "
+      "--set ZN.DONOR(1)=D --set ZN.NBYP=1 --set ZN.BYPRODUCT(1)=B --set ZN.SEGMON(M)=SM "
+      "--set ZN.TDB=TD --set ZN.REACTION(ACT-SPON)=Yes --set ZN.REACTION(ACT-COCAT)=Yes "
+      "--set ZN.REACTION(ACT-EDONOR)=Yes --set ZN.REACTION(ACT-H2)=Yes "
+      "--set ZN.REACTION(ACT-MON)=Yes --set ZN.REACTION(CHAIN-INI)=Yes "
+      "--set ZN.REACTION(PROPAGATION)=Yes --set ZN.REACTION(CHAT-MON)=Yes "
+      "--set ZN.REACTION(CHAT-AGENT)=Yes --set ZN.REACTION(CHAT-SOL)=Yes "
+      "--set ZN.REACTION(CHAT-COCAT)=Yes --set ZN.REACTION(CHAT-H2)=Yes "
+      "--set ZN.REACTION(CHAT-EDONOR)=Yes --set ZN.REACTION(CHAT-SPON)=Yes "
+      "--set ZN.REACTION(DEACT-POISON)=Yes --set ZN.REACTION(DEACT-COCAT)=Yes "
+      "--set ZN.REACTION(DEACT-MON)=Yes --set ZN.REACTION(DEACT-EDONOR)=Yes "
+      "--set ZN.REACTION(DEACT-H2)=Yes --set ZN.REACTION(DEACT-SPON)=Yes "
+      "--set ZN.REACTION(COCAT-POISON)=Yes --set ZN.REACTION(FSINH-H2)=Yes "
+      "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
+      "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
+      "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
   };
   return rows;
 }
