@@ -267,19 +267,35 @@ TEST(StageKivEquations, TheTotalHoldupAndTheOneLiquidHoldups) {
   EXPECT_NEAR(t.Residual("QZ_Eqn71"), -0.5, 1e-12);
 }
 
+// The streams of some equations of a stage with these options and
+// connections.
+struct StreamRow {
+  const char* name;
+  std::size_t k;
+  const char* stream;
+};
+struct StreamCase {
+  Settings settings;
+  std::vector<std::pair<std::string, V>> connections;
+  std::vector<StreamRow> rows;
+};
+void CheckStreams(const std::vector<StreamCase>& cases) {
+  for (const StreamCase& c : cases) {
+    Kiv t(c.settings);
+    for (const auto& [port, names] : c.connections) t.Connect(port, names);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_TRUE(t.r().warnings.empty());
+    for (const StreamRow& row : c.rows) {
+      SCOPED_TRACE(row.name);
+      ASSERT_GT(qztest::Equations(t.r(), row.name).size(), row.k);
+      EXPECT_EQ(t.Stream(row.name, row.k), row.stream);
+    }
+  }
+}
+
 // Each statement's streams, by option set, as the residuals read.
 TEST(StageKivEquations, StreamsReadAsTheirResiduals) {
-  struct Row {
-    const char* name;
-    std::size_t k;
-    const char* stream;
-  };
-  struct Case {
-    Settings settings;
-    std::vector<std::pair<std::string, V>> connections;
-    std::vector<Row> rows;
-  };
-  const std::vector<Case> cases = {
+  CheckStreams({
       {{{"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}, {"ONSVAP", "G1"}},
        {{"FON", {"G1"}}, {"RELIEF", {"R1"}}, {"FAB", {"F1"}}, {"VAPDRAW", {"V1"}}},
        {{"QZ_Eqn1", 0, "[20] PFLASH2EQ(1).T T_EQ"},
@@ -371,17 +387,89 @@ TEST(StageKivEquations, StreamsReadAsTheirResiduals) {
         {"QZ_Eqn30", 0, "[20] PFLASH2W(1).RHOML1 RHOML1"},
         {"QZ_Eqn35", 0, "[20] PFLASH2W(1).MWL2 MWL2"}}},
 
-  };
-  for (const Case& c : cases) {
-    Kiv t(c.settings);
-    for (const auto& [port, names] : c.connections) t.Connect(port, names);
-    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
-    for (const Row& row : c.rows) {
-      SCOPED_TRACE(row.name);
-      ASSERT_GT(qztest::Equations(t.r(), row.name).size(), row.k);
-      EXPECT_EQ(t.Stream(row.name, row.k), row.stream);
-    }
-  }
+  });
+}
+
+// Levels, panels, hydraulics, duty and heat loss, by option set.
+TEST(StageKivEquations, HydraulicsAndDutyStreamsReadAsTheirResiduals) {
+  CheckStreams({
+      {{{"FLOOD_CALC", "Yes"}, {"ONS", "G1"}, {"ONSVAP", "G2"}},
+       {{"FON", {"G1", "G2"}}},
+       {{"QZ_Eqn204", 0, "[20] VL [21] LEVEL STAGEAREA"},
+        {"QZ_Eqn208", 0, "[20] FL_OUT [19] [21] QL_OUT RHOL FL_WEEP"},
+        {"QZ_Eqn210", 0, "[20] QL_OUT [21] [21] UEC7 L_WEIR [24] [98] [21] [20] LEVEL HT_WEIR UCF2 0 1.5"},
+        {"QZ_Eqn211", 0, "[20] HT_DOWNCOMER [21] UEC6 [40] [22] QL_OUT DCE_AREA"},
+        {"QZ_Eqn212", 0, "[20] HT_BACKUP [19] [19] [22] [98] 0 P_DIFF [21] [21] RHOML UEC1 UCF8 LEVEL HT_DOWNCOMER"},
+        {"QZ_Eqn213", 0, "[20] HT_BACKUP_FRAC [99] 1.0 [22] HT_BACKUP HT"},
+        {"QZ_Eqn252", 0, "[20] [21] [21] RATIO_FV_INX [19] FV_IN_NORM EPS COF_WEEP_PT IN_VAP.F"},
+        {"QZ_Eqn253", 0, "[20] FL_WEEP [21] [21] COF_WEEP_RATE RHOML [21] LEVEL [20] 1.0 RATIO_FV_IN"},
+        {"QZ_Eqn261", 0, "[19] P_DIFFV [20] [21] [21] C1 RHOML [21] [21] UEC1 LEVEL UCF8 P_DIFF"},
+        {"QZ_Eqn263", 0, "[20] [21] 1000.0 P_DIFFVP [21] [21] IN_VAP.F [19] IN_VAP.F EPS [21] C0 [22] 1000.0 RHOVIN"},
+        {"QZ_Eqn274", 0, "[20] PVAPHYT(1).T TV_HYT"},
+        {"QZ_Eqn276", 0, "[20] PVAPHYT(1).Y(A) Y_HYT(A)"},
+        {"QZ_Eqn279", 0, "[20] PVAPHYT(1).MW MWVHYT"},
+        {"QZ_Eqn280", 0, "[20] FV_HYT [19] [19] IN_VAP.F [44] FV_ON(G1) [0] [44] FON.CONNECTION(G2).F [0]"},
+        {"QZ_Eqn281", 0, "[20] [21] [19] FV_HYT EPS Y_HYT(A) [19] [19] [21] [19] IN_VAP.F EPS IN_VAP.Z(A) [44] [21] FV_ON(G1) Y_ON(A,G1) [0] [44] [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).Z(A) [0]"},
+        {"QZ_Eqn282", 0, "[20] [21] [19] FV_HYT EPS HV_HYT [19] [19] [21] [19] IN_VAP.F EPS IN_VAP.H [44] [21] FV_ON(G1) HV_ON(G1) [0] [44] [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).H [0]"},
+        {"QZ_Eqn283", 0, "[20] PV_HYT P"},
+        {"QZ_Eqn304", 0, "[1] QENV"}}},
+      {{{"NHYPASS", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"HEATOPT", "Constant temperature"}},
+       {},
+       {{"QZ_Eqn205", 0, "[20] VL1 [21] LEVELL1 STAGEAREA"},
+        {"QZ_Eqn207", 0, "[20] LEVEL [19] LEVELL1 LEVELL2"},
+        {"QZ_Eqn215", 1, "[20] [21] VLP(2) EFFO [19] [21] [21] A_ACTFRACM(2) STAGEAREA LEVELPM(2) [21] DCE_AREAM(2) HT_BACKUPM(2)"},
+        {"QZ_Eqn216", 0, "[20] VL [44] VLP(1) VLP(2) VLP(3) [0]"},
+        {"QZ_Eqn217", 2, "[20] QL_OUTM(3) [21] [21] UEC7 L_WEIRM(3) [24] [98] [21] [20] LEVELPM(3) HT_WEIRM(3) UCF2 0 1.5"},
+        {"QZ_Eqn218", 0, "[20] QL_OUT [44] QL_OUTM(1) QL_OUTM(2) QL_OUTM(3) [0]"},
+        {"QZ_Eqn219", 0, "[20] [21] LEVELPM(2) LEVELPM0(1) [21] LEVELPM(1) LEVELPM0(2)"},
+        {"QZ_Eqn219", 1, "[20] [21] LEVELPM(3) LEVELPM0(2) [21] LEVELPM(2) LEVELPM0(3)"},
+        {"QZ_Eqn220", 0, "[20] HT_DOWNCOMERM(1) [21] UEC6 [40] [22] [21] A_ACTFRACM(1) QL_OUT DCE_AREAM(1)"},
+        {"QZ_Eqn231", 0, "[20] HT_BACKUPM(1) HT_BACKUPA"},
+        {"QZ_Eqn233", 0, "[20] HT_BACKUPM(3) HT_BACKUPC"},
+        {"QZ_Eqn236", 0, "[20] FLOOD_FACM(3) FLOOD_FACC"},
+        {"QZ_Eqn237", 0, "[20] FLOOD_FAC [98] [98] FLOOD_FACM(1) FLOOD_FACM(2) FLOOD_FACM(3)"},
+        {"QZ_Eqn238", 0, "[20] HT_BACKUP_FRAC [98] [98] HT_BACKUP_FRACM(1) HT_BACKUP_FRACM(2) HT_BACKUP_FRACM(3)"},
+        {"QZ_Eqn249", 1, "[20] HT_BACKUP_FRACM(2) [99] 1.0 [47] [22] HT_BACKUPM(1) HT [22] HT_BACKUPM(2) HT [22] HT_BACKUPM(3) HT [0]"},
+        {"QZ_Eqn270", 0, "[20] [21] [21] FFACTOR [35] RHOVHYT UCF1 [21] FV_HYT [35] MWVHYT"},
+        {"QZ_Eqn271", 0, "[20] [21] [21] FLOWPARAM [19] FV_HYT EPS [35] [21] RHOL MWVHYT [21] FL_HYT [35] [21] RHOVHYT MWL"},
+        {"QZ_Eqn272", 0, "[20] FL_HYT [98] [20] FL_OUT FL_WEEP 1e-07"},
+        {"QZ_Eqn290", 0, "[20] QR Q"},
+        {"QZ_Eqn291", 0, "[20] Q [21] [21] UA UCF6 [20] TMED T"}}},
+      {{{"NHYPASS", "4"}},
+       {},
+       {{"QZ_Eqn247", 0, "[20] FLOOD_FAC [98] [98] [98] FLOOD_FACM(1) FLOOD_FACM(2) FLOOD_FACM(3) FLOOD_FACM(4)"},
+        {"QZ_Eqn242", 0, "[20] HT_BACKUPM(4) HT_BACKUPD"},
+        {"QZ_Eqn246", 0, "[20] FLOOD_FACM(4) FLOOD_FACD"}}},
+      {{{"NHYPASS", "6"}, {"REVERSEFLOW", "true"}},
+       {},
+       {{"QZ_Eqn209", 0, "[20] FL_OUT [21] QL_OUT RHOL"},
+        {"QZ_Eqn250", 0, "[20] VL VL_HYD"},
+        {"QZ_Eqn251", 0, "[20] FLOOD_FAC FLOOD_FACA"},
+        {"QZ_Eqn273", 0, "[20] FL_HYT FL_OUT"}}},
+      {{{"NHYPASS", "7"}, {"REVERSEFLOW", "true"}, {"HEATOPT", "LMTD"}},
+       {{"OUT_HS", {}}, {"IN_HS", {"H1"}}},
+       {{"QZ_Eqn214", 0, "[20] [21] [21] RHOL VL STAGEAREA [21] [21] K_PACK FL_OUT V"},
+        {"QZ_Eqn264", 0, "[20] DP_RHO [19] [22] [21] [98] 0 P_DIFFV RHOVIN C0 [22] [21] [99] 0 [19] P_DIFF [21] [21] C1 RHOML [21] [21] UEC1 LEVEL UCF8 RHOV [21] C0 REV_COF"},
+        {"QZ_Eqn265", 0, "[20] [22] DP_RHO [19] [39] IN_VAP.F EPS IN_VAP.F"},
+        {"QZ_Eqn293", 0, "[20] QR Q"},
+        {"QZ_Eqn294", 0, "[20] Q [21] [21] UA UCF6 LMTD"},
+        {"QZ_Eqn295", 0, "[20] Q [22] [21] [21] [98] FL_MED EPS HEATCP [20] TMED_IN TMED_OUT UCF18"},
+        {"QZ_Eqn296", 0, "[20] T_STAGE T"},
+        {"QZ_Eqn298", 0, "[19] OUT_HS.Q [20] Q [44] IN_HS.CONNECTION(H1).Q [0]"}}},
+      {{{"STAGENUMBER", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ENVHTTRANS", "Yes"}, {"H_TYPE", "Elliptical"}, {"THERMALEFFTYPE", "Liquid"}},
+       {{"IN_HS", {"H1", "H2"}}},
+       {{"QZ_Eqn255", 0, "[1] OUT_LIQ.F"},
+        {"QZ_Eqn259", 0, "[20] LEVEL [19] LEVELL1 LEVELL2"},
+        {"QZ_Eqn284", 0, "[20] T T_EQ"},
+        {"QZ_Eqn285", 0, "[20] QR [44] IN_HS.CONNECTION(H1).Q IN_HS.CONNECTION(H2).Q [0]"},
+        {"QZ_Eqn286", 0, "[1] OUT_HS.Q"},
+        {"QZ_Eqn300", 0, "[20] AENV [19] [21] [21] PI DIAM HT [21] 0.69008649 [21] [21] PI DIAM DIAM"},
+        {"QZ_Eqn303", 0, "[20] QENV [21] [21] UENV AENV [21] UCF6 [20] T TAMB"}}},
+      {{{"ENVHTTRANS", "Yes"}, {"H_TYPE", "Flat"}},
+       {{"OUT_HS", {}}},
+       {{"QZ_Eqn302", 0, "[20] AENV [21] [21] PI DIAM HT"}}},
+
+  });
 }
 
 // Below the first stage with feeds above, reverse flow on a tray: per
