@@ -472,6 +472,77 @@ TEST(StageKivEquations, HydraulicsAndDutyStreamsReadAsTheirResiduals) {
   });
 }
 
+// Draws, relief, feeds and their flashes, mass flows, by option set.
+TEST(StageKivEquations, DrawReliefAndFeedStreamsReadAsTheirResiduals) {
+  CheckStreams({
+      {{{"THERMALEFFTYPE", "Liquid"}, {"ONS", "G1"}},
+       {{"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"RELIEF", {"R1", "R2"}}, {"FAB", {"F1"}}, {"FON", {"G1"}}},
+       {{"QZ_Eqn305", 0, "[20] LIQDRAW.CONNECTION(D1).P P"},
+        {"QZ_Eqn309", 0, "[20] LIQDRAW.CONNECTION(D1).T TL_OUT"},
+        {"QZ_Eqn314", 1, "[20] LIQDRAW.CONNECTION(D1).Z(B) X(B)"},
+        {"QZ_Eqn315", 0, "[20] LIQDRAW.CONNECTION(D1).H HL"},
+        {"QZ_Eqn316", 0, "[20] 1.0 [21] LIQDRAW.CONNECTION(D1).V RHOL"},
+        {"QZ_Eqn325", 0, "[20] VAPDRAW.CONNECTION(V1).T T_EQ"},
+        {"QZ_Eqn327", 0, "[20] VAPDRAW.CONNECTION(V1).Z(A) Y(A)"},
+        {"QZ_Eqn328", 0, "[20] VAPDRAW.CONNECTION(V1).P P"},
+        {"QZ_Eqn329", 0, "[20] VAPDRAW.CONNECTION(V1).H HV"},
+        {"QZ_Eqn330", 0, "[20] 1.0 [21] VAPDRAW.CONNECTION(V1).V RHOV"},
+        {"QZ_Eqn331", 1, "[19] -1.0 RELIEF.CONNECTION(R2).SLIP"},
+        {"QZ_Eqn332", 0, "[19] -1.0 RELIEF.CONNECTION(R1).FRAC"},
+        {"QZ_Eqn333", 3, "[20] RELIEF.CONNECTION(R2).Z(B) Y(B)"},
+        {"QZ_Eqn334", 0, "[20] RELIEF.CONNECTION(R1).T T"},
+        {"QZ_Eqn335", 0, "[20] RELIEF.CONNECTION(R1).P P"},
+        {"QZ_Eqn336", 0, "[20] RELIEF.CONNECTION(R1).H HV"},
+        {"QZ_Eqn337", 0, "[20] 1.0 [21] RELIEF.CONNECTION(R1).V RHOV"},
+        {"QZ_Eqn338", 0, "[20] FL_AB(F1) [21] LFAB(F1) FAB.CONNECTION(F1).F"},
+        {"QZ_Eqn339", 0, "[20] FV_AB(F1) [21] VFAB(F1) FAB.CONNECTION(F1).F"},
+        {"QZ_Eqn340", 0, "[20] FAB.CONNECTION(F1).H H_ABC(F1)"},
+        {"QZ_Eqn341", 0, "[20] P_ABC(F1) [21] P_RATAB(F1) P"},
+        {"QZ_Eqn342", 0, "[20] PFLASH2AB(1,F1).T T_ABC(F1)"},
+        {"QZ_Eqn344", 0, "[20] PFLASH2AB(1,F1).Z(A) FAB.CONNECTION(F1).Z(A)"},
+        {"QZ_Eqn345", 1, "[20] PFLASH2AB(1,F1).Y(B) Y_AB(B,F1)"},
+        {"QZ_Eqn346", 0, "[20] PFLASH2AB(1,F1).X(A) X_AB(A,F1)"},
+        {"QZ_Eqn349", 0, "[20] PFLASH2AB(1,F1).H H_ABC(F1)"},
+        {"QZ_Eqn351", 0, "[20] PFLASH2AB(1,F1).VF VFAB(F1)"},
+        {"QZ_Eqn363", 0, "[20] FL_ON(G1) [21] LFON(G1) FON.CONNECTION(G1).F"},
+        {"QZ_Eqn364", 0, "[20] FV_ON(G1) [21] VFON(G1) FON.CONNECTION(G1).F"},
+        {"QZ_Eqn365", 0, "[20] FON.CONNECTION(G1).H H_ONC(G1)"},
+        {"QZ_Eqn366", 0, "[20] P_ONC(G1) [21] P_RATON(G1) P"},
+        {"QZ_Eqn367", 0, "[20] PFLASH2ON(1,G1).T T_ONC(G1)"},
+        {"QZ_Eqn371", 0, "[20] PFLASH2ON(1,G1).X(A) X_ON(A,G1)"},
+        {"QZ_Eqn375", 0, "[20] PFLASH2ON(1,G1).LF LFON(G1)"},
+        {"QZ_Eqn388", 0, "[20] FMV_OUT [21] FV_OUT MWV"},
+        {"QZ_Eqn389", 0, "[20] FML_OUT [21] FL_OUT MWL"}}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}},
+       {{"LIQDRAW", {"D1"}}, {"OUT_WD", {}}, {"VAPDRAW", {"V1"}}, {"FAB", {"F1"}}, {"FON", {"G1"}}},
+       {{"QZ_Eqn310", 0, "[20] LIQDRAW.CONNECTION(D1).T T_EQ"},
+        {"QZ_Eqn311", 0, "[20] LIQDRAW.CONNECTION(D1).Z(A) X1(A)"},
+        {"QZ_Eqn312", 0, "[20] LIQDRAW.CONNECTION(D1).H HL1"},
+        {"QZ_Eqn313", 0, "[20] 1.0 [21] LIQDRAW.CONNECTION(D1).V RHOL1"},
+        {"QZ_Eqn318", 1, "[20] OUT_WD.Z(B) X2(B)"},
+        {"QZ_Eqn319", 0, "[20] OUT_WD.T T"},
+        {"QZ_Eqn320", 0, "[20] OUT_WD.P P"},
+        {"QZ_Eqn321", 0, "[20] OUT_WD.H HL2"},
+        {"QZ_Eqn322", 0, "[20] 1.0 [21] OUT_WD.V RHOL2"},
+        {"QZ_Eqn326", 0, "[20] VAPDRAW.CONNECTION(V1).T TV_OUT"},
+        {"QZ_Eqn352", 0, "[20] PFLASH2WAB(1,F1).T T_ABC(F1)"},
+        {"QZ_Eqn354", 1, "[20] PFLASH2WAB(1,F1).Z(B) FAB.CONNECTION(F1).Z(B)"},
+        {"QZ_Eqn355", 0, "[20] PFLASH2WAB(1,F1).Y(A) Y_AB(A,F1)"},
+        {"QZ_Eqn356", 0, "[20] [19] [21] BETAAB(F1) PFLASH2WAB(1,F1).X1(A) [21] [20] 1 BETAAB(F1) PFLASH2WAB(1,F1).X2(A) X_AB(A,F1)"},
+        {"QZ_Eqn357", 0, "[20] [19] PFLASH2WAB(1,F1).LF1 PFLASH2WAB(1,F1).LF2 LFAB(F1)"},
+        {"QZ_Eqn359", 0, "[20] [19] [21] BETAAB(F1) PFLASH2WAB(1,F1).HL1 [21] [20] 1 BETAAB(F1) PFLASH2WAB(1,F1).HL2 HL_AB(F1)"},
+        {"QZ_Eqn362", 0, "[20] PFLASH2WAB(1,F1).VF VFAB(F1)"},
+        {"QZ_Eqn377", 0, "[20] PFLASH2WON(1,G1).T T_ONC(G1)"},
+        {"QZ_Eqn381", 1, "[20] [19] [21] BETAON(G1) PFLASH2WON(1,G1).X1(B) [21] [20] 1 BETAON(G1) PFLASH2WON(1,G1).X2(B) X_ON(B,G1)"},
+        {"QZ_Eqn382", 0, "[19] BETAON(G1) [19] -1.0 [22] PFLASH2WON(1,G1).LF2 [19] 1e-10 [19] PFLASH2WON(1,G1).LF1 PFLASH2WON(1,G1).LF2"},
+        {"QZ_Eqn383", 0, "[20] PFLASH2WON(1,G1).VF VFON(G1)"},
+        {"QZ_Eqn384", 0, "[20] [19] [21] BETAON(G1) PFLASH2WON(1,G1).HL1 [21] [20] 1 BETAON(G1) PFLASH2WON(1,G1).HL2 HL_ON(G1)"},
+        {"QZ_Eqn386", 0, "[20] PFLASH2WON(1,G1).H H_ONC(G1)"},
+        {"QZ_Eqn387", 0, "[20] [19] PFLASH2WON(1,G1).LF1 PFLASH2WON(1,G1).LF2 LFON(G1)"}}},
+
+  });
+}
+
 // Below the first stage with feeds above, reverse flow on a tray: per
 // component one conditional block in three branches at one index, then the
 // enthalpy's; without feeds above the outlet port's property block is
@@ -596,6 +667,152 @@ TEST(StageKiv, HelpersSumTheirSetsAndTakeTheLeastBackup) {
   Kiv plain;
   ASSERT_TRUE(plain.s.Run()) << plain.s.Errors();
   EXPECT_EQ(plain.model().Min000000002D7CDAA0(it, -1, 0.0), none);
+}
+
+// The names of a group with each procedure's equations as its one name.
+V Statements(Kiv& t, int group) {
+  V out;
+  for (std::string name : t.Group(group)) {
+    name = name.substr(0, name.find('['));
+    if (out.empty() || out.back() != name || name == "QZ_Eqn120") out.push_back(name);
+  }
+  return out;
+}
+
+// The set-up's equation instances (procedures' not counted) in groups
+// from..to.
+int Instances(Kiv& t, int from, int to) {
+  int n = 0;
+  for (const auto& item : t.r().setup) {
+    int g = item.group - t.r().firstGroup;
+    if (item.kind == qzhost::SetupItem::Instance && !item.procedure && g >= from && g <= to) ++n;
+  }
+  return n;
+}
+
+TEST(StageKivEquations, OutletsPressuresAndFloodingCountAsTheOptionsSay) {
+  // Below the last stage, a simple tray with flooding: 3C + 28 instances.
+  for (V components : {V{"A", "B"}, V{"A", "B", "C", "D"}}) {
+    Kiv t(Settings{{"FLOOD_CALC", "Yes"}}, components);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Instances(t, 44, 95), 3 * static_cast<int>(components.size()) + 28);
+    EXPECT_EQ(Statements(t, 61), V{"QZ_Eqn165"});
+    EXPECT_EQ(Statements(t, 67), V{"QZ_Eqn175"});
+  }
+  // The last stage: no pressure drop from below and no flooding model.
+  Kiv last(Settings{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"STAGENUMBER", "3"}});
+  ASSERT_TRUE(last.s.Run()) << last.s.Errors();
+  EXPECT_EQ(last.Group(61), V{});
+  for (int g = 67; g <= 95; ++g) EXPECT_EQ(last.Group(g), V{}) << g;
+  // Rated panels: the phase factor's routine between its two equations.
+  Kiv panels(Settings{{"NHYPASS", "3"}});
+  ASSERT_TRUE(panels.s.Run()) << panels.s.Errors();
+  EXPECT_EQ(panels.Group(61), (V{"QZ_Eqn166", "QZ_Eqn167[1]", "QZ_Eqn168"}));
+  // The rating routine and the viscosities, then the F-factor, the flow
+  // parameter and the liquid load.
+  for (const char* n : {"5", "6"}) {
+    Kiv t(Settings{{"NHYPASS", n}});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Statements(t, 98), (V{"QZ_Eqn267", "QZ_Eqn268", "QZ_Eqn269", "QZ_Eqn270",
+                                    "QZ_Eqn271", "QZ_Eqn273"}));
+    EXPECT_EQ(t.Group(98).size(), 15u);
+  }
+}
+
+TEST(StageKivEquations, TheDutyAndTheDrawsFollowThePorts) {
+  // A heat stream out and none in: the duty's routine, then the stream out.
+  Kiv duty;
+  duty.Connect("OUT_HS");
+  ASSERT_TRUE(duty.s.Run()) << duty.s.Errors();
+  EXPECT_EQ(duty.Group(107), (V{"QZ_Eqn287[1]", "QZ_Eqn288"}));
+  EXPECT_EQ(qztest::NonZeros(duty.r(), *qztest::Equations(duty.r(), "QZ_Eqn288")[0]),
+            (V{"OUT_HS.Q", "QR"}));
+  // The liquid draw's routine by the phases; the water draw's rows.
+  struct Case {
+    Settings settings;
+    bool water;
+    V group109;
+    V group110;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, false,
+            {"QZ_Eqn305", "QZ_Eqn306", "QZ_Eqn308", "QZ_Eqn314", "QZ_Eqn315", "QZ_Eqn316"}, {}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, false,
+            {"QZ_Eqn305", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn314", "QZ_Eqn315", "QZ_Eqn316"}, {}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, true,
+            {"QZ_Eqn305", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn311", "QZ_Eqn312", "QZ_Eqn313"},
+            {"QZ_Eqn317", "QZ_Eqn318", "QZ_Eqn319", "QZ_Eqn320", "QZ_Eqn321", "QZ_Eqn322"}},
+       }) {
+    Kiv t(c.settings, {"A"});
+    t.Connect("LIQDRAW", {"D1"});
+    if (c.water) t.Connect("OUT_WD");
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Statements(t, 109), c.group109);
+    EXPECT_EQ(Statements(t, 110), c.group110);
+  }
+}
+
+TEST(StageKivEquations, ReliefConnectionsTakeTheStagesVapour) {
+  Kiv two;
+  two.Connect("RELIEF", {"R1", "R2"});
+  ASSERT_TRUE(two.s.Run()) << two.s.Errors();
+  V order;
+  for (const auto& e : two.r().equations) {
+    int g = e.group - two.r().firstGroup;
+    if (g >= 112 && g <= 113) order.push_back(std::to_string(g) + qztest::Tokens(two.r(), e.stream).back());
+  }
+  EXPECT_EQ(order, (V{"112RELIEF.CONNECTION(R1).SLIP", "112RELIEF.CONNECTION(R2).SLIP",
+                      "113RELIEF.CONNECTION(R1).FRAC", "113RELIEF.CONNECTION(R2).FRAC"}));
+  Kiv t;
+  t.Connect("RELIEF", {"R1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Group(115), V{"QZ_Eqn334"});
+  EXPECT_EQ(t.Stream("QZ_Eqn334"), "[20] RELIEF.CONNECTION(R1).T T");
+  EXPECT_EQ(t.Group(118), V{"QZ_Eqn337"});
+  EXPECT_EQ(t.Stream("QZ_Eqn337"), "[20] 1.0 [21] RELIEF.CONNECTION(R1).V RHOV");
+  // At the stage's vapour state the relief ties vanish.
+  t.State({{"RELIEF.CONNECTION(R1).SLIP", 1.0}, {"RELIEF.CONNECTION(R1).FRAC", 1.0},
+           {"RELIEF.CONNECTION(R1).Z(A)", 0.3}, {"Y(A)", 0.3}, {"RELIEF.CONNECTION(R1).Z(B)", 0.7},
+           {"Y(B)", 0.7}, {"RELIEF.CONNECTION(R1).T", 120.0}, {"T", 120.0},
+           {"RELIEF.CONNECTION(R1).P", 2.5}, {"P", 2.5}, {"RELIEF.CONNECTION(R1).H", -0.2},
+           {"HV", -0.2}, {"RELIEF.CONNECTION(R1).V", 12.5}, {"RHOV", 0.08}});
+  for (const char* name : {"QZ_Eqn331", "QZ_Eqn332", "QZ_Eqn334", "QZ_Eqn335", "QZ_Eqn336",
+                           "QZ_Eqn337"})
+    EXPECT_NEAR(t.Residual(name), 0.0, 1e-12) << name;
+  EXPECT_NEAR(t.Residual("QZ_Eqn333", 0), 0.0, 1e-12);
+  EXPECT_NEAR(t.Residual("QZ_Eqn333", 1), 0.0, 1e-12);
+  // The relief connection shows in qzhost as connected.
+  auto p = qztest::RunQzhost("show STAGEKIV --enclosing --connect RELIEF=R1 --library \"" +
+                             std::string(QZMODELS_PATH) + "\"");
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("RELIEF.CONNECTION(R1).SLIP"), std::string::npos);
+}
+
+// The outlet liquid's flow split and the feeds' splits close at a state
+// where the flows add up.
+TEST(StageKivEquations, TheLiquidOutletAndTheFeedSplitsClose) {
+  Kiv t;
+  t.Connect("LIQDRAW", {"D1"});
+  t.Connect("FAB", {"F1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.State({{"FL_OUT", 20.0}, {"OUT_LIQ.F", 14.0}, {"LIQDRAW.CONNECTION(D1).F", 5.0},
+           {"FL_OVER(D1)", 1.0}, {"FAB.CONNECTION(F1).F", 8.0}, {"LFAB(F1)", 0.25},
+           {"VFAB(F1)", 0.75}, {"FL_AB(F1)", 2.0}, {"FV_AB(F1)", 6.0},
+           {"FAB.CONNECTION(F1).H", -0.15}, {"H_ABC(F1)", -0.15}, {"P", 2.0},
+           {"P_RATAB(F1)", 1.1}, {"P_ABC(F1)", 2.2}});
+  for (const char* name : {"QZ_Eqn154", "QZ_Eqn338", "QZ_Eqn339", "QZ_Eqn340", "QZ_Eqn341"})
+    EXPECT_NEAR(t.Residual(name), 0.0, 1e-12) << name;
+  t.State({{"OUT_LIQ.F", 13.0}});
+  EXPECT_NEAR(t.Residual("QZ_Eqn154"), -1.0, 1e-12);
+}
+
+// A name in ONS that is no connection of FON: the host reports the element
+// the equations ask for, and the stage reaches nothing missing.
+TEST(StageKivEquations, AFeedNameWithoutAConnectionIsReported) {
+  Kiv t(Settings{{"ONS", "X9"}});
+  EXPECT_FALSE(t.s.Run());
+  EXPECT_NE(t.s.Errors().find("FON.CONNECTION(X9) has no element"), std::string::npos)
+      << t.s.Errors();
 }
 
 }  // namespace
