@@ -35,28 +35,10 @@ struct Kiv {
   qzhost::ModelRecord& r() { return s.Record("S"); }
   QZ_STAGEKIV& model() { return *dynamic_cast<QZ_STAGEKIV*>(r().model); }
   void Connect(const std::string& port, V names = {}) {
-    std::vector<qzhost::Flowsheet::Connection> c;
-    for (auto& n : names) c.push_back({n, {}});
-    ASSERT_TRUE(s.Flowsheet().Connect("S", port, c, error)) << error;
+    ASSERT_TRUE(qztest::ConnectNamed(s, "S", port, names, error)) << error;
   }
-  // "ordinal target=value" of the last round's assignments from..to.
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  // The ordinals of the last round from..to, each once, in order.
-  std::vector<int> Ordinals(int from, int to) {
-    std::vector<int> out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to &&
-          std::find(out.begin(), out.end(), a.ordinal) == out.end())
-        out.push_back(a.ordinal);
-    return out;
-  }
+  V Assigned(int from, int to) { return qztest::AssignmentLines(r(), from, to); }
+  std::vector<int> Ordinals(int from, int to) { return qztest::AssignedOrdinals(r(), from, to); }
   // The sub-model arrays whose internal set holds its element after the
   // last round.
   V Made() {
