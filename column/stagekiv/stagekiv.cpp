@@ -14,6 +14,8 @@ void QZ_STAGEKIV::Equations(Walker& w) {
 #include "column/stagekiv/equations1.inc"
 #include "column/stagekiv/equations2.inc"
 #include "column/stagekiv/equations3.inc"
+#include "column/stagekiv/equations4.inc"
+#include "column/stagekiv/equations5.inc"
 }
 #undef QZ_MEMBER_OF
 #undef QZ_ELEMENT_OF

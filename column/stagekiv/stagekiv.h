@@ -22,6 +22,8 @@
 #include "column/packflood.h"
 #include "column/trayflood.h"
 #include "frame/model.h"
+#include "procedures/flowprocs.h"
+#include "procedures/mathprocs.h"
 #include "stdlib/stdtypes.h"
 
 struct QZ_EXPORT QZ_STAGEKIV : QZ_GENERICMODEL {

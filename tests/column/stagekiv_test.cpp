@@ -35,28 +35,10 @@ struct Kiv {
   qzhost::ModelRecord& r() { return s.Record("S"); }
   QZ_STAGEKIV& model() { return *dynamic_cast<QZ_STAGEKIV*>(r().model); }
   void Connect(const std::string& port, V names = {}) {
-    std::vector<qzhost::Flowsheet::Connection> c;
-    for (auto& n : names) c.push_back({n, {}});
-    ASSERT_TRUE(s.Flowsheet().Connect("S", port, c, error)) << error;
+    ASSERT_TRUE(qztest::ConnectNamed(s, "S", port, names, error)) << error;
   }
-  // "ordinal target=value" of the last round's assignments from..to.
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  // The ordinals of the last round from..to, each once, in order.
-  std::vector<int> Ordinals(int from, int to) {
-    std::vector<int> out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to &&
-          std::find(out.begin(), out.end(), a.ordinal) == out.end())
-        out.push_back(a.ordinal);
-    return out;
-  }
+  V Assigned(int from, int to) { return qztest::AssignmentLines(r(), from, to); }
+  std::vector<int> Ordinals(int from, int to) { return qztest::AssignedOrdinals(r(), from, to); }
   // The sub-model arrays whose internal set holds its element after the
   // last round.
   V Made() {
@@ -267,19 +249,35 @@ TEST(StageKivEquations, TheTotalHoldupAndTheOneLiquidHoldups) {
   EXPECT_NEAR(t.Residual("QZ_Eqn71"), -0.5, 1e-12);
 }
 
+// The streams of some equations of a stage with these options and
+// connections.
+struct StreamRow {
+  const char* name;
+  std::size_t k;
+  const char* stream;
+};
+struct StreamCase {
+  Settings settings;
+  std::vector<std::pair<std::string, V>> connections;
+  std::vector<StreamRow> rows;
+};
+void CheckStreams(const std::vector<StreamCase>& cases) {
+  for (const StreamCase& c : cases) {
+    Kiv t(c.settings);
+    for (const auto& [port, names] : c.connections) t.Connect(port, names);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_TRUE(t.r().warnings.empty());
+    for (const StreamRow& row : c.rows) {
+      SCOPED_TRACE(row.name);
+      ASSERT_GT(qztest::Equations(t.r(), row.name).size(), row.k);
+      EXPECT_EQ(t.Stream(row.name, row.k), row.stream);
+    }
+  }
+}
+
 // Each statement's streams, by option set, as the residuals read.
 TEST(StageKivEquations, StreamsReadAsTheirResiduals) {
-  struct Row {
-    const char* name;
-    std::size_t k;
-    const char* stream;
-  };
-  struct Case {
-    Settings settings;
-    std::vector<std::pair<std::string, V>> connections;
-    std::vector<Row> rows;
-  };
-  const std::vector<Case> cases = {
+  CheckStreams({
       {{{"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}, {"ONSVAP", "G1"}},
        {{"FON", {"G1"}}, {"RELIEF", {"R1"}}, {"FAB", {"F1"}}, {"VAPDRAW", {"V1"}}},
        {{"QZ_Eqn1", 0, "[20] PFLASH2EQ(1).T T_EQ"},
@@ -371,17 +369,160 @@ TEST(StageKivEquations, StreamsReadAsTheirResiduals) {
         {"QZ_Eqn30", 0, "[20] PFLASH2W(1).RHOML1 RHOML1"},
         {"QZ_Eqn35", 0, "[20] PFLASH2W(1).MWL2 MWL2"}}},
 
-  };
-  for (const Case& c : cases) {
-    Kiv t(c.settings);
-    for (const auto& [port, names] : c.connections) t.Connect(port, names);
-    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
-    for (const Row& row : c.rows) {
-      SCOPED_TRACE(row.name);
-      ASSERT_GT(qztest::Equations(t.r(), row.name).size(), row.k);
-      EXPECT_EQ(t.Stream(row.name, row.k), row.stream);
-    }
-  }
+  });
+}
+
+// Levels, panels, hydraulics, duty and heat loss, by option set.
+TEST(StageKivEquations, HydraulicsAndDutyStreamsReadAsTheirResiduals) {
+  CheckStreams({
+      {{{"FLOOD_CALC", "Yes"}, {"ONS", "G1"}, {"ONSVAP", "G2"}},
+       {{"FON", {"G1", "G2"}}},
+       {{"QZ_Eqn204", 0, "[20] VL [21] LEVEL STAGEAREA"},
+        {"QZ_Eqn208", 0, "[20] FL_OUT [19] [21] QL_OUT RHOL FL_WEEP"},
+        {"QZ_Eqn210", 0, "[20] QL_OUT [21] [21] UEC7 L_WEIR [24] [98] [21] [20] LEVEL HT_WEIR UCF2 0 1.5"},
+        {"QZ_Eqn211", 0, "[20] HT_DOWNCOMER [21] UEC6 [40] [22] QL_OUT DCE_AREA"},
+        {"QZ_Eqn212", 0, "[20] HT_BACKUP [19] [19] [22] [98] 0 P_DIFF [21] [21] RHOML UEC1 UCF8 LEVEL HT_DOWNCOMER"},
+        {"QZ_Eqn213", 0, "[20] HT_BACKUP_FRAC [99] 1.0 [22] HT_BACKUP HT"},
+        {"QZ_Eqn252", 0, "[20] [21] [21] RATIO_FV_INX [19] FV_IN_NORM EPS COF_WEEP_PT IN_VAP.F"},
+        {"QZ_Eqn253", 0, "[20] FL_WEEP [21] [21] COF_WEEP_RATE RHOML [21] LEVEL [20] 1.0 RATIO_FV_IN"},
+        {"QZ_Eqn261", 0, "[19] P_DIFFV [20] [21] [21] C1 RHOML [21] [21] UEC1 LEVEL UCF8 P_DIFF"},
+        {"QZ_Eqn263", 0, "[20] [21] 1000.0 P_DIFFVP [21] [21] IN_VAP.F [19] IN_VAP.F EPS [21] C0 [22] 1000.0 RHOVIN"},
+        {"QZ_Eqn274", 0, "[20] PVAPHYT(1).T TV_HYT"},
+        {"QZ_Eqn276", 0, "[20] PVAPHYT(1).Y(A) Y_HYT(A)"},
+        {"QZ_Eqn279", 0, "[20] PVAPHYT(1).MW MWVHYT"},
+        {"QZ_Eqn280", 0, "[20] FV_HYT [19] [19] IN_VAP.F [44] FV_ON(G1) [0] [44] FON.CONNECTION(G2).F [0]"},
+        {"QZ_Eqn281", 0, "[20] [21] [19] FV_HYT EPS Y_HYT(A) [19] [19] [21] [19] IN_VAP.F EPS IN_VAP.Z(A) [44] [21] FV_ON(G1) Y_ON(A,G1) [0] [44] [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).Z(A) [0]"},
+        {"QZ_Eqn282", 0, "[20] [21] [19] FV_HYT EPS HV_HYT [19] [19] [21] [19] IN_VAP.F EPS IN_VAP.H [44] [21] FV_ON(G1) HV_ON(G1) [0] [44] [21] FON.CONNECTION(G2).F FON.CONNECTION(G2).H [0]"},
+        {"QZ_Eqn283", 0, "[20] PV_HYT P"},
+        {"QZ_Eqn304", 0, "[1] QENV"}}},
+      {{{"NHYPASS", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"HEATOPT", "Constant temperature"}},
+       {},
+       {{"QZ_Eqn205", 0, "[20] VL1 [21] LEVELL1 STAGEAREA"},
+        {"QZ_Eqn207", 0, "[20] LEVEL [19] LEVELL1 LEVELL2"},
+        {"QZ_Eqn215", 1, "[20] [21] VLP(2) EFFO [19] [21] [21] A_ACTFRACM(2) STAGEAREA LEVELPM(2) [21] DCE_AREAM(2) HT_BACKUPM(2)"},
+        {"QZ_Eqn216", 0, "[20] VL [44] VLP(1) VLP(2) VLP(3) [0]"},
+        {"QZ_Eqn217", 2, "[20] QL_OUTM(3) [21] [21] UEC7 L_WEIRM(3) [24] [98] [21] [20] LEVELPM(3) HT_WEIRM(3) UCF2 0 1.5"},
+        {"QZ_Eqn218", 0, "[20] QL_OUT [44] QL_OUTM(1) QL_OUTM(2) QL_OUTM(3) [0]"},
+        {"QZ_Eqn219", 0, "[20] [21] LEVELPM(2) LEVELPM0(1) [21] LEVELPM(1) LEVELPM0(2)"},
+        {"QZ_Eqn219", 1, "[20] [21] LEVELPM(3) LEVELPM0(2) [21] LEVELPM(2) LEVELPM0(3)"},
+        {"QZ_Eqn220", 0, "[20] HT_DOWNCOMERM(1) [21] UEC6 [40] [22] [21] A_ACTFRACM(1) QL_OUT DCE_AREAM(1)"},
+        {"QZ_Eqn231", 0, "[20] HT_BACKUPM(1) HT_BACKUPA"},
+        {"QZ_Eqn233", 0, "[20] HT_BACKUPM(3) HT_BACKUPC"},
+        {"QZ_Eqn236", 0, "[20] FLOOD_FACM(3) FLOOD_FACC"},
+        {"QZ_Eqn237", 0, "[20] FLOOD_FAC [98] [98] FLOOD_FACM(1) FLOOD_FACM(2) FLOOD_FACM(3)"},
+        {"QZ_Eqn238", 0, "[20] HT_BACKUP_FRAC [98] [98] HT_BACKUP_FRACM(1) HT_BACKUP_FRACM(2) HT_BACKUP_FRACM(3)"},
+        {"QZ_Eqn249", 1, "[20] HT_BACKUP_FRACM(2) [99] 1.0 [47] [22] HT_BACKUPM(1) HT [22] HT_BACKUPM(2) HT [22] HT_BACKUPM(3) HT [0]"},
+        {"QZ_Eqn270", 0, "[20] [21] [21] FFACTOR [35] RHOVHYT UCF1 [21] FV_HYT [35] MWVHYT"},
+        {"QZ_Eqn271", 0, "[20] [21] [21] FLOWPARAM [19] FV_HYT EPS [35] [21] RHOL MWVHYT [21] FL_HYT [35] [21] RHOVHYT MWL"},
+        {"QZ_Eqn272", 0, "[20] FL_HYT [98] [20] FL_OUT FL_WEEP 1e-07"},
+        {"QZ_Eqn290", 0, "[20] QR Q"},
+        {"QZ_Eqn291", 0, "[20] Q [21] [21] UA UCF6 [20] TMED T"}}},
+      {{{"NHYPASS", "4"}},
+       {},
+       {{"QZ_Eqn247", 0, "[20] FLOOD_FAC [98] [98] [98] FLOOD_FACM(1) FLOOD_FACM(2) FLOOD_FACM(3) FLOOD_FACM(4)"},
+        {"QZ_Eqn242", 0, "[20] HT_BACKUPM(4) HT_BACKUPD"},
+        {"QZ_Eqn246", 0, "[20] FLOOD_FACM(4) FLOOD_FACD"}}},
+      {{{"NHYPASS", "6"}, {"REVERSEFLOW", "true"}},
+       {},
+       {{"QZ_Eqn209", 0, "[20] FL_OUT [21] QL_OUT RHOL"},
+        {"QZ_Eqn250", 0, "[20] VL VL_HYD"},
+        {"QZ_Eqn251", 0, "[20] FLOOD_FAC FLOOD_FACA"},
+        {"QZ_Eqn273", 0, "[20] FL_HYT FL_OUT"}}},
+      {{{"NHYPASS", "7"}, {"REVERSEFLOW", "true"}, {"HEATOPT", "LMTD"}},
+       {{"OUT_HS", {}}, {"IN_HS", {"H1"}}},
+       {{"QZ_Eqn214", 0, "[20] [21] [21] RHOL VL STAGEAREA [21] [21] K_PACK FL_OUT V"},
+        {"QZ_Eqn264", 0, "[20] DP_RHO [19] [22] [21] [98] 0 P_DIFFV RHOVIN C0 [22] [21] [99] 0 [19] P_DIFF [21] [21] C1 RHOML [21] [21] UEC1 LEVEL UCF8 RHOV [21] C0 REV_COF"},
+        {"QZ_Eqn265", 0, "[20] [22] DP_RHO [19] [39] IN_VAP.F EPS IN_VAP.F"},
+        {"QZ_Eqn293", 0, "[20] QR Q"},
+        {"QZ_Eqn294", 0, "[20] Q [21] [21] UA UCF6 LMTD"},
+        {"QZ_Eqn295", 0, "[20] Q [22] [21] [21] [98] FL_MED EPS HEATCP [20] TMED_IN TMED_OUT UCF18"},
+        {"QZ_Eqn296", 0, "[20] T_STAGE T"},
+        {"QZ_Eqn298", 0, "[19] OUT_HS.Q [20] Q [44] IN_HS.CONNECTION(H1).Q [0]"}}},
+      {{{"STAGENUMBER", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ENVHTTRANS", "Yes"}, {"H_TYPE", "Elliptical"}, {"THERMALEFFTYPE", "Liquid"}},
+       {{"IN_HS", {"H1", "H2"}}},
+       {{"QZ_Eqn255", 0, "[1] OUT_LIQ.F"},
+        {"QZ_Eqn259", 0, "[20] LEVEL [19] LEVELL1 LEVELL2"},
+        {"QZ_Eqn284", 0, "[20] T T_EQ"},
+        {"QZ_Eqn285", 0, "[20] QR [44] IN_HS.CONNECTION(H1).Q IN_HS.CONNECTION(H2).Q [0]"},
+        {"QZ_Eqn286", 0, "[1] OUT_HS.Q"},
+        {"QZ_Eqn300", 0, "[20] AENV [19] [21] [21] PI DIAM HT [21] 0.69008649 [21] [21] PI DIAM DIAM"},
+        {"QZ_Eqn303", 0, "[20] QENV [21] [21] UENV AENV [21] UCF6 [20] T TAMB"}}},
+      {{{"ENVHTTRANS", "Yes"}, {"H_TYPE", "Flat"}},
+       {{"OUT_HS", {}}},
+       {{"QZ_Eqn302", 0, "[20] AENV [21] [21] PI DIAM HT"}}},
+
+  });
+}
+
+// Draws, relief, feeds and their flashes, mass flows, by option set.
+TEST(StageKivEquations, DrawReliefAndFeedStreamsReadAsTheirResiduals) {
+  CheckStreams({
+      {{{"THERMALEFFTYPE", "Liquid"}, {"ONS", "G1"}},
+       {{"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"RELIEF", {"R1", "R2"}}, {"FAB", {"F1"}}, {"FON", {"G1"}}},
+       {{"QZ_Eqn305", 0, "[20] LIQDRAW.CONNECTION(D1).P P"},
+        {"QZ_Eqn309", 0, "[20] LIQDRAW.CONNECTION(D1).T TL_OUT"},
+        {"QZ_Eqn314", 1, "[20] LIQDRAW.CONNECTION(D1).Z(B) X(B)"},
+        {"QZ_Eqn315", 0, "[20] LIQDRAW.CONNECTION(D1).H HL"},
+        {"QZ_Eqn316", 0, "[20] 1.0 [21] LIQDRAW.CONNECTION(D1).V RHOL"},
+        {"QZ_Eqn325", 0, "[20] VAPDRAW.CONNECTION(V1).T T_EQ"},
+        {"QZ_Eqn327", 0, "[20] VAPDRAW.CONNECTION(V1).Z(A) Y(A)"},
+        {"QZ_Eqn328", 0, "[20] VAPDRAW.CONNECTION(V1).P P"},
+        {"QZ_Eqn329", 0, "[20] VAPDRAW.CONNECTION(V1).H HV"},
+        {"QZ_Eqn330", 0, "[20] 1.0 [21] VAPDRAW.CONNECTION(V1).V RHOV"},
+        {"QZ_Eqn331", 1, "[19] -1.0 RELIEF.CONNECTION(R2).SLIP"},
+        {"QZ_Eqn332", 0, "[19] -1.0 RELIEF.CONNECTION(R1).FRAC"},
+        {"QZ_Eqn333", 3, "[20] RELIEF.CONNECTION(R2).Z(B) Y(B)"},
+        {"QZ_Eqn334", 0, "[20] RELIEF.CONNECTION(R1).T T"},
+        {"QZ_Eqn335", 0, "[20] RELIEF.CONNECTION(R1).P P"},
+        {"QZ_Eqn336", 0, "[20] RELIEF.CONNECTION(R1).H HV"},
+        {"QZ_Eqn337", 0, "[20] 1.0 [21] RELIEF.CONNECTION(R1).V RHOV"},
+        {"QZ_Eqn338", 0, "[20] FL_AB(F1) [21] LFAB(F1) FAB.CONNECTION(F1).F"},
+        {"QZ_Eqn339", 0, "[20] FV_AB(F1) [21] VFAB(F1) FAB.CONNECTION(F1).F"},
+        {"QZ_Eqn340", 0, "[20] FAB.CONNECTION(F1).H H_ABC(F1)"},
+        {"QZ_Eqn341", 0, "[20] P_ABC(F1) [21] P_RATAB(F1) P"},
+        {"QZ_Eqn342", 0, "[20] PFLASH2AB(1,F1).T T_ABC(F1)"},
+        {"QZ_Eqn344", 0, "[20] PFLASH2AB(1,F1).Z(A) FAB.CONNECTION(F1).Z(A)"},
+        {"QZ_Eqn345", 1, "[20] PFLASH2AB(1,F1).Y(B) Y_AB(B,F1)"},
+        {"QZ_Eqn346", 0, "[20] PFLASH2AB(1,F1).X(A) X_AB(A,F1)"},
+        {"QZ_Eqn349", 0, "[20] PFLASH2AB(1,F1).H H_ABC(F1)"},
+        {"QZ_Eqn351", 0, "[20] PFLASH2AB(1,F1).VF VFAB(F1)"},
+        {"QZ_Eqn363", 0, "[20] FL_ON(G1) [21] LFON(G1) FON.CONNECTION(G1).F"},
+        {"QZ_Eqn364", 0, "[20] FV_ON(G1) [21] VFON(G1) FON.CONNECTION(G1).F"},
+        {"QZ_Eqn365", 0, "[20] FON.CONNECTION(G1).H H_ONC(G1)"},
+        {"QZ_Eqn366", 0, "[20] P_ONC(G1) [21] P_RATON(G1) P"},
+        {"QZ_Eqn367", 0, "[20] PFLASH2ON(1,G1).T T_ONC(G1)"},
+        {"QZ_Eqn371", 0, "[20] PFLASH2ON(1,G1).X(A) X_ON(A,G1)"},
+        {"QZ_Eqn375", 0, "[20] PFLASH2ON(1,G1).LF LFON(G1)"},
+        {"QZ_Eqn388", 0, "[20] FMV_OUT [21] FV_OUT MWV"},
+        {"QZ_Eqn389", 0, "[20] FML_OUT [21] FL_OUT MWL"}}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}},
+       {{"LIQDRAW", {"D1"}}, {"OUT_WD", {}}, {"VAPDRAW", {"V1"}}, {"FAB", {"F1"}}, {"FON", {"G1"}}},
+       {{"QZ_Eqn310", 0, "[20] LIQDRAW.CONNECTION(D1).T T_EQ"},
+        {"QZ_Eqn311", 0, "[20] LIQDRAW.CONNECTION(D1).Z(A) X1(A)"},
+        {"QZ_Eqn312", 0, "[20] LIQDRAW.CONNECTION(D1).H HL1"},
+        {"QZ_Eqn313", 0, "[20] 1.0 [21] LIQDRAW.CONNECTION(D1).V RHOL1"},
+        {"QZ_Eqn318", 1, "[20] OUT_WD.Z(B) X2(B)"},
+        {"QZ_Eqn319", 0, "[20] OUT_WD.T T"},
+        {"QZ_Eqn320", 0, "[20] OUT_WD.P P"},
+        {"QZ_Eqn321", 0, "[20] OUT_WD.H HL2"},
+        {"QZ_Eqn322", 0, "[20] 1.0 [21] OUT_WD.V RHOL2"},
+        {"QZ_Eqn326", 0, "[20] VAPDRAW.CONNECTION(V1).T TV_OUT"},
+        {"QZ_Eqn352", 0, "[20] PFLASH2WAB(1,F1).T T_ABC(F1)"},
+        {"QZ_Eqn354", 1, "[20] PFLASH2WAB(1,F1).Z(B) FAB.CONNECTION(F1).Z(B)"},
+        {"QZ_Eqn355", 0, "[20] PFLASH2WAB(1,F1).Y(A) Y_AB(A,F1)"},
+        {"QZ_Eqn356", 0, "[20] [19] [21] BETAAB(F1) PFLASH2WAB(1,F1).X1(A) [21] [20] 1 BETAAB(F1) PFLASH2WAB(1,F1).X2(A) X_AB(A,F1)"},
+        {"QZ_Eqn357", 0, "[20] [19] PFLASH2WAB(1,F1).LF1 PFLASH2WAB(1,F1).LF2 LFAB(F1)"},
+        {"QZ_Eqn359", 0, "[20] [19] [21] BETAAB(F1) PFLASH2WAB(1,F1).HL1 [21] [20] 1 BETAAB(F1) PFLASH2WAB(1,F1).HL2 HL_AB(F1)"},
+        {"QZ_Eqn362", 0, "[20] PFLASH2WAB(1,F1).VF VFAB(F1)"},
+        {"QZ_Eqn377", 0, "[20] PFLASH2WON(1,G1).T T_ONC(G1)"},
+        {"QZ_Eqn381", 1, "[20] [19] [21] BETAON(G1) PFLASH2WON(1,G1).X1(B) [21] [20] 1 BETAON(G1) PFLASH2WON(1,G1).X2(B) X_ON(B,G1)"},
+        {"QZ_Eqn382", 0, "[19] BETAON(G1) [19] -1.0 [22] PFLASH2WON(1,G1).LF2 [19] 1e-10 [19] PFLASH2WON(1,G1).LF1 PFLASH2WON(1,G1).LF2"},
+        {"QZ_Eqn383", 0, "[20] PFLASH2WON(1,G1).VF VFON(G1)"},
+        {"QZ_Eqn384", 0, "[20] [19] [21] BETAON(G1) PFLASH2WON(1,G1).HL1 [21] [20] 1 BETAON(G1) PFLASH2WON(1,G1).HL2 HL_ON(G1)"},
+        {"QZ_Eqn386", 0, "[20] PFLASH2WON(1,G1).H H_ONC(G1)"},
+        {"QZ_Eqn387", 0, "[20] [19] PFLASH2WON(1,G1).LF1 PFLASH2WON(1,G1).LF2 LFON(G1)"}}},
+
+  });
 }
 
 // Below the first stage with feeds above, reverse flow on a tray: per
@@ -508,6 +649,152 @@ TEST(StageKiv, HelpersSumTheirSetsAndTakeTheLeastBackup) {
   Kiv plain;
   ASSERT_TRUE(plain.s.Run()) << plain.s.Errors();
   EXPECT_EQ(plain.model().Min000000002D7CDAA0(it, -1, 0.0), none);
+}
+
+// The names of a group with each procedure's equations as its one name.
+V Statements(Kiv& t, int group) {
+  V out;
+  for (std::string name : t.Group(group)) {
+    name = name.substr(0, name.find('['));
+    if (out.empty() || out.back() != name || name == "QZ_Eqn120") out.push_back(name);
+  }
+  return out;
+}
+
+// The set-up's equation instances (procedures' not counted) in groups
+// from..to.
+int Instances(Kiv& t, int from, int to) {
+  int n = 0;
+  for (const auto& item : t.r().setup) {
+    int g = item.group - t.r().firstGroup;
+    if (item.kind == qzhost::SetupItem::Instance && !item.procedure && g >= from && g <= to) ++n;
+  }
+  return n;
+}
+
+TEST(StageKivEquations, OutletsPressuresAndFloodingCountAsTheOptionsSay) {
+  // Below the last stage, a simple tray with flooding: 3C + 28 instances.
+  for (V components : {V{"A", "B"}, V{"A", "B", "C", "D"}}) {
+    Kiv t(Settings{{"FLOOD_CALC", "Yes"}}, components);
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Instances(t, 44, 95), 3 * static_cast<int>(components.size()) + 28);
+    EXPECT_EQ(Statements(t, 61), V{"QZ_Eqn165"});
+    EXPECT_EQ(Statements(t, 67), V{"QZ_Eqn175"});
+  }
+  // The last stage: no pressure drop from below and no flooding model.
+  Kiv last(Settings{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"STAGENUMBER", "3"}});
+  ASSERT_TRUE(last.s.Run()) << last.s.Errors();
+  EXPECT_EQ(last.Group(61), V{});
+  for (int g = 67; g <= 95; ++g) EXPECT_EQ(last.Group(g), V{}) << g;
+  // Rated panels: the phase factor's routine between its two equations.
+  Kiv panels(Settings{{"NHYPASS", "3"}});
+  ASSERT_TRUE(panels.s.Run()) << panels.s.Errors();
+  EXPECT_EQ(panels.Group(61), (V{"QZ_Eqn166", "QZ_Eqn167[1]", "QZ_Eqn168"}));
+  // The rating routine and the viscosities, then the F-factor, the flow
+  // parameter and the liquid load.
+  for (const char* n : {"5", "6"}) {
+    Kiv t(Settings{{"NHYPASS", n}});
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Statements(t, 98), (V{"QZ_Eqn267", "QZ_Eqn268", "QZ_Eqn269", "QZ_Eqn270",
+                                    "QZ_Eqn271", "QZ_Eqn273"}));
+    EXPECT_EQ(t.Group(98).size(), 15u);
+  }
+}
+
+TEST(StageKivEquations, TheDutyAndTheDrawsFollowThePorts) {
+  // A heat stream out and none in: the duty's routine, then the stream out.
+  Kiv duty;
+  duty.Connect("OUT_HS");
+  ASSERT_TRUE(duty.s.Run()) << duty.s.Errors();
+  EXPECT_EQ(duty.Group(107), (V{"QZ_Eqn287[1]", "QZ_Eqn288"}));
+  EXPECT_EQ(qztest::NonZeros(duty.r(), *qztest::Equations(duty.r(), "QZ_Eqn288")[0]),
+            (V{"OUT_HS.Q", "QR"}));
+  // The liquid draw's routine by the phases; the water draw's rows.
+  struct Case {
+    Settings settings;
+    bool water;
+    V group109;
+    V group110;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, false,
+            {"QZ_Eqn305", "QZ_Eqn306", "QZ_Eqn308", "QZ_Eqn314", "QZ_Eqn315", "QZ_Eqn316"}, {}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, false,
+            {"QZ_Eqn305", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn314", "QZ_Eqn315", "QZ_Eqn316"}, {}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, true,
+            {"QZ_Eqn305", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn311", "QZ_Eqn312", "QZ_Eqn313"},
+            {"QZ_Eqn317", "QZ_Eqn318", "QZ_Eqn319", "QZ_Eqn320", "QZ_Eqn321", "QZ_Eqn322"}},
+       }) {
+    Kiv t(c.settings, {"A"});
+    t.Connect("LIQDRAW", {"D1"});
+    if (c.water) t.Connect("OUT_WD");
+    ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+    EXPECT_EQ(Statements(t, 109), c.group109);
+    EXPECT_EQ(Statements(t, 110), c.group110);
+  }
+}
+
+TEST(StageKivEquations, ReliefConnectionsTakeTheStagesVapour) {
+  Kiv two;
+  two.Connect("RELIEF", {"R1", "R2"});
+  ASSERT_TRUE(two.s.Run()) << two.s.Errors();
+  V order;
+  for (const auto& e : two.r().equations) {
+    int g = e.group - two.r().firstGroup;
+    if (g >= 112 && g <= 113) order.push_back(std::to_string(g) + qztest::Tokens(two.r(), e.stream).back());
+  }
+  EXPECT_EQ(order, (V{"112RELIEF.CONNECTION(R1).SLIP", "112RELIEF.CONNECTION(R2).SLIP",
+                      "113RELIEF.CONNECTION(R1).FRAC", "113RELIEF.CONNECTION(R2).FRAC"}));
+  Kiv t;
+  t.Connect("RELIEF", {"R1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Group(115), V{"QZ_Eqn334"});
+  EXPECT_EQ(t.Stream("QZ_Eqn334"), "[20] RELIEF.CONNECTION(R1).T T");
+  EXPECT_EQ(t.Group(118), V{"QZ_Eqn337"});
+  EXPECT_EQ(t.Stream("QZ_Eqn337"), "[20] 1.0 [21] RELIEF.CONNECTION(R1).V RHOV");
+  // At the stage's vapour state the relief ties vanish.
+  t.State({{"RELIEF.CONNECTION(R1).SLIP", 1.0}, {"RELIEF.CONNECTION(R1).FRAC", 1.0},
+           {"RELIEF.CONNECTION(R1).Z(A)", 0.3}, {"Y(A)", 0.3}, {"RELIEF.CONNECTION(R1).Z(B)", 0.7},
+           {"Y(B)", 0.7}, {"RELIEF.CONNECTION(R1).T", 120.0}, {"T", 120.0},
+           {"RELIEF.CONNECTION(R1).P", 2.5}, {"P", 2.5}, {"RELIEF.CONNECTION(R1).H", -0.2},
+           {"HV", -0.2}, {"RELIEF.CONNECTION(R1).V", 12.5}, {"RHOV", 0.08}});
+  for (const char* name : {"QZ_Eqn331", "QZ_Eqn332", "QZ_Eqn334", "QZ_Eqn335", "QZ_Eqn336",
+                           "QZ_Eqn337"})
+    EXPECT_NEAR(t.Residual(name), 0.0, 1e-12) << name;
+  EXPECT_NEAR(t.Residual("QZ_Eqn333", 0), 0.0, 1e-12);
+  EXPECT_NEAR(t.Residual("QZ_Eqn333", 1), 0.0, 1e-12);
+  // The relief connection shows in qzhost as connected.
+  auto p = qztest::RunQzhost("show STAGEKIV --enclosing --connect RELIEF=R1 --library \"" +
+                             std::string(QZMODELS_PATH) + "\"");
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_NE(p.out.find("RELIEF.CONNECTION(R1).SLIP"), std::string::npos);
+}
+
+// The outlet liquid's flow split and the feeds' splits close at a state
+// where the flows add up.
+TEST(StageKivEquations, TheLiquidOutletAndTheFeedSplitsClose) {
+  Kiv t;
+  t.Connect("LIQDRAW", {"D1"});
+  t.Connect("FAB", {"F1"});
+  ASSERT_TRUE(t.s.Run()) << t.s.Errors();
+  t.State({{"FL_OUT", 20.0}, {"OUT_LIQ.F", 14.0}, {"LIQDRAW.CONNECTION(D1).F", 5.0},
+           {"FL_OVER(D1)", 1.0}, {"FAB.CONNECTION(F1).F", 8.0}, {"LFAB(F1)", 0.25},
+           {"VFAB(F1)", 0.75}, {"FL_AB(F1)", 2.0}, {"FV_AB(F1)", 6.0},
+           {"FAB.CONNECTION(F1).H", -0.15}, {"H_ABC(F1)", -0.15}, {"P", 2.0},
+           {"P_RATAB(F1)", 1.1}, {"P_ABC(F1)", 2.2}});
+  for (const char* name : {"QZ_Eqn154", "QZ_Eqn338", "QZ_Eqn339", "QZ_Eqn340", "QZ_Eqn341"})
+    EXPECT_NEAR(t.Residual(name), 0.0, 1e-12) << name;
+  t.State({{"OUT_LIQ.F", 13.0}});
+  EXPECT_NEAR(t.Residual("QZ_Eqn154"), -1.0, 1e-12);
+}
+
+// A name in ONS that is no connection of FON: the host reports the element
+// the equations ask for, and the stage reaches nothing missing.
+TEST(StageKivEquations, AFeedNameWithoutAConnectionIsReported) {
+  Kiv t(Settings{{"ONS", "X9"}});
+  EXPECT_FALSE(t.s.Run());
+  EXPECT_NE(t.s.Errors().find("FON.CONNECTION(X9) has no element"), std::string::npos)
+      << t.s.Errors();
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ const std::vector<std::string>& Catalogue() {
       "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FAB=F1 --set STAGENUMBER=2 --set REVERSEFLOW=true",
       "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --connect FAB=F1,F2 --set STAGENUMBER=2 --set NHYPASS=7 --set FLOOD_CALC=Yes --connect VAPDRAW=V1 --connect IN_HS=H1",
       "STAGEKIV --enclosing --components A,B --connect FAB=F1 --set REVERSEFLOW=true --set NHYPASS=3",
+      "STAGEKIV --enclosing --components A,B --set NHYPASS=5 --set HEATOPT=LMTD --connect OUT_HS --set ENVHTTRANS=Yes --set STAGENUMBER=3",
+      "STAGEKIV --enclosing --components A,B --set NHYPASS=2 --set TOTALLIQDRAW=Yes --set VALIDPHASES=Vapor-Liquid-FreeWater --connect OUT_HS --connect IN_HS=H1 --set ENVHTTRANS=Yes --set H_TYPE=Hemispherical",
+      "STAGEKIV --enclosing --components A,B --connect FAB=F1 --connect FON=G1 --set ONS=G1 --connect LIQDRAW=D1 --connect VAPDRAW=V1 --connect OUT_WD --connect RELIEF=R1 --set STAGENUMBER=2 --set VALIDPHASES=Vapor-Liquid-FreeWater --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater",
       // The column's condenser.
       "CONDENSER --components A,B",
       "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
