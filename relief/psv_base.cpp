@@ -71,8 +71,14 @@ QZ_SetValue& QZ_PSV_BASE::UnionFn00000000260CB6F0() {
 
 #include "relief/psv/assignments.inc"
 
+#include "relief/psv/links.inc"
+
 void QZ_PSV_BASE::Equations(Walker& w) {
-#include "relief/psv/equations1.inc"
+  InletLinks(w);
+  StagnationLinks(w);
+  OutletLinks(w);
+  // The solids mode of the flowsheet.
+  w.statement(193, [&] { w.call(procedure<QZProc_PSOLMODE>(193, 605837952), SOLMODE); });
 }
 
 QZ_DEFINE_MODEL(PSV_BASE, "Model PSV_BASE\tV11")

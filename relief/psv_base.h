@@ -74,5 +74,8 @@ struct QZ_EXPORT QZ_PSV_BASE : QZ_GENERICMODEL {
   void Chemistry(qz::frame::Assigner& a);
   void MethodSettings(qz::frame::Assigner& a);
   void Polymer(qz::frame::Assigner& a);
+  void InletLinks(qz::frame::Walker& w);
+  void StagnationLinks(qz::frame::Walker& w);
+  void OutletLinks(qz::frame::Walker& w);
 };
 QZ_REFERENCES_INSTANCE(QZ_PSV_BASE)
