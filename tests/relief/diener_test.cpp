@@ -51,15 +51,10 @@ TEST(DienerSchmidt, RegistersItsPropertiesAndAssignsItsStartValues) {
   EXPECT_EQ(lines[35], "FL|QZ_NOTYPE|Pressure recovery factor");
   EXPECT_EQ(lines[54], "SIM_ALPHA|QZ_NOTYPE|Simpson alpha factor");
   EXPECT_EQ(lines[68], "MWLA|QZ_MOLWEIGHT|Liquid molar weight");
-  EXPECT_EQ(V(lines.begin() + 85, lines.end()),
-            (V{"ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-",
-               "QZ_ENTR_A2_SET1|QZ_INTEGERSET|-",
-               "ENTR_A2|QZ_ARRAY_I<QZ_PROPS_FLASH2_ENTR,QZ_PROPS_FLASH2_ENTR>|-",
-               "QZ_ENTR_EA2_SET1|QZ_INTEGERSET|-",
-               "ENTR_EA2|QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>|-",
-               "QZ_ENTR_A3_SET1|QZ_INTEGERSET|-",
-               "ENTR_A3|QZ_ARRAY_I<QZ_PROPS_FLASH3_ENTR,QZ_PROPS_FLASH3_ENTR>|-",
-               "FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-", "SEGMENTS|QZ_STRINGSET|-",
+  EXPECT_EQ(lines[85], "ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-");
+  EXPECT_EQ(V(lines.begin() + 86, lines.begin() + 92), qztest::FlashArrayLines());
+  EXPECT_EQ(V(lines.begin() + 92, lines.end()),
+            (V{"FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-", "SEGMENTS|QZ_STRINGSET|-",
                "ZMOMC|QZ_ZMOM_MASS|-", "SFLOWC|QZ_ARRAY_S<QZ_SEG_MASS,QZ_SEG_MASS>|-",
                "SMOMC|QZ_SMOM_MASS|-"}));
   // The fit registers its own properties and runs as a sub-model.

@@ -34,15 +34,10 @@ TEST(IntegratedHem, RegistersItsPropertiesWithTheFitAmongThem) {
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
   auto lines = qztest::PropertyLines(*h.r().model);
   ASSERT_EQ(lines.size(), 60u);
-  EXPECT_EQ(V(lines.begin() + 47, lines.begin() + 56),
-            (V{"ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-",
-               "QZ_ENTR_A2_SET1|QZ_INTEGERSET|-",
-               "ENTR_A2|QZ_ARRAY_I<QZ_PROPS_FLASH2_ENTR,QZ_PROPS_FLASH2_ENTR>|-",
-               "QZ_ENTR_EA2_SET1|QZ_INTEGERSET|-",
-               "ENTR_EA2|QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>|-",
-               "QZ_ENTR_A3_SET1|QZ_INTEGERSET|-",
-               "ENTR_A3|QZ_ARRAY_I<QZ_PROPS_FLASH3_ENTR,QZ_PROPS_FLASH3_ENTR>|-",
-               "FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-"}));
+  EXPECT_EQ(lines[47], "ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-");
+  EXPECT_EQ(V(lines.begin() + 48, lines.begin() + 54), qztest::FlashArrayLines());
+  EXPECT_EQ(V(lines.begin() + 54, lines.begin() + 56),
+            (V{"FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-"}));
   EXPECT_EQ(lines[31], "HEM_A|QZ_NOTYPE|HEM coeffiecient");
   // The fit registers its own properties with itself, and the host drives
   // it as a sub-model with the method's components.
