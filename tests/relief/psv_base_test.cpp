@@ -217,6 +217,11 @@ TEST(ReliefValve, TheSubModelTiesFollowTheOptions) {
     EXPECT_EQ(valve.CountIn(c.first, c.last), c.count) << c.first;
     EXPECT_EQ(qztest::Equations(valve.r(), "QZ_Eqn193[1]").size(), 1u);
   }
+  // The electrolyte liquid takes the feed's composition.
+  Valve liquid(Options{{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}});
+  ASSERT_TRUE(liquid.s.Run()) << liquid.s.Errors();
+  EXPECT_EQ(liquid.Stream("QZ_Eqn63", 1), "[20] PELIQ(1).Z(B) IN_F.Z(B)");
+  EXPECT_EQ(liquid.Stream("QZ_Eqn67"), "[20] PELIQ(1).SL S_IN");
   // The purge gas with nitrogen: n + 4 ties.
   Valve purge({{"VALIDPHASES", "Vapor-Only"}}, {"A", "B", "N2"});
   ASSERT_TRUE(purge.s.Run()) << purge.s.Errors();
