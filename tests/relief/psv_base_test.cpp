@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "relief/psv_base.h"
 #include "tests/relief/relief_support.h"
 
 namespace {
@@ -192,6 +193,27 @@ TEST(ReliefValve, TheDistributionPoints) {
   ASSERT_TRUE(off.s.Run()) << off.s.Errors();
   for (const auto& a : off.r().assignments) EXPECT_NE(a.ordinal, 204);
   EXPECT_EQ(off.SetValue("RSET"), "{}");
+}
+
+// The sums over the components and the distinct distribution points.
+TEST(ReliefValve, TheHelperMembers) {
+  Valve valve({{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"});
+  ASSERT_TRUE(valve.s.Run()) << valve.s.Errors();
+  auto* m = dynamic_cast<QZ_PSV_BASE*>(valve.r().model);
+  ASSERT_NE(m, nullptr);
+  valve.s.State("M", "GEN(A)", 0.25);
+  valve.s.State("M", "GEN(B)", 0.5);
+  valve.s.State("M", "Z_PURGE(B)", 2.0);
+  EXPECT_EQ(m->Sigma0000000024324E70(), 0.75);
+  EXPECT_EQ(m->Sigma0000000024325330(), 0.5 + 2.0);
+  EXPECT_EQ(m->Sigma000000002432C470(), 0.0);
+  EXPECT_EQ(m->Sigma00000000243370F0(), 0.0);  // no sites
+  // Equal points count once; the same storage serves every call.
+  EXPECT_EQ(SizeOfSet(m->UnionFn00000000260CB6F0()), 89);
+  QZ_SetValue& first = m->UnionFn00000000260CB6F0();
+  EXPECT_EQ(&first, &m->UnionFn00000000260CB6F0());
+  valve.s.Set("M", "NPTSMWD", "0");
+  EXPECT_EQ(SizeOfSet(m->UnionFn00000000260CB6F0()), 0);
 }
 
 // The ties of groups 1 to 192 per option setting, and the solids mode.

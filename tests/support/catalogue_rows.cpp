@@ -114,6 +114,7 @@ const std::vector<std::string>& Catalogue() {
       "PSV_BASE --components A,B,C",
       "PSV_BASE --components A,B,N2 --set VALIDPHASES=Vapor-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Schmidt-Westphal",
       "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --set POLYMER_IN_FEED=Yes --list-option SEGMENTS=S1,S2",
+      "PSV_BASE --components A,B --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "PSV_BASE --components A,B --set VALIDPHASES=Liquid-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Leung-Grolmes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "FIRECALCS --components A",
       "FIRECALCS --components A --set FIRESTANDARD=API-2000 --set ORIENTATION=Horizontal",
