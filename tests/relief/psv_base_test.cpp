@@ -78,6 +78,17 @@ TEST(ReliefValve, RegistersItsMembersWithTheirNamesAndDescriptions) {
     }
   }
   EXPECT_EQ(sets, 29);
+  EXPECT_STREQ(m.QZ_DefaultDESCRIPTION(), "Model PSV_BASE\tV11");
+  EXPECT_TRUE(valve.r().model->ContainerDerivesFrom("model psv_base\tv11"));
+  EXPECT_FALSE(valve.r().model->ContainerDerivesFrom("Model PSV_BASE V11"));
+  // The option types' defaults and valid values.
+  for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+           {"FLOW_CALC", "Incompressible Fluid"}, {"FLASH_CALC", "Constant Enthalpy"},
+           {"FLOW_CONNECTED", "Connected"}})
+    EXPECT_STREQ(valve.s.Flowsheet().Find("M", name)->String(), value) << name;
+  std::string error;
+  EXPECT_FALSE(valve.s.Flowsheet().Set("M", "FLOW_CALC", "Ideal HEM", error));
+  EXPECT_TRUE(valve.s.Flowsheet().Set("M", "STAGCALC", "Ideal HEM (Simpson)", error)) << error;
 }
 
 TEST(ReliefValve, TheAssignmentPass) {
