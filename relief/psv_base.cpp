@@ -3,9 +3,10 @@
 #include "relief/flashes.h"
 #include "frame/describe.h"
 
-QZ_DEFINE_STRING_TYPE(QZ_FLOWMETHODS_PSV_BASE, "Incompressible Fluid",
-                      "Compressible Fluid\"Diener\"Henry-Fauske Frozen\"Ideal HEM (DIERS)\"Ideal HEM "
-                      "(Simpson)\"Incompressible Fluid\"Leung-Grolmes\"Schmidt-Westphal\"")
+QZ_DEFINE_STRING_TYPE(
+    QZ_FLOWMETHODS_PSV_BASE, "Incompressible Fluid",
+    "Compressible Fluid\"Diener\"Henry-Fauske Frozen\"Ideal HEM (DIERS)\"Ideal HEM "
+    "(Simpson)\"Incompressible Fluid\"Leung-Grolmes\"Schmidt-Westphal\"")
 QZ_DEFINE_STRING_TYPE(QZ_FLASHMETHODS_PSV_BASE, "Constant Enthalpy",
                       "Constant Enthalpy\"Constant Entropy\"")
 QZ_DEFINE_STRING_TYPE(QZ_CONNECTED_PSV_BASE, "Connected", "Connected\"Disconnected\"")

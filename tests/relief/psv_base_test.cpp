@@ -17,7 +17,8 @@ using V = std::vector<std::string>;
 using Options = std::vector<std::pair<const char*, const char*>>;
 
 struct Valve : qztest::Method {
-  explicit Valve(const Options& options = {}, const std::vector<std::string>& components = {"A", "B", "C"})
+  explicit Valve(const Options& options = {},
+                 const std::vector<std::string>& components = {"A", "B", "C"})
       : Method("PSV_BASE", components, options) {}
   void ListOption(const char* name, const char* value) {
     std::string error;
@@ -58,7 +59,8 @@ TEST(ReliefValve, RegistersItsMembersWithTheirNamesAndDescriptions) {
         "Z_OUT|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|Outler mixture mole fraction",
         "SL1_IN|QZ_ENTR_MOL|Inlet liquid1 entropy", "VISCB|QZ_NOTYPE|Viscosity fitting constant",
         "GENVCS|QZ_ARRAY_S<QZ_NOTYPE,QZ_NOTYPE>|Electrolyte chemistry component generation rate",
-        "IN_F|QZ_MATERIALPORTTBREV|Feed (Required)", "OUT_P|QZ_MATERIALPORTTBREV|Product (Required)",
+        "IN_F|QZ_MATERIALPORTTBREV|Feed (Required)",
+        "OUT_P|QZ_MATERIALPORTTBREV|Product (Required)",
         "FHEMS_STAG|QZ_ARRAY_I<QZ_PSV_HEMS,QZ_PSV_HEMS>|-", "RSET|QZ_INTEGERSET|-",
         "FLOWPHASE|QZ_STRINGPARAMETER|-"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
@@ -82,9 +84,10 @@ TEST(ReliefValve, RegistersItsMembersWithTheirNamesAndDescriptions) {
   EXPECT_TRUE(valve.r().model->ContainerDerivesFrom("model psv_base\tv11"));
   EXPECT_FALSE(valve.r().model->ContainerDerivesFrom("Model PSV_BASE V11"));
   // The option types' defaults and valid values.
-  for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-           {"FLOW_CALC", "Incompressible Fluid"}, {"FLASH_CALC", "Constant Enthalpy"},
-           {"FLOW_CONNECTED", "Connected"}})
+  for (const auto& [name, value] :
+       std::vector<std::pair<const char*, const char*>>{{"FLOW_CALC", "Incompressible Fluid"},
+                                                        {"FLASH_CALC", "Constant Enthalpy"},
+                                                        {"FLOW_CONNECTED", "Connected"}})
     EXPECT_STREQ(valve.s.Flowsheet().Find("M", name)->String(), value) << name;
   std::string error;
   EXPECT_FALSE(valve.s.Flowsheet().Set("M", "FLOW_CALC", "Ideal HEM", error));
@@ -114,9 +117,9 @@ TEST(ReliefValve, TheAssignmentPass) {
           found = std::string(a.value.Text()) == "0.3333333333333333";
       EXPECT_TRUE(found) << target;
     }
-  for (const char* line : {"76 AREA_RATIO=0.8", "113 K.LOWER=1.00001", "71 D0=0.125",
-                           "70 D0.SPEC=Fixed", "161 CD.SPEC=Free", "180 IN_F.F.SPEC=Free",
-                           R"(124 TRUECOMPS="No")", "153 IN_F.F.LOWER=0"})
+  for (const char* line :
+       {"76 AREA_RATIO=0.8", "113 K.LOWER=1.00001", "71 D0=0.125", "70 D0.SPEC=Fixed",
+        "161 CD.SPEC=Free", "180 IN_F.F.SPEC=Free", R"(124 TRUECOMPS="No")", "153 IN_F.F.LOWER=0"})
     EXPECT_TRUE(valve.Assigned(line)) << line;
   for (const auto& a : valve.r().assignments)
     EXPECT_NE(qzhost::PathOf(a.target, valve.r().model), "AREA_RATIO.SPEC");
@@ -147,9 +150,11 @@ TEST(ReliefValve, TheOptionsChooseTheSubModels) {
            {{{"VALIDPHASES", "Liquid-Only"}, {"FLOW_CALC", "diener"}},
             {"A", "N2"},
             {"QZ_PLIQ_SET1", "QZ_PLIQO_SET1", "QZ_FDIENER_SET1"},
-            {R"(177 FDIENER(1).VALIDPHASES="Liquid-Only")",
-             R"(178 FDIENER(1).CONSTANTSIGMA="No")", "160 CD.SPEC=Fixed"}},
-           {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"FLOW_CONNECTED", "Disconnected"}},
+            {R"(177 FDIENER(1).VALIDPHASES="Liquid-Only")", R"(178 FDIENER(1).CONSTANTSIGMA="No")",
+             "160 CD.SPEC=Fixed"}},
+           {{{"VALIDPHASES", "Vapor-Liquid-Liquid"},
+             {"TRUECOMPS", "Yes"},
+             {"FLOW_CONNECTED", "Disconnected"}},
             {"A"},
             {"QZ_PFLASH3_SET1", "QZ_PFLASH3O_SET1", "QZ_FSIMPLE_SET1"},
             {"181 IN_F.F.SPEC=Fixed"}},
@@ -186,16 +191,17 @@ TEST(ReliefValve, TrueComponentsFromTheChemistry) {
 }
 
 TEST(ReliefValve, TheDistributionPoints) {
-  Valve valve({{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"FLOW_CALC", "Diener"}}, {"A", "B"});
+  Valve valve({{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"FLOW_CALC", "Diener"}},
+              {"A", "B"});
   valve.ListOption("SEGMENTS", "S1,S2");
   valve.ListOption("POLY-ATT", "ZMOM,SFLOW,LCB");
   ASSERT_TRUE(valve.s.Run()) << valve.s.Errors();
-  for (const char* line : {"204 RARRAY(1)=1", "204 RARRAY(7)=2", "204 RARRAY(20)=10",
-                           "204 RARRAY(40)=100", "204 RARRAY(100)=100000",
-                           R"(196 POLSCALESET={"SFLOW","ZMOM"})", "197 POLSCALES(ZMOM)=0.001",
-                           "198 POLSCALES(SFLOW)=0.001", R"(219 OUT_P.SEGMENTS={"S1","S2"})",
-                           R"(238 PFLASH2(1).POLYMER_PRESENT="yes")",
-                           R"(254 FDIENER(1).POLYMERPROP="yes")"})
+  for (const char* line :
+       {"204 RARRAY(1)=1", "204 RARRAY(7)=2", "204 RARRAY(20)=10", "204 RARRAY(40)=100",
+        "204 RARRAY(100)=100000", R"(196 POLSCALESET={"SFLOW","ZMOM"})",
+        "197 POLSCALES(ZMOM)=0.001", "198 POLSCALES(SFLOW)=0.001",
+        R"(219 OUT_P.SEGMENTS={"S1","S2"})", R"(238 PFLASH2(1).POLYMER_PRESENT="yes")",
+        R"(254 FDIENER(1).POLYMERPROP="yes")"})
     EXPECT_TRUE(valve.Assigned(line)) << line;
   const std::string points = valve.SetValue("RSET");
   EXPECT_EQ(std::count(points.begin(), points.end(), ',') + 1, 89) << points;
@@ -272,8 +278,9 @@ TEST(ReliefValve, EveryTieVanishesWhereItsEndsAgree) {
     for (const char* truecomps : {"No", "Yes"})
       for (const char* stagnation : {"No", "Yes"}) {
         SCOPED_TRACE(std::string(phases) + " " + truecomps + " " + stagnation);
-        Valve valve({{"VALIDPHASES", phases}, {"TRUECOMPS", truecomps}, {"INLETSTAGPRESSURE", stagnation}},
-                    {"A", "B", "N2"});
+        Valve valve(
+            {{"VALIDPHASES", phases}, {"TRUECOMPS", truecomps}, {"INLETSTAGPRESSURE", stagnation}},
+            {"A", "B", "N2"});
         ASSERT_TRUE(valve.s.Run()) << valve.s.Errors();
         EXPECT_TRUE(valve.s.Errors().empty()) << valve.s.Errors();
         EXPECT_TRUE(valve.r().errors.empty());
