@@ -178,7 +178,8 @@ TEST(ReliefValve, TrueComponentsFromTheChemistry) {
   for (const char* line : {R"(120 CHEMID="Chemistry.GLOBAL")", R"(123 TRUECOMPS="Yes")",
                            R"(125 PELIQIN(1).VALIDPHASES="Liquid-Only")",
                            R"(126 PELIQIN(1).CHEMISTRYNAME="Chemistry.GLOBAL")",
-                           R"(137 PELIQ(1).TRUECOMPS="Yes")", R"(147 PELIQO(1).TRUECOMPS="Yes")"})
+                           R"(137 PELIQ(1).TRUECOMPS="Yes")", R"(139 PELIQ(1).CHEMFLASH="Yes")",
+                           R"(129 PELIQIN(1).CHEMFLASH="Yes")", R"(147 PELIQO(1).TRUECOMPS="Yes")"})
     EXPECT_TRUE(valve.Assigned(line)) << line;
   EXPECT_EQ(valve.SetValue("QZ_PELIQ_SET1"), "{1}");
   EXPECT_EQ(valve.SetValue("QZ_PLIQ_SET1"), "{}");
