@@ -34,11 +34,13 @@ QZ_SetValue Components(F& element, QZ_COMPONENTLISTNAME& model) {
 }
 
 // Statement k over each element of `flashes` that the choice made:
-// link(k, element).
+// link(k, element). The choice is taken afresh; an element that the
+// assignments did not make (the options changed since) is not reached.
 template <class A, class L>
 void FlashStatement(frame::Walker& w, int k, bool made, A& flashes, L&& link) {
   w.statement(k, [&] {
-    for (auto& i : each(Made(made))) link(k, flashes(i));
+    for (auto& i : each(Made(made)))
+      if (flashes.Find(v(i))) link(k, flashes(i));
   });
 }
 

@@ -82,7 +82,8 @@ void QZ_PSV_DIENER::Flow(Walker& w) {
                               sqrt(1 + 4 * (x * (1 - x) * (-1.0 + rhoL * mwL / (rhoV * mwV))))));
   };
   auto volume = [&](auto& vol, auto& x, auto& rhoV, auto& mwV, auto& eta, auto& rhoL, auto& mwL) {
-    return vol - (sqr(x) / (rhoV * mwV * (eta + EPS)) + sqr(1 - x) / (rhoL * mwL * (1 - eta + EPS)));
+    return vol -
+           (sqr(x) / (rhoV * mwV * (eta + EPS)) + sqr(1 - x) / (rhoL * mwL * (1 - eta + EPS)));
   };
   w.statement(50, [&] { w.eq(59, voidFraction(ETA_OUT, X0O, RHOLO, MWLO, RHOVO, MWVO)); });
   w.statement(51, [&] { w.eq(60, voidFraction(ETA_VC, X0A, RHOLA, MWLA, RHOVA, MWVA)); });
@@ -112,15 +113,16 @@ void QZ_PSV_DIENER::Flow(Walker& w) {
   w.statement(57, [&] { w.eq(69, P_CRIT - 0.6666666666666666 * PVC_CRIT); });
   // Critical below the critical outlet pressure.
   w.statement(58, [&] {
-    w.cond("LimitFlowBelowCritical", POUT < P_CRIT,
-           [&] {
-             w.eq(70, FLUX - GC);
-             w.eq(71, -1.0 + CRITICAL_FLOW);
-           },
-           [&] {
-             w.eq(72, FLUX - G2);
-             w.eq(73, +CRITICAL_FLOW);
-           });
+    w.cond(
+        "LimitFlowBelowCritical", POUT < P_CRIT,
+        [&] {
+          w.eq(70, FLUX - GC);
+          w.eq(71, -1.0 + CRITICAL_FLOW);
+        },
+        [&] {
+          w.eq(72, FLUX - G2);
+          w.eq(73, +CRITICAL_FLOW);
+        });
   });
   // The polymer attributes to the fit and to the flash the options made.
   w.statement(59, [&] { qz::relief::FitPolymerLinks(w, 74, *this); });
@@ -144,3 +146,4 @@ void QZ_PSV_DIENER::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_DIENER, "Model PSV_DIENER\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_DIENER)

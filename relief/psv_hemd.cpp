@@ -117,3 +117,4 @@ void QZ_PSV_HEMD::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_HEMD, "Model PSV_HEMD\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_HEMD)

@@ -94,3 +94,4 @@ void QZ_PSV_HEMS::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_HEMS, "Model PSV_HEMS\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_HEMS)

@@ -51,15 +51,10 @@ TEST(DienerSchmidt, RegistersItsPropertiesAndAssignsItsStartValues) {
   EXPECT_EQ(lines[35], "FL|QZ_NOTYPE|Pressure recovery factor");
   EXPECT_EQ(lines[54], "SIM_ALPHA|QZ_NOTYPE|Simpson alpha factor");
   EXPECT_EQ(lines[68], "MWLA|QZ_MOLWEIGHT|Liquid molar weight");
-  EXPECT_EQ(V(lines.begin() + 85, lines.end()),
-            (V{"ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-",
-               "QZ_ENTR_A2_SET1|QZ_INTEGERSET|-",
-               "ENTR_A2|QZ_ARRAY_I<QZ_PROPS_FLASH2_ENTR,QZ_PROPS_FLASH2_ENTR>|-",
-               "QZ_ENTR_EA2_SET1|QZ_INTEGERSET|-",
-               "ENTR_EA2|QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>|-",
-               "QZ_ENTR_A3_SET1|QZ_INTEGERSET|-",
-               "ENTR_A3|QZ_ARRAY_I<QZ_PROPS_FLASH3_ENTR,QZ_PROPS_FLASH3_ENTR>|-",
-               "FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-", "SEGMENTS|QZ_STRINGSET|-",
+  EXPECT_EQ(lines[85], "ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-");
+  EXPECT_EQ(V(lines.begin() + 86, lines.begin() + 92), qztest::FlashArrayLines());
+  EXPECT_EQ(V(lines.begin() + 92, lines.end()),
+            (V{"FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-", "SEGMENTS|QZ_STRINGSET|-",
                "ZMOMC|QZ_ZMOM_MASS|-", "SFLOWC|QZ_ARRAY_S<QZ_SEG_MASS,QZ_SEG_MASS>|-",
                "SMOMC|QZ_SMOM_MASS|-"}));
   // The fit registers its own properties and runs as a sub-model.
@@ -68,13 +63,26 @@ TEST(DienerSchmidt, RegistersItsPropertiesAndAssignsItsStartValues) {
   ASSERT_NE(fit->AsModel(), nullptr);
   EXPECT_EQ(fit->AsModel()->PropertyCount(), 110);
   EXPECT_NE(d.s.Flowsheet().Record("M", "FIT_SPECVOL"), nullptr);
-  for (const char* line :
-       {"1 EPS=1e-05", "2 LARGE=1e+30", "6 UCF12=273.15", "8 ZERO=0.0", "9 QZ_ENTR_A2_SET1={1}",
-        "10 QZ_ENTR_EA2_SET1={}", "11 QZ_ENTR_A3_SET1={}", "13 MJ_TO_J=1e+06",
-        "15 Z(C)=0.3333333333333333", "16 SIGMA_STAR.LOWER=1e-06", "17 SIGMA_STAR2.LOWER=1e-06",
-        "18 G2.LOWER=0", "19 GC.LOWER=0", "20 TA.UPPER=9726.85", "21 TA.LOWER=-253.15",
-        "22 GENVC(B)=0.0", R"(23 TRUECOMPS="No")", "24 ZIN(A)=0.3333333333333333",
-        R"(30 FIT_SPECVOL.VALIDPHASES="Vapor-Liquid")", R"(31 POLYMERPROP="No")"})
+  for (const char* line : {"1 EPS=1e-05",
+                           "2 LARGE=1e+30",
+                           "6 UCF12=273.15",
+                           "8 ZERO=0.0",
+                           "9 QZ_ENTR_A2_SET1={1}",
+                           "10 QZ_ENTR_EA2_SET1={}",
+                           "11 QZ_ENTR_A3_SET1={}",
+                           "13 MJ_TO_J=1e+06",
+                           "15 Z(C)=0.3333333333333333",
+                           "16 SIGMA_STAR.LOWER=1e-06",
+                           "17 SIGMA_STAR2.LOWER=1e-06",
+                           "18 G2.LOWER=0",
+                           "19 GC.LOWER=0",
+                           "20 TA.UPPER=9726.85",
+                           "21 TA.LOWER=-253.15",
+                           "22 GENVC(B)=0.0",
+                           R"(23 TRUECOMPS="No")",
+                           "24 ZIN(A)=0.3333333333333333",
+                           R"(30 FIT_SPECVOL.VALIDPHASES="Vapor-Liquid")",
+                           R"(31 POLYMERPROP="No")"})
     EXPECT_TRUE(d.Assigned(line)) << line;
   // Without true components the true-component flash and the fit's switch
   // take nothing.
@@ -132,8 +140,9 @@ TEST(DienerSchmidt, TheOptionsChooseTheStatements) {
       const int k = e.group - d.r().firstGroup;
       const int id = k == 35 ? 605928336 : k == 46 ? 605933936 : 605934048;
       EXPECT_EQ(e.procStatement, id) << e.name;
-      EXPECT_EQ(e.name.substr(0, e.name.find('[')),
-                k == 35 ? "QZ_Eqn37" : k == 46 ? "Critical_Flux_calc" : "Flux_calc");
+      EXPECT_EQ(e.name.substr(0, e.name.find('[')), k == 35   ? "QZ_Eqn37"
+                                                    : k == 46 ? "Critical_Flux_calc"
+                                                              : "Flux_calc");
     }
     EXPECT_EQ(d.Procedures(), 6 + (std::string(c.phases) == "Vapor-Liquid-Liquid" ? 1 : 0));
   }
@@ -149,22 +158,28 @@ TEST(DienerSchmidt, TheStreams) {
            {"QZ_Eqn38", "[20] 1.0 [21] RHOLA [19] [22] BETAA RHOL1A [22] [20] 1 BETAA RHOL2A"},
            {"QZ_Eqn42", "[20] FIT_SPECVOL.P1 PSAT"},
            {"QZ_Eqn51", "[20] FIT_SPECVOL.L2FACTOR L2FACTOR"},
-           {"Critical_Flux_calc[2]", "[proc QL81IF_pdienerint 2] PVC_CRIT P PSAT POUT V_A "
-                                     "SIM_ALPHA SIM_BETA A0 C_DIENER KV INTEGRATION_POINTS"},
-           {"Flux_calc[3]", "[proc QL81IF_pdienerint 3] SIGMA_STAR2 P PSAT PA V_A SIM_ALPHA "
-                            "SIM_BETA A0 C_DIENER KV INTEGRATION_POINTS"},
-           {"QZ_Eqn59", "[19] ETA_OUT [19] -1.0 [22] [21] 2 [40] [20] 1 X0O [19] [20] 1 [21] 2 "
-                        "[19] X0O EPS [35] [19] 1 [21] 4 [21] [21] X0O [20] 1 X0O [19] -1.0 [22] "
-                        "[21] RHOLO MWLO [21] RHOVO MWVO"},
-           {"QZ_Eqn63", "[20] V_VC [19] [22] [40] X0A [21] [21] RHOVA MWVA [19] ETA_VC EPS [22] "
-                        "[40] [20] 1 X0A [21] [21] RHOLA MWLA [19] [20] 1 ETA_VC EPS"},
+           {"Critical_Flux_calc[2]",
+            "[proc QL81IF_pdienerint 2] PVC_CRIT P PSAT POUT V_A "
+            "SIM_ALPHA SIM_BETA A0 C_DIENER KV INTEGRATION_POINTS"},
+           {"Flux_calc[3]",
+            "[proc QL81IF_pdienerint 3] SIGMA_STAR2 P PSAT PA V_A SIM_ALPHA "
+            "SIM_BETA A0 C_DIENER KV INTEGRATION_POINTS"},
+           {"QZ_Eqn59",
+            "[19] ETA_OUT [19] -1.0 [22] [21] 2 [40] [20] 1 X0O [19] [20] 1 [21] 2 "
+            "[19] X0O EPS [35] [19] 1 [21] 4 [21] [21] X0O [20] 1 X0O [19] -1.0 [22] "
+            "[21] RHOLO MWLO [21] RHOVO MWVO"},
+           {"QZ_Eqn63",
+            "[20] V_VC [19] [22] [40] X0A [21] [21] RHOVA MWVA [19] ETA_VC EPS [22] "
+            "[40] [20] 1 X0A [21] [21] RHOLA MWLA [19] [20] 1 ETA_VC EPS"},
            {"QZ_Eqn62", "[20] VHOM_VC [22] [19] [22] LFA RHOLA [22] VFA RHOVA MW"},
-           {"QZ_Eqn64", "[20] ZETA_FORM [19] [19] [21] [22] 1 C_DIENER [40] [22] [21] A0 "
-                        "SIGMA_STAR KV [19] -1.0 [40] SIGMA_STAR [22] [21] 2 [21] SIGMA_STAR [20] "
-                        "1 SIGMA_STAR [20] 1 [21] [20] 1 [24] SIGMA_STAR 0.25 [20] 1 SIGMA_STAR"},
-           {"QZ_Eqn68", "[19] PVC [20] [21] G2 [20] [22] [21] SIGMA_STAR [20] V_VC [21] "
-                        "SIGMA_STAR V_OUT [20] 1 [21] [20] 1 [24] SIGMA_STAR 0.25 [20] 1 "
-                        "SIGMA_STAR [21] 0.5 [21] ZETA_FORM VHOM_VC POUT"},
+           {"QZ_Eqn64",
+            "[20] ZETA_FORM [19] [19] [21] [22] 1 C_DIENER [40] [22] [21] A0 "
+            "SIGMA_STAR KV [19] -1.0 [40] SIGMA_STAR [22] [21] 2 [21] SIGMA_STAR [20] "
+            "1 SIGMA_STAR [20] 1 [21] [20] 1 [24] SIGMA_STAR 0.25 [20] 1 SIGMA_STAR"},
+           {"QZ_Eqn68",
+            "[19] PVC [20] [21] G2 [20] [22] [21] SIGMA_STAR [20] V_VC [21] "
+            "SIGMA_STAR V_OUT [20] 1 [21] [20] 1 [24] SIGMA_STAR 0.25 [20] 1 "
+            "SIGMA_STAR [21] 0.5 [21] ZETA_FORM VHOM_VC POUT"},
            {"QZ_Eqn69", "[20] P_CRIT [21] 0.6666666666666666 PVC_CRIT"},
            {"QZ_Eqn71", "[19] -1.0 CRITICAL_FLOW"},
            {"QZ_Eqn73", "[1] CRITICAL_FLOW"},
@@ -200,11 +215,19 @@ TEST(DienerSchmidt, TheWorkedNumbers) {
     EXPECT_EQ(d.Residual("QZ_Eqn69"), 0.0) << pvc;
   }
   // Void fractions: equal phase mass densities, quality one half.
-  at({{"EPS", 1e-5}, {"X0O", 0.5}, {"RHOLO", 50.0}, {"MWLO", 2.0}, {"RHOVO", 4.0}, {"MWVO", 25.0},
+  at({{"EPS", 1e-5},
+      {"X0O", 0.5},
+      {"RHOLO", 50.0},
+      {"MWLO", 2.0},
+      {"RHOVO", 4.0},
+      {"MWVO", 25.0},
       {"ETA_OUT", 0.49998999979999603}});
   EXPECT_NEAR(d.Residual("QZ_Eqn59"), 0.0, 1e-16);
   // All vapour: a void fraction of one, and the vapour's volume.
-  at({{"X0O", 1.0}, {"ETA_OUT", 1.0}, {"RHOVO", 0.5}, {"MWVO", 18.0},
+  at({{"X0O", 1.0},
+      {"ETA_OUT", 1.0},
+      {"RHOVO", 0.5},
+      {"MWVO", 18.0},
       {"V_OUT", 1.0 / (0.5 * 18.0 * (1 + 1e-5))}});
   EXPECT_EQ(d.Residual("QZ_Eqn59"), 0.0);
   EXPECT_NEAR(d.Residual("QZ_Eqn61"), 0.0, 1e-15);
@@ -213,8 +236,16 @@ TEST(DienerSchmidt, TheWorkedNumbers) {
   EXPECT_NEAR(d.Residual("QZ_Eqn59"), 0.0, 1e-15);
   // An area ratio of one: the form resistance is (A0 / KV)^2 / C_DIENER
   // and the balance PVC = POUT - G2 (V_VC - V_OUT - ZETA_FORM VHOM_VC / 2).
-  at({{"SIGMA_STAR", 1.0}, {"A0", 2.0}, {"KV", 4.0}, {"C_DIENER", 0.5}, {"ZETA_FORM", 0.5},
-      {"G2", 1000.0}, {"V_VC", 0.3}, {"V_OUT", 0.1}, {"VHOM_VC", 0.2}, {"POUT", 300.0},
+  at({{"SIGMA_STAR", 1.0},
+      {"A0", 2.0},
+      {"KV", 4.0},
+      {"C_DIENER", 0.5},
+      {"ZETA_FORM", 0.5},
+      {"G2", 1000.0},
+      {"V_VC", 0.3},
+      {"V_OUT", 0.1},
+      {"VHOM_VC", 0.2},
+      {"POUT", 300.0},
       {"PVC", 300.0 - 1000.0 * (0.3 - 0.1 - 0.5 * 0.2 / 2)}});
   EXPECT_NEAR(d.Residual("QZ_Eqn64"), 0.0, 1e-15);
   EXPECT_NEAR(d.Residual("QZ_Eqn68"), 0.0, 1e-12);
@@ -222,7 +253,11 @@ TEST(DienerSchmidt, TheWorkedNumbers) {
   at({{"VFA", 0.25}, {"MWVA", 40.0}, {"MW", 20.0}, {"X0A", 0.5}});
   EXPECT_EQ(d.Residual("QZ_Eqn58"), 0.0);
   // The regime: critical only strictly below the critical outlet pressure.
-  at({{"P_CRIT", 2.0}, {"POUT", 2.0}, {"GC", 700.0}, {"G2", 600.0}, {"FLUX", 600.0},
+  at({{"P_CRIT", 2.0},
+      {"POUT", 2.0},
+      {"GC", 700.0},
+      {"G2", 600.0},
+      {"FLUX", 600.0},
       {"CRITICAL_FLOW", 0.0}});
   EXPECT_EQ(d.InForce("QZ_Eqn70"), "QZ_Eqn72");
   EXPECT_EQ(d.Residual("QZ_Eqn72"), 0.0);

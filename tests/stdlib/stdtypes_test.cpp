@@ -130,6 +130,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
       {"QZ_PROPS_VAPOR", {"Y", "HV", "RHOV", "MW", "SEGMENTS", "SFLOW"}},
       {"QZ_PROPS_FLASH2_EXT", {"X", "Y", "Z", "YIN", "MWL", "MWV", "RHOML", "EFFTYPE"}},
       {"QZ_PROPS_EFLASH_EXT", {"GEN", "ZOUT", "RHOML", "RHO", "MW"}},
+      {"QZ_PROPS_EFLASH", {"TRUECOMPS", "INLETFLASH", "CHEMFLASH"}},
       {"QZ_ZEQRXNMODEL", {"RXNCFG", "CFGINDEX", "T", "P", "X", "RHO", "VFRAC", "RATE", "QRXN"}},
       {"QZ_ZEQRXNCFGMODEL", {"RXNCFG", "MW", "CATFRAC", "RHOSOL"}},
   };
