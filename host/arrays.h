@@ -9,7 +9,9 @@
 //   hold. The drive loop calls it after every SetDims.
 // - String indices match without regard to case; an element is named by its
 //   tuple as the set spells it ("A", "1", "A,2").
-// - A lookup of a tuple that has no element is reported (a warning while
+// - A lookup of a tuple that has no element is made at once by an array
+//   that makes its elements on use (MakeElementsOnUse); by any other it is
+//   reported (a warning while
 //   assignments run, whose assignment then goes nowhere; an error while
 //   equations are set up or pushed) and yields the array's stand-in element,
 //   never a null reference.
@@ -48,6 +50,12 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   virtual int NewElements();
   // The element of a tuple given as text ("A,2"), created when missing.
   virtual QZ_Type* CreateMissingArrayElement(const char* key);
+  // From now on an element asked for that the array lacks is made then and
+  // kept, whatever the sets hold (the arrays the host declares for links).
+  void MakeElementsOnUse();
+  // The element of a tuple given as text, made now if the array makes its
+  // elements on use and the tuple fits its indices; else null when missing.
+  QZ_Type* ElementAskedFor(const char* key);
 
   int ElementCount() const;
   QZ_Type* ElementAt(int i) const;

@@ -25,8 +25,10 @@
 // (`S2:A+B`); `--connect OUT_P` marks a single port connected. With
 // --enclosing the model runs inside an enclosing model that declares every
 // property its external links name, of the type each link is declared with
-// and with that type's default value; --set gives such a property a value
-// through the link ("--set FITCONNECT=Screwed"). --list-option gives the
+// and with that type's default value (an array makes any element asked for),
+// and gives a structure reference that names nothing a driven structure
+// named after it; --set gives such a property a value through the link
+// ("--set FITCONNECT=Screwed", "--set ZN.NMON=2"). --list-option gives the
 // model's component list an option ("--list-option KBASE=1"). With
 // --unlinked a model runs although its links to an enclosing model cannot be
 // made: they stay unlinked (a warning each), and an operation of the model
@@ -326,11 +328,11 @@ int Show(const ShowFlags& f) {
         return 1;
       }
     }
-    // A path through a link, a reference or a sub-model may name what the
-    // run makes later: its value waits for it. A plain name and an element of
-    // the model's own array are given now.
+    // A path through an element, a link, a reference or a sub-model may name
+    // what the run makes later: its value waits for it. A plain name is given
+    // now.
     for (const auto& [name, value] : f.sets) {
-      bool later = name.find('.') != std::string::npos;
+      bool later = name.find_first_of(".(") != std::string::npos;
       if (!(later ? fs.SetWhenMade(model, name, value, error) : fs.Set(model, name, value, error))) {
         std::cerr << "qzhost: --set " << name << "=" << value << ": " << error << "\n";
         return 1;

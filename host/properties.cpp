@@ -270,7 +270,7 @@ QZ_Containable* QZ_Type::AddProperty(QZ_Containable* owner, const char* name,
 // The proxies of a variable or parameter and its attribute properties, made
 // when first asked for: most variables never are.
 struct QZ_VarParam::Extras {
-  std::unique_ptr<QZ_AttributeProxy> lower, upper, record, spec;
+  std::unique_ptr<QZ_AttributeProxy> lower, upper, record, spec, scale;
   std::unique_ptr<QZ_FlagProxy> matched, connected;
   std::unique_ptr<QZ_DerivativeProxy> derivative;
   std::vector<std::unique_ptr<QZ_SetVarParamProp>> attributes;
@@ -285,6 +285,7 @@ QZ_VarParam::QZ_VarParam(const QZ_VarParam& other)
       m_unit(other.m_unit),
       m_valid(other.m_valid),
       m_record(other.m_record),
+      m_scale(other.m_scale),
       m_initialized(other.m_initialized) {}
 QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
   QZ_Type::operator=(other);
@@ -294,6 +295,7 @@ QZ_VarParam& QZ_VarParam::operator=(const QZ_VarParam& other) {
   m_unit = other.m_unit;
   m_valid = other.m_valid;
   m_record = other.m_record;
+  m_scale = other.m_scale;
   return *this;
 }
 QZ_VarParam::~QZ_VarParam() { delete m_extras; }
@@ -321,6 +323,12 @@ QZ_AttributeProxy& QZ_VarParam::UPPER() {
 QZ_AttributeProxy& QZ_VarParam::RECORD() {
   auto& p = X().record;
   if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Record);
+  p->Refresh();
+  return *p;
+}
+QZ_AttributeProxy& QZ_VarParam::SCALE() {
+  auto& p = X().scale;
+  if (!p) p = std::make_unique<QZ_AttributeProxy>(this, QZ_AttributeProxy::Scale);
   p->Refresh();
   return *p;
 }
@@ -414,7 +422,7 @@ void QZ_FlagProxy::Set(bool value) { m_value = SUValue(value); }
 
 QZ_AttributeProxy::QZ_AttributeProxy(QZ_VarParam* owner, Attribute which)
     : m_owner(owner), m_which(which) {
-  static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD"};
+  static const char* const names[] = {"SPEC", "LOWER", "UPPER", "RECORD", "SCALE"};
   SetIdentity(owner, names[which], nullptr, nullptr, 0);
 }
 QZ_AttributeProxy::~QZ_AttributeProxy() = default;
@@ -451,6 +459,7 @@ void QZ_AttributeProxy::Refresh() {
     case Lower: m_value = SUValue(m_owner->m_lower); break;
     case Upper: m_value = SUValue(m_owner->m_upper); break;
     case Record: m_value = SUValue(m_owner->m_record); break;
+    case Scale: m_value = SUValue(m_owner->m_scale); break;
   }
 }
 
@@ -460,6 +469,7 @@ void QZ_AttributeProxy::Store(const SUValue& value) {
     case Lower: m_owner->m_lower = value.Real(); break;
     case Upper: m_owner->m_upper = value.Real(); break;
     case Record: m_owner->m_record = value.Logical(); break;
+    case Scale: m_owner->m_scale = value.Real(); break;
   }
   Refresh();
 }

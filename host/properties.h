@@ -191,7 +191,7 @@ inline bool v(const QZ_FlagProxy& flag) { return flag.Logical(); }
 // belongs to its owner and is never registered.
 class QZHOST_API QZ_AttributeProxy : public QZ_VarParamProp {
  public:
-  enum Attribute { Spec, Lower, Upper, Record };
+  enum Attribute { Spec, Lower, Upper, Record, Scale };
   QZ_AttributeProxy(QZ_VarParam* owner, Attribute which);
   QZ_AttributeProxy(const QZ_AttributeProxy&) = delete;
   QZ_AttributeProxy& operator=(const QZ_AttributeProxy&) { return *this; }
@@ -261,6 +261,7 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
   QZ_AttributeProxy& LOWER();
   QZ_AttributeProxy& UPPER();
   QZ_AttributeProxy& RECORD();
+  QZ_AttributeProxy& SCALE();  // the solver's scale of the value, 1.0 by default
   QZ_FlagProxy& ISMATCHED();
   QZ_FlagProxy& ISCONNECTED();
   void SetMatched(bool matched) { m_matched = matched; }
@@ -280,6 +281,7 @@ class QZHOST_API QZ_VarParam : public QZ_Type {
   const char* m_unit = "";
   const SUValue* m_valid = nullptr;
   bool m_record = false;
+  double m_scale = 1.0;
   bool m_matched = false;
   bool m_connected = false;
   int m_initialized = 0;

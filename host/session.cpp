@@ -40,6 +40,10 @@ struct Block {
   std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
+  // Stand-alone structures of references that designate nothing, by the
+  // reference's name: nothing drives them, and an equation of the block that
+  // reaches one of their members is an error.
+  std::unordered_map<const QZ_Containable*, std::string> undriven;
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
 };
 
@@ -245,6 +249,8 @@ struct Flowsheet::Impl {
   }
   std::vector<std::string> errors;
   std::vector<std::string> unlinked;
+  // The structures that take a block's list and options: structure, block.
+  std::map<std::string, std::string, CILess> structureLists;
   // Values from outside whose paths name what is not made yet.
   struct Pending {
     std::string block, path, text, why;
@@ -252,8 +258,9 @@ struct Flowsheet::Impl {
   std::vector<Pending> pending;
 
   // Gives the block's waiting values whose paths resolve now; one that its
-  // property refuses is an error of the block.
-  void GivePending(Block& b) {
+  // property refuses is an error of the block. Whether any was given.
+  bool GivePending(Block& b) {
+    bool given = false;
     for (auto it = pending.begin(); it != pending.end();) {
       if (SUValue::CompareCI(it->block.c_str(), b.name.c_str()) != 0) { ++it; continue; }
       std::string error;
@@ -266,7 +273,9 @@ struct Flowsheet::Impl {
       if (!SetExternalText(*target, it->path, it->text, error))
         b.record->errors.push_back(error);
       it = pending.erase(it);
+      given = true;
     }
+    return given;
   }
 
   Block* FindBlock(const std::string& name) {
@@ -402,6 +411,7 @@ struct Flowsheet::Impl {
     b.model = nullptr;
     for (QZ_Type* d : b.defaults) d->Release();
     b.defaults.clear();
+    b.undriven.clear();
   }
 };
 
@@ -496,6 +506,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       instance->AddRef();
       block.defaults.push_back(instance);
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      block.undriven[instance] = ref->Name();
       ref->SetResolution(instance);
     } else if (!ref->CheckCompatibleStructureType(it->second))
       problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
@@ -567,7 +578,7 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(Block& block, const std::string& path,
     if (indexed) {
       std::string why;
       auto* array = dynamic_cast<QZ_Matrix*>(holding(cur, why) ? Follow(cur, why) : nullptr);
-      QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
+      QZ_Type* element = array ? array->ElementAskedFor(key.c_str()) : nullptr;
       if (!element) {
         error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
         return nullptr;
@@ -714,13 +725,16 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     if (!link || e->FindProperty(link->Name())) continue;
     std::string why;
     std::string type = DeclaredType(*link);
-    // A type of the host's, or an array of the model library over the
-    // block's component list.
+    // A type of the host's, or an array of the model library: over the
+    // block's component list when it has one text index, and making any
+    // element the model asks for.
     QZ_Type* made = NewHostProperty(type);
     if (!made) {
       made = link->NewLinkedDefault();
-      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
-        array->SetDim(b->model->ComponentList());
+      if (auto* array = made ? made->AsMatrix() : nullptr) {
+        if (auto* overList = dynamic_cast<QZ_BASE_S*>(array))
+          overList->SetDim(b->model->ComponentList());
+        array->MakeElementsOnUse();
       } else if (made) {
         made->AddRef();
         made->Release();
@@ -731,6 +745,33 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
       why = "the host has no type " + type;
     if (!made || !Declare(e->Name(), link->Name(), made, why))
       problems.push_back(std::string(link->Name()) + " (" + link->TypeName() + "): " + why);
+  }
+  // A structure reference that designates nothing gets a structure of its
+  // type named after it, driven with the block's list and options.
+  for (int i = 0; i < b->model->PropertyCount(); ++i) {
+    auto* ref = dynamic_cast<QZ_GlobalStructureRefBase*>(b->model->Property(i));
+    if (!ref || ref->Dereference() || m_p->structures.count(ref->Name())) continue;
+    const char* designation = ref->String();
+    if (designation && *designation) continue;
+    QZ_ModelType* structure = nullptr;
+    try {
+      structure = ref->CreateDummyInstance();
+    } catch (const std::exception& e) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made: " + e.what());
+      continue;
+    }
+    std::string why;
+    if (!structure) {
+      problems.push_back(std::string(ref->Name()) + ": its structure could not be made");
+      continue;
+    }
+    structure->AddRef();
+    if (!AddStructure(ref->Name(), structure, why)) {
+      problems.push_back(std::string(ref->Name()) + ": " + why);
+      continue;
+    }
+    ref->SetResolution(structure);
+    m_p->structureLists[ref->Name()] = block;
   }
   for (const auto& p : problems) error += (error.empty() ? "" : "; ") + p;
   return problems.empty();
@@ -832,6 +873,33 @@ bool Flowsheet::DeclareList(const std::string& name, const std::vector<std::stri
   return true;
 }
 
+namespace {
+
+// The outermost container of what a stream operand stands for.
+const QZ_Containable* Outermost(const QZ_Containable* p) {
+  if (auto* d = dynamic_cast<const QZ_DerivativeProxy*>(p)) p = d->Variable();
+  if (auto* a = dynamic_cast<const QZ_AttributeProxy*>(p)) p = a->Owner();
+  while (p && p->Parent()) p = p->Parent();
+  return p;
+}
+
+// An equation that reaches a member of a stand-alone structure nothing
+// drives (its reference designated nothing the flowsheet has) is an error
+// naming the reference: the value it would read was never given.
+void ReportUndrivenReach(Block& b, ModelRecord& r) {
+  for (const auto& e : r.equations)
+    for (const auto& t : e.stream) {
+      if (t.kind != Token::Var) continue;
+      auto it = b.undriven.find(Outermost(t.var));
+      if (it == b.undriven.end()) continue;
+      r.errors.push_back("equation \"" + e.name + "\" reaches " + PathOf(t.var, r.model) +
+                         ": structure reference " + it->second + " designates no structure");
+      break;
+    }
+}
+
+}  // namespace
+
 bool Flowsheet::Run() {
   // The lists a text may name while this run goes: the declared ones and
   // each block's.
@@ -840,6 +908,13 @@ bool Flowsheet::Run() {
     if (b.model)
       m_p->running[b.name] = {b.model->ComponentList().CurrentValue(),
                               b.model->ComponentList().Options()};
+  for (const auto& [name, block] : m_p->structureLists) {
+    Block* b = m_p->FindBlock(block);
+    auto it = m_p->structures.find(name);
+    if (!b || !b->model || it == m_p->structures.end()) continue;
+    it->second->ComponentList().SetCurrentValue(b->model->ComponentList().CurrentValue());
+    it->second->ComponentList().Options() = b->model->ComponentList().Options();
+  }
   struct Running {
     const std::map<std::string, NamedList, CILess>* lists;
     const std::map<std::string, QZ_ModelType*, CILess>* structures;
@@ -884,6 +959,9 @@ bool Flowsheet::Run() {
     for (auto& b : m_p->blocks)
       if (b.model && !b.stopped) Guarded(*b.record, "values from outside", [&] { m_p->GivePending(b); });
     bool structuresChanged = false;
+    // A value given after the structures were driven (to an element a
+    // structure made in this round) is read by them in another round.
+    bool givenLate = false;
     for (auto& [name, structure] : m_p->structures) {
       Signature before = SetSignature(*structure);
       m_p->DriveStructure(name, *structure);
@@ -902,7 +980,7 @@ bool Flowsheet::Run() {
           !Guarded(top, "keeping the records", [&] {
             tree = m_p->KeepRecords(b);
           }) ||
-          !Guarded(top, "values from outside", [&] { m_p->GivePending(b); }) ||
+          !Guarded(top, "values from outside", [&] { givenLate = m_p->GivePending(b) || givenLate; }) ||
           // elements made just now are in the signature
           !Guarded(top, "set signature", [&] { before = SetSignature(*b.model); })) {
         b.stopped = true;
@@ -921,7 +999,7 @@ bool Flowsheet::Run() {
       }
       if (after != before) changed.push_back(&b);
     }
-    if (changed.empty() && !structuresChanged) break;
+    if (changed.empty() && !structuresChanged && !(givenLate && !m_p->structures.empty())) break;
     if (round == kMaxRounds) {
       for (Block* b : changed)
         b->record->errors.push_back("index sets still change after " +
@@ -996,6 +1074,7 @@ bool Flowsheet::Run() {
       std::vector<std::string> problems;
       Guarded(*r, "stream check", [&] { problems = CheckStreams(*r); });
       for (auto& e : problems) r->errors.push_back(e);
+      if (!b.undriven.empty()) ReportUndrivenReach(b, *r);
     }
     for (auto& u : b.unlinkedLinks) b.record->warnings.push_back("left unlinked: " + u);
   }

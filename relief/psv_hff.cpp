@@ -204,3 +204,4 @@ void QZ_PSV_HFF::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_HFF, "Model PSV_HFF\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_HFF)

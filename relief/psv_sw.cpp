@@ -134,3 +134,4 @@ void QZ_PSV_SW::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_SW, "Model PSV_SW\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_SW)

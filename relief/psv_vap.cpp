@@ -43,3 +43,4 @@ void QZ_PSV_VAP::Equations(Walker& w) {
 }
 
 QZ_DEFINE_MODEL(PSV_VAP, "Model PSV_VAP\tV11")
+QZ_ARRAY_DEFINE(I, QZ_PSV_VAP)

@@ -2,6 +2,7 @@
 // properties, assignments and equations as short texts.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,36 @@ inline std::vector<std::string> AssignmentLines(const qzhost::ModelRecord& r) {
     out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r.model) + "=" +
                   a.value.Text());
   return out;
+}
+
+// "ordinal target=value" of the last round's assignments with ordinals
+// from..to, in order.
+inline std::vector<std::string> AssignmentLines(const qzhost::ModelRecord& r, int from, int to) {
+  std::vector<std::string> out;
+  for (const auto& a : r.assignments)
+    if (a.ordinal >= from && a.ordinal <= to)
+      out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r.model) + "=" +
+                    a.value.Text());
+  return out;
+}
+
+// The ordinals of the last round from..to, each once, in order.
+inline std::vector<int> AssignedOrdinals(const qzhost::ModelRecord& r, int from, int to) {
+  std::vector<int> out;
+  for (const auto& a : r.assignments)
+    if (a.ordinal >= from && a.ordinal <= to &&
+        std::find(out.begin(), out.end(), a.ordinal) == out.end())
+      out.push_back(a.ordinal);
+  return out;
+}
+
+// Connects the port of a block to streams of these names (none: the port
+// itself); false with the reason in `error`.
+inline bool ConnectNamed(Sheet& s, const std::string& block, const std::string& port,
+                         const std::vector<std::string>& names, std::string& error) {
+  std::vector<qzhost::Flowsheet::Connection> c;
+  for (const auto& n : names) c.push_back({n, {}});
+  return s.Flowsheet().Connect(block, port, c, error);
 }
 
 // The names of the equations, in push order.

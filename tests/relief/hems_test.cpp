@@ -34,15 +34,10 @@ TEST(IntegratedHem, RegistersItsPropertiesWithTheFitAmongThem) {
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();
   auto lines = qztest::PropertyLines(*h.r().model);
   ASSERT_EQ(lines.size(), 60u);
-  EXPECT_EQ(V(lines.begin() + 47, lines.begin() + 56),
-            (V{"ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-",
-               "QZ_ENTR_A2_SET1|QZ_INTEGERSET|-",
-               "ENTR_A2|QZ_ARRAY_I<QZ_PROPS_FLASH2_ENTR,QZ_PROPS_FLASH2_ENTR>|-",
-               "QZ_ENTR_EA2_SET1|QZ_INTEGERSET|-",
-               "ENTR_EA2|QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>|-",
-               "QZ_ENTR_A3_SET1|QZ_INTEGERSET|-",
-               "ENTR_A3|QZ_ARRAY_I<QZ_PROPS_FLASH3_ENTR,QZ_PROPS_FLASH3_ENTR>|-",
-               "FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-"}));
+  EXPECT_EQ(lines[47], "ZIN|QZ_ARRAY_S<QZ_MOLEFRACTION,QZ_MOLEFRACTION>|-");
+  EXPECT_EQ(V(lines.begin() + 48, lines.begin() + 54), qztest::FlashArrayLines());
+  EXPECT_EQ(V(lines.begin() + 54, lines.begin() + 56),
+            (V{"FIT_SPECVOL|QZ_PSV_SPECVOLC|-", "POLYMERPROP|QZ_YESNO|-"}));
   EXPECT_EQ(lines[31], "HEM_A|QZ_NOTYPE|HEM coeffiecient");
   // The fit registers its own properties with itself, and the host drives
   // it as a sub-model with the method's components.
@@ -109,9 +104,9 @@ TEST(IntegratedHem, TheIntegrationAndTheTiesToTheFit) {
   EXPECT_EQ(h.Stream("QZ_Eqn45", 1), "[20] ENTR_A3(1).SFLOW(S2) SFLOWC(S2)");
   EXPECT_EQ(h.Stream("QZ_Eqn16", 1), "[20] ENTR_A3(1).Z(B) Z(B)");
   V assigned = qztest::AssignmentLines(h.r());
-  for (const char* line : {R"(30 FIT_SPECVOL.POLYMERPROP="yes")",
-                           R"(31 FIT_SPECVOL.SEGMENTS={"S1","S2","S3"})",
-                           R"(34 ENTR_A3(1).POLYMER_PRESENT="yes")"})
+  for (const char* line :
+       {R"(30 FIT_SPECVOL.POLYMERPROP="yes")", R"(31 FIT_SPECVOL.SEGMENTS={"S1","S2","S3"})",
+        R"(34 ENTR_A3(1).POLYMER_PRESENT="yes")"})
     EXPECT_NE(std::find(assigned.begin(), assigned.end(), line), assigned.end()) << line;
   // The fit follows the method's valid phases and polymer switch: the
   // method's values stand over the fit's own "No".
@@ -138,9 +133,8 @@ TEST(IntegratedHem, TheMethodsTrueComponentSwitchStandsInTheFit) {
   EXPECT_STREQ(h.s.Flowsheet().Find("M", "FIT_SPECVOL.TRUECOMPS")->String(), "Yes");
   EXPECT_EQ(qztest::EquationCount(h.fit()), 43 + 9 * 2);
   const auto& own = h.fit().assignments;
-  auto truecomps = std::find_if(own.begin(), own.end(), [](const qzhost::AssignRecord& a) {
-    return a.ordinal == 35;
-  });
+  auto truecomps = std::find_if(own.begin(), own.end(),
+                                [](const qzhost::AssignRecord& a) { return a.ordinal == 35; });
   ASSERT_NE(truecomps, own.end());
   EXPECT_EQ(truecomps->status, QZ_AssignOverridden);
   EXPECT_EQ(h.Stream("QZ_Eqn26", 1), "[20] FIT_SPECVOL.ZIN(B) ZIN(B)");

@@ -12,6 +12,17 @@
 
 namespace qztest {
 
+// The registration lines of the three flash arrays of a method, each
+// after its internal set.
+inline std::vector<std::string> FlashArrayLines() {
+  return {"QZ_ENTR_A2_SET1|QZ_INTEGERSET|-",
+          "ENTR_A2|QZ_ARRAY_I<QZ_PROPS_FLASH2_ENTR,QZ_PROPS_FLASH2_ENTR>|-",
+          "QZ_ENTR_EA2_SET1|QZ_INTEGERSET|-",
+          "ENTR_EA2|QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>|-",
+          "QZ_ENTR_A3_SET1|QZ_INTEGERSET|-",
+          "ENTR_A3|QZ_ARRAY_I<QZ_PROPS_FLASH3_ENTR,QZ_PROPS_FLASH3_ENTR>|-"};
+}
+
 // The equations the host counts: the branches of a conditional share theirs.
 inline int EquationCount(const qzhost::ModelRecord& r) {
   std::set<int> indices;

@@ -88,7 +88,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
     std::vector<std::string> absent;
   };
   const std::vector<std::string> ports = {"QZ_MATERIALPORT",      "QZ_TVPORT",
-                                          "QZ_MATERIALPORTREV",   "QZ_MATERIALPORTREV_EXT",
+                                          "QZ_MATERIALPORTREV",   "QZ_MATERIALPORTREV_EXT", "QZ_MATERIALPORT_EXT",
                                           "QZ_MATERIALPORTR",     "QZ_MATERIALPORTTBREV"};
   const std::vector<Case> cases = {
       {ports, {"AV", "AVAIL", "FLOWFRAC", "fraction", "IsConnected", "connection_flag",
@@ -124,11 +124,13 @@ TEST(StdTypes, OnlyTheStandInNames) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> present = {
       {"QZ_TVPORT", {"FRAC", "VFREV", "TREV", "HREV", "ZREV"}},
       {"QZ_MATERIALPORTREV_EXT", {"FRAC", "VFREV", "TREV", "HREV", "ZREV", "FREV"}},
+      {"QZ_MATERIALPORT_EXT", {"F", "Z", "T", "P", "H", "V", "FRAC", "EXTVAL"}},
       {"QZ_MATERIALPORTTBREV", {"SLIP", "RSET", "W", "SEGMENTS", "POLSITESEG"}},
       {"QZ_HEATPORT", {"Q"}},
       {"QZ_PROPS_VAPOR", {"Y", "HV", "RHOV", "MW", "SEGMENTS", "SFLOW"}},
       {"QZ_PROPS_FLASH2_EXT", {"X", "Y", "Z", "YIN", "MWL", "MWV", "RHOML", "EFFTYPE"}},
       {"QZ_PROPS_EFLASH_EXT", {"GEN", "ZOUT", "RHOML", "RHO", "MW"}},
+      {"QZ_PROPS_EFLASH", {"TRUECOMPS", "INLETFLASH", "CHEMFLASH"}},
       {"QZ_ZEQRXNMODEL", {"RXNCFG", "CFGINDEX", "T", "P", "X", "RHO", "VFRAC", "RATE", "QRXN"}},
       {"QZ_ZEQRXNCFGMODEL", {"RXNCFG", "MW", "CATFRAC", "RHOSOL"}},
   };
@@ -288,6 +290,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
        {"Constant duty"}},
       {"QZ_PRESOPTTYPE", "Fixed", {"Fixed", "Calculated", "User"}, {"Computed"}},
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
+      {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
   };
   for (const Case& c : cases) {
@@ -315,6 +318,7 @@ TEST(StdTypes, VariableRowsCarryTheirBounds) {
   for (const Case& c : std::vector<Case>{
            {"QZ_CAT_FRACTION", 1.0, 0.0, 1.0, ""},
            {"QZ_DENS_MASS_SOL", 2000.0, 0.0, 1e6, "kg/m3"},
+           {"QZ_FRACTIONPOSNEG", 0.5, -1.0, 1.0, ""},
            {"QZ_TEMPERATURE_ABS", 298.15, 0.0, 1e4, "K"},
            {"QZ_NEG_SMALL", -0.01, -1e6, 0.0, ""},
            {"QZ_PHASEFACTOR", 1.0, 0.0, 1.0, ""},

@@ -37,10 +37,25 @@ const std::vector<std::string>& Catalogue() {
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
       // The column stage.
       "STAGE --components A,B",
-      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2",
+      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2 --connect FON=F1,F2",
       "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
       "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
       "STAGE --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
+      "STAGE --components A,B --connect FAB=A1,A2 --connect FON=F1 --set ONS=F1 --connect LIQDRAW=D1 --connect VAPDRAW=V1 --connect LIQ1DRAW=L1 --connect LIQ2DRAW=L2 --connect RELIEF=R1 --set NR=1 --set RTYPE=USER --set VALIDPHASES=Vapor-Liquid-Liquid --set STAGENUMBER=2 --set REVERSEFLOW=true",
+      "STAGE --components A,B --set NR=1 --set POW(1).NR=1",
+      "STAGEKIV --enclosing --components A,B",
+      "STAGEKIV --enclosing --components A,B --set THERMALEFFTYPE=Vapor --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FON=F1 --set ONS=F1 --connect RELIEF=R1",
+      "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FAB=F1 --set STAGENUMBER=2 --set REVERSEFLOW=true",
+      "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --connect FAB=F1,F2 --set STAGENUMBER=2 --set NHYPASS=7 --set FLOOD_CALC=Yes --connect VAPDRAW=V1 --connect IN_HS=H1",
+      "STAGEKIV --enclosing --components A,B --connect FAB=F1 --set REVERSEFLOW=true --set NHYPASS=3",
+      "STAGEKIV --enclosing --components A,B --set NHYPASS=5 --set HEATOPT=LMTD --connect OUT_HS --set ENVHTTRANS=Yes --set STAGENUMBER=3",
+      "STAGEKIV --enclosing --components A,B --set NHYPASS=2 --set TOTALLIQDRAW=Yes --set VALIDPHASES=Vapor-Liquid-FreeWater --connect OUT_HS --connect IN_HS=H1 --set ENVHTTRANS=Yes --set H_TYPE=Hemispherical",
+      "STAGEKIV --enclosing --components A,B --connect FAB=F1 --connect FON=G1 --set ONS=G1 --connect LIQDRAW=D1 --connect VAPDRAW=V1 --connect OUT_WD --connect RELIEF=R1 --set STAGENUMBER=2 --set VALIDPHASES=Vapor-Liquid-FreeWater --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater",
+      // The column's condenser.
+      "CONDENSER --components A,B",
+      "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
+      "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
+      "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
@@ -70,6 +85,15 @@ const std::vector<std::string>& Catalogue() {
       "PIPE_INT --components A,B --set NPTS=2 --set HTOPT=Thermal --set HFLUX=Yes",
       "PIPE_INT --components A,B --set NPTS=3 --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes",
       "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Liquid-Liquid",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=No --set MOMTYPE=Dynamic --set MOMCALC=Homogeneous",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=No --set GLOBALRFLOW=true --set PDRIVEN=true --set MOMTYPE=Dynamic",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage3 --set GLOBALRFLOW=true --set PDRIVEN=true --set VALIDPHASES=Liquid-Only --set HTOPT=Thermal --set HTSPEC=Yes --set EQHEATCAP=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=2 --set INITIALIZE=No --set VALIDPHASES=Liquid-FreeWater --set HTOPT=Thermal --set HFLUX=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=2 --set INITIALIZE=No --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes --set EQHEATCAP=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage1 --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage2 --set VALIDPHASES=Vapor-Only",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=1 --set INITIALIZE=No --set FITCALC=Yes",
       // The distributed domain and the variable over it, every method.
       "DOMAINREV",
       "DOMAINREV --method OCFE4 --sections 3",
@@ -107,6 +131,15 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMD --components A,B",
       "PSV_HEMD --components A,B --set TRUECOMPS=Yes --set INITIALIZE=Stage1",
       "PSV_HEMD --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_DIENER --components A,B",
+      "PSV_DIENER --components A,B --set TRUECOMPS=Yes --set CONSTANTSIGMA=Yes",
+      "PSV_DIENER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_DIENER --components A --set VALIDPHASES=Vapor-Only --set POLYMERPROP=Yes --set SEGMENTS=S1",
+      "PSV_BASE --components A,B,C",
+      "PSV_BASE --components A,B,N2 --set VALIDPHASES=Vapor-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Schmidt-Westphal",
+      "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --set POLYMER_IN_FEED=Yes --list-option SEGMENTS=S1,S2",
+      "PSV_BASE --components A,B --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "PSV_BASE --components A,B --set VALIDPHASES=Liquid-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Leung-Grolmes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "FIRECALCS --components A",
       "FIRECALCS --components A --set FIRESTANDARD=API-2000 --set ORIENTATION=Horizontal",
       "FIRECALCS --components A --set FIRESTANDARD=NFPA-30 --set H_TYPE=Flat",
@@ -124,6 +157,19 @@ const std::vector<std::string>& Catalogue() {
       "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
+      // The pipe-network tee mixer: each phase choice, reverse flow, polymer
+      // from one feed or both, with and without catalyst sites, catalyst alone.
+      "TEEMIXER --components A,B,C",
+      "TEEMIXER --components A,B --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,B --set GLOBALPDRIVEN=true --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set DISTRIBUTION=On --set NPTSMWD=4 --set UPPER=100 --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_LEG=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=1 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes",
       // The simple reactor vessel: each reactor type and heat option.
       "REACTORBASE --components A,B",
       "REACTORBASE --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --set HEATOPT=LMTD",
@@ -140,6 +186,35 @@ const std::vector<std::string>& Catalogue() {
       "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
       "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
       "TUBAX_TCOOL --set NPTS=5",
+      // The Ziegler-Natta structure alone, and the kinetics in the polymer
+      // kinetics block's stand-in with every reaction and role in use.
+      "ZNGLOBAL --components A,B,C --list-option SITES=2",
+      "FRGLOBAL --components A,B",
+      "FRGLOBAL2 --components A,B --set NGEL=2",
+      "ZIEGLERNATTA4 --enclosing --components A,B,C",
+      "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
+      "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
+      "--list-option POLY-ATT=SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB,LSEFLOW,LSSFLOW,SSFLOW,SMOM "
+      "--list-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW --set DISTRIBUTION=On "
+      "--set ZN.CATALYST(1)=C1 --set ZN.NCOCAT=1 --set ZN.COCATALYST(1)=CC "
+      "--set ZN.MONOMER(1)=M --set ZN.NH2=1 --set ZN.HYDROGEN(1)=H --set ZN.NPOI=1 "
+      "--set ZN.POISON(1)=X --set ZN.NPRECAT=1 --set ZN.PRECATALYST(1)=PC --set ZN.NSOL=1 "
+      "--set ZN.SOLVENT(1)=S --set ZN.NAG=1 --set ZN.AGENT(1)=G --set ZN.NDONOR=1 "
+      "--set ZN.DONOR(1)=D --set ZN.NBYP=1 --set ZN.BYPRODUCT(1)=B --set ZN.SEGMON(M)=SM "
+      "--set ZN.TDB=TD --set ZN.REACTION(ACT-SPON)=Yes --set ZN.REACTION(ACT-COCAT)=Yes "
+      "--set ZN.REACTION(ACT-EDONOR)=Yes --set ZN.REACTION(ACT-H2)=Yes "
+      "--set ZN.REACTION(ACT-MON)=Yes --set ZN.REACTION(CHAIN-INI)=Yes "
+      "--set ZN.REACTION(PROPAGATION)=Yes --set ZN.REACTION(CHAT-MON)=Yes "
+      "--set ZN.REACTION(CHAT-AGENT)=Yes --set ZN.REACTION(CHAT-SOL)=Yes "
+      "--set ZN.REACTION(CHAT-COCAT)=Yes --set ZN.REACTION(CHAT-H2)=Yes "
+      "--set ZN.REACTION(CHAT-EDONOR)=Yes --set ZN.REACTION(CHAT-SPON)=Yes "
+      "--set ZN.REACTION(DEACT-POISON)=Yes --set ZN.REACTION(DEACT-COCAT)=Yes "
+      "--set ZN.REACTION(DEACT-MON)=Yes --set ZN.REACTION(DEACT-EDONOR)=Yes "
+      "--set ZN.REACTION(DEACT-H2)=Yes --set ZN.REACTION(DEACT-SPON)=Yes "
+      "--set ZN.REACTION(COCAT-POISON)=Yes --set ZN.REACTION(FSINH-H2)=Yes "
+      "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
+      "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
+      "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
   };
   return rows;
 }

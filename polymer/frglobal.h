@@ -1,0 +1,39 @@
+// FRGLOBAL: the flowsheet-wide structure of free-radical polymerisation
+// kinetics. It has no equations. It holds the components of seven roles
+// (initiators, agents, inhibitors, co-initiators, monomers, catalysts,
+// solvents), the segment of each monomer, the table of the 14 free-radical
+// reactions with their switches (REACTION, "Yes", "No" or "Hide"; anything
+// but "No" selects), one set per reaction code (the code while the reaction
+// is selected, else empty), the initiator data, for every code the arrays of
+// its pre-exponential factor K0_, activation energy AE_, activation volume
+// AV_ and reference temperature TR_ over its code set and the roles that take
+// part (K0_ and AE_ start at 0, all are fixed), the special initiation and
+// the gel-effect groups with their parameters.
+//
+// The free-radical models reach it through a structure reference. The
+// segments come from the component list's option "SEGMENTS".
+#pragma once
+
+#include "frame/model.h"
+
+struct QZ_EXPORT QZ_FRGLOBAL : QZ_GENERICSTRUCTURE {
+#include "polymer/frglobal.members"
+
+  // The sets of the names of each role's array, of the codes of the selected
+  // reactions, of the special-initiation monomers and of the gel-effect
+  // groups in use, the empty name included.
+  QZ_SetValue& UnionFn00000000217747E0();
+  QZ_SetValue& UnionFn00000000217752A0();
+  QZ_SetValue& UnionFn0000000021776AA0();
+  QZ_SetValue& UnionFn0000000021777F20();
+  QZ_SetValue& UnionFn0000000021777660();
+  QZ_SetValue& UnionFn00000000217790A0();
+  QZ_SetValue& UnionFn00000000217799A0();
+  QZ_SetValue& UnionFn000000002177E0E0();
+  QZ_SetValue& UnionFn0000000021783A20();
+  QZ_SetValue& UnionFn00000000218984F0();
+
+  QZ_GENERATED(QZ_FRGLOBAL, QZ_GENERICSTRUCTURE)
+};
+QZ_REFERENCES_INSTANCE(QZ_FRGLOBAL)
+QZ_STRUCTURE_REF_INSTANCE(QZ_FRGLOBAL)
