@@ -643,3 +643,160 @@ TEST(PipeInt2, SetUpRegistersTheStreamsOperandsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+int Indices(const std::vector<const qzhost::EquationRecord*>& equations) {
+  std::set<int> out;
+  for (const auto* e : equations) out.insert(e->index);
+  return static_cast<int>(out.size());
+}
+
+TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
+  // One element: two diameters, no interior point.
+  Segment one(Sets{{"NPTS", "1"}, {"INITIALIZE", "Stage1"}});
+  ASSERT_TRUE(one.s.Run()) << one.s.Errors();
+  EXPECT_EQ(one.names(3), (V{"QZ_Eqn4", "QZ_Eqn4"}));
+  EXPECT_EQ(one.names(11), V{"QZ_Eqn28"});
+  for (int k : {6, 12, 13, 14, 15, 16, 17, 20}) EXPECT_TRUE(one.names(k).empty()) << k;
+
+  // The start-up stages: the inlet state at every interior point.
+  Segment stage1(Sets{{"NPTS", "3"}, {"INITIALIZE", "Stage1"}});
+  ASSERT_TRUE(stage1.s.Run()) << stage1.s.Errors();
+  const V first = {"QZ_Eqn29", "QZ_Eqn30", "QZ_Eqn31", "QZ_Eqn31", "QZ_Eqn32"};
+  V want = {"QZ_Eqn28"};
+  for (int i = 1; i <= 2; ++i) want.insert(want.end(), first.begin(), first.end());
+  EXPECT_EQ(stage1.names(11), want);
+  for (int k : {12, 13, 16, 20}) EXPECT_TRUE(stage1.names(k).empty()) << k;
+  EXPECT_EQ(stage1.names(9), (V{"QZ_Eqn23[1]", "QZ_Eqn24", "QZ_Eqn24", "QZ_Eqn25"}));
+
+  Segment stage2(Sets{{"NPTS", "3"},
+                      {"INITIALIZE", "Stage2"},
+                      {"MOMTYPE", "Dynamic"},
+                      {"GLOBALRFLOW", "true"},
+                      {"PDRIVEN", "true"},
+                      {"MOMCALC", "Homogeneous"}});
+  ASSERT_TRUE(stage2.s.Run()) << stage2.s.Errors();
+  EXPECT_EQ(stage2.names(11), (V{"QZ_Eqn28", "QZ_Eqn31", "QZ_Eqn31", "QZ_Eqn32", "QZ_Eqn31",
+                                 "QZ_Eqn31", "QZ_Eqn32"}));
+  EXPECT_EQ(stage2.names(16), (V{"QZ_Eqn81", "QZ_Eqn81"}));
+  // The steady form with EPS on the flows, whatever the momentum type and
+  // the flow mode.
+  EXPECT_EQ(stage2.names(20), (V{"Mom_balance_stage2_1", "Mom_balance_stage2_1"}));
+  Segment steady(Sets{{"NPTS", "3"}, {"INITIALIZE", "No"}, {"MOMCALC", "Homogeneous"}});
+  ASSERT_TRUE(steady.s.Run()) << steady.s.Errors();
+  EXPECT_EQ(steady.names(20), (V{"Mom_bal_hom_ss", "Mom_bal_hom_ss"}));
+  EXPECT_EQ(stage2.stream(*stage2.group(20)[1]), steady.stream(*steady.group(20)[1]));
+  // Both branches of the inlet's IF keep their counts in the first stage.
+  Segment reverse1(Sets{{"NPTS", "3"},
+                        {"INITIALIZE", "Stage1"},
+                        {"GLOBALRFLOW", "true"},
+                        {"PDRIVEN", "true"},
+                        {"VALIDPHASES", "Liquid-Only"}});
+  ASSERT_TRUE(reverse1.s.Run()) << reverse1.s.Errors();
+  EXPECT_EQ(reverse1.names(9),
+            (V{"QZ_Eqn11", "QZ_Eqn12", "QZ_Eqn12", "QZ_Eqn13", "QZ_Eqn16", "QZ_Eqn17", "QZ_Eqn17",
+               "QZ_Eqn18", "QZ_Eqn20", "QZ_Eqn20", "QZ_Eqn21"}));
+  EXPECT_EQ(Indices(reverse1.group(9)), 8);
+
+  // Reverse flow, ten elements, initialised: one IF per interior point.
+  Segment ten(Sets{{"NPTS", "10"},
+                   {"INITIALIZE", "No"},
+                   {"GLOBALRFLOW", "true"},
+                   {"PDRIVEN", "true"},
+                   {"HTOPT", "Thermal"},
+                   {"HTSPEC", "Yes"},
+                   {"HFLUX", "No"},
+                   {"EQHEATCAP", "Yes"}});
+  ASSERT_TRUE(ten.s.Run()) << ten.s.Errors();
+  EXPECT_EQ(ten.group(16).size(), 18u);
+  EXPECT_EQ(Indices(ten.group(16)), 9);
+  EXPECT_EQ(ten.group(17).size(), 9u);
+  EXPECT_EQ(ten.group(18).size() + ten.group(19).size(), 44u);
+  const V duty = ten.names(19);
+  EXPECT_EQ(V(duty.begin(), duty.begin() + 2), (V{"QZ_Eqn92", "QZ_Eqn94[1]"}));
+  EXPECT_EQ(ten.names(7), V{"QZ_Eqn9"});
+  // The IFs as the host sees them: labels, depths and the points they test.
+  std::map<std::string, std::set<int>> depths;
+  for (const auto& item : ten.r().layout)
+    if (item.kind == qzhost::LayoutItem::Condition) depths[item.label].insert(item.depth);
+  // (The separated form, steady: MOMCALC and MOMTYPE keep their empty defaults.)
+  EXPECT_EQ(depths, (std::map<std::string, std::set<int>>{{"QZ_If6", {1}},
+                                                          {"QZ_If17", {1}},
+                                                          {"QZ_If28", {1}},
+                                                          {"QZ_If30", {2}},
+                                                          {"QZ_If37", {1}},
+                                                          {"QZ_If59", {1}}}));
+}
+
+TEST(PipeInt2, TheProceduresLimitTheInletFlowAndApplyTheDuty) {
+  Segment p(Sets{{"NPTS", "2"}, {"INITIALIZE", "No"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const auto& limit = *p.group(9)[0];
+  EXPECT_TRUE(limit.procedure);
+  EXPECT_EQ(limit.name, "QZ_Eqn23[1]");
+  EXPECT_EQ(limit.procStatement, 0x2D97CB70);
+  EXPECT_EQ(limit.procFlag, 0);
+  EXPECT_EQ(p.stream(limit), "[proc PLIMIT 1] IN_F_F F_(0)");
+  auto duty = p.group(19);
+  ASSERT_EQ(duty.size(), 6u);  // adiabatic: no duty, then the applied duty, per point
+  EXPECT_EQ(duty[1]->procStatement, 0x2D97F0A0);
+  EXPECT_EQ(p.stream(*duty[5]), "[proc QL81IF_spqspc 1] Q_(2) QR_(2) T_(2)");
+}
+
+// The balances of an element vanish at a state worked out by hand: two
+// elements, forward flow, the time in hours (TIMESCALER 3600).
+TEST(PipeInt2, TheBalancesOfAnElementVanishAtAConsistentState) {
+  Segment p(Sets{{"NPTS", "2"},
+                 {"INITIALIZE", "No"},
+                 {"MOMTYPE", "Dynamic"},
+                 {"MOMCALC", "Homogeneous"},
+                 {"HTOPT", "Thermal"},
+                 {"HTSPEC", "Yes"},
+                 {"EQHEATCAP", "Yes"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto& r = p.r();
+  for (auto [path, value] : std::vector<std::pair<const char*, double>>{
+           {"L", 30.0},         {"DX", 15.0},        {"DIAM", 0.2},          {"DIAM_OUT", 0.1},
+           {"DIAM_(0)", 0.2},   {"DIAM_(1)", 0.15},  {"IN_F_P", 10.0},       {"OUT_P_P", 9.0},
+           {"DPIN", 0.5},       {"DPTOT", 0.5},      {"P_(0)", 10.2},        {"P_(1)", 10.0},
+           {"P_(2)", 5.0},      {"P_DROP_(0)", 0.2}, {"F_(0)", 10.0},        {"Z_(0,A)", 0.3},
+           {"F_(1)", 12.0},     {"Z_(1,A)", 0.2},    {"Z_(1,B)", 0.8},       {"M_(1)", 5.0},
+           {"MC_(1,A)", 1.0},   {"MC_(1,B)", 4.0},   {"H_(0)", -0.2},        {"H_(1)", -0.25},
+           {"Q_(1)", 0.5},      {"V_(1)", 2.0},      {"DV_(1)", 2.0 / 1.01}, {"MW_(0)", 20.0},
+           {"VEL_(0)", 5.0},    {"MW_(1)", 20.0},    {"VEL_(1)", 6.0},       {"AREA_(1)", 0.01},
+           {"P_DROP_(1)", 0.2}, {"RHOM_(1)", 800.0}, {"ANGLE", 0.1},         {"DP_FR_(1)", 0.05},
+           {"UWALL", 0.5},      {"TWALL_(0)", 60.0}, {"T_(0)", 50.0}})
+    p.s.State("P", path, value);
+  const double eps = 1e-5;
+  // The element's content is 1 % over its volume and not all liquid (LF_
+  // below 1 is the other branch): its pressure relaxes to twice the next.
+  // E_(1) is its enthalpy holdup less the pressure-volume work (bar m3 in GJ).
+  p.s.State("P", "E_(1)", 5.0 * -0.25 - 1e-4 * 10.0 * 2.0);
+  // The required duty through the wall: U A (TWALL - T), kW in GJ/hr.
+  p.s.State("P", "QR_(0)", 0.0036 * 0.5 * (3.141593 * 0.2 * (15.0 * 10.0)));
+  auto at = [&](const char* name, std::size_t k) -> const qzhost::EquationRecord& {
+    auto all = qztest::Equations(r, name);
+    EXPECT_GT(all.size(), k) << name;
+    return *all.at(k);
+  };
+  // Element 1, component A: 10 kmol/hr in at 0.3, 12 out at 0.2.
+  const auto& component = at("Comp_bal_hom", 0);
+  p.derivative(component, "$MC_(1,A)", (10.0 + eps) * 0.3 - (12.0 + eps) * 0.2);
+  // Its energy: in at -0.2 GJ/kmol, out at -0.25, with a duty of 0.5 GJ/hr.
+  const auto& energy = at("Energy_bal_hom", 0);
+  p.derivative(energy, "$E_(1)", (10.0 + eps) * -0.2 - (12.0 + eps) * -0.25 + 0.5);
+  // Its momentum (kg m/s): the momentum flow in less out, per second, plus
+  // the pressure force less the weight and the friction, in N.
+  const double flux = ((10.0 + eps) * 20.0 * 5.0 - (12.0 + eps) * 20.0 * 6.0) / 3600.0;
+  const double force = 0.01 * (1e5 * 0.2 - 800.0 * 9.80665 * 15.0 * std::sin(0.1) - 1e5 * 0.05);
+  const auto& momentum = at("Mom_bal_hom_dyn", 0);
+  p.derivative(momentum, "$MOM_(1)", 3600.0 * 0.001 * (flux + force));
+  for (const auto* e :
+       {&at("QZ_Eqn1", 0), &at("QZ_Eqn4", 1), &at("QZ_Eqn10", 0), &at("QZ_Eqn27", 0), &component,
+        &at("QZ_Eqn40", 0), &at("QZ_Eqn41", 0), &at("QZ_Eqn41", 1), &at("QZ_Eqn63", 0), &energy,
+        &at("QZ_Eqn83", 0), &at("QZ_Eqn92", 0), &momentum})
+    EXPECT_NEAR(qzhost::EvaluateEquation(*e, {}), 0.0, 1e-9) << e->name << " " << p.stream(*e);
+}
+
+}  // namespace
