@@ -22,6 +22,17 @@ bool QZ_PIPE_INT2::ReverseFlow() { return v(*GLOBALRFLOW) && v(PDRIVEN); }
 
 bool QZ_PIPE_INT2::Initialised() { return Is(v(INITIALIZE), "No") || Is(v(INITIALIZE), "Stage3"); }
 
+double QZ_PIPE_INT2::RangeSum(QZ_ARRAY_I<QZ_PRESS_DIFF, QZ_PRESS_DIFF>& profile, int low,
+                              int high) {
+  const QZ_IntSetValue range(low, v(NPTS) + high);
+  return qz::Evaluate([&] { return SIGMA(k, range, profile(k)); });
+}
+
+double QZ_PIPE_INT2::SegmentSum(QZ_IntegerSetIter& i, bool weighted) {
+  if (weighted) return qz::Evaluate([&] { return SIGMA(g, SEGMENTS, PS(g) * SFLOWC_(i, g)); });
+  return qz::Evaluate([&] { return SIGMA(g, SEGMENTS, SFLOWC_(i, g)); });
+}
+
 void QZ_PIPE_INT2::Assignments(Assigner& a) {
 #include "pipe/pipe_int2/assignments.inc"
 }

@@ -800,3 +800,86 @@ TEST(PipeInt2, TheBalancesOfAnElementVanishAtAConsistentState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The helpers sum the pressure-drop profiles over their ranges, and the
+// compositions, holdups and segment flows at a point; the iterators stay.
+TEST(PipeInt2, TheNumericHelpersSumTheirProfilesAtTheCurrentState) {
+  Segment p(Sets{{"NPTS", "3"}});
+  auto& seg = *dynamic_cast<QZ_PIPE_INT2*>(p.model);
+  QZ_StrSetValue segments;
+  segments.Add("S1");
+  segments.Add("S2");
+  seg.ComponentList().Options().Set("SEGMENTS", segments);
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  for (int k = 0; k <= 3; ++k) {
+    p.s.State("P", "DP_ACC_(" + std::to_string(k) + ")", 1.0 + k);
+    p.s.State("P", "DP_FR_(" + std::to_string(k) + ")", 10.0 * (1 + k));
+    p.s.State("P", "DP_ELV_(" + std::to_string(k) + ")", 100.0 * (1 + k));
+  }
+  for (auto [path, value] : std::vector<std::pair<const char*, double>>{{"Z_(1,A)", 0.25},
+                                                                        {"Z_(1,B)", 0.5},
+                                                                        {"MC_(1,A)", 1.0},
+                                                                        {"MC_(1,B)", 2.0},
+                                                                        {"SFLOWC_(1,S1)", 3.0},
+                                                                        {"SFLOWC_(1,S2)", 4.0},
+                                                                        {"PS(S1)", 2.0},
+                                                                        {"PS(S2)", 0.5}})
+    p.s.State("P", path, value);
+  struct Case {
+    double (QZ_PIPE_INT2::*member)();
+    double sum;
+  };
+  for (const Case& c : {Case{&QZ_PIPE_INT2::Sigma000000002DAF3220, 10.0},  // ACC 0..3
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3CA0, 6.0},   // ACC 0..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF4860, 6.0},
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3F20, 5.0},    // ACC 1..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF4020, 9.0},    // ACC 1..3
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3760, 100.0},  // FR 0..3
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF40A0, 60.0},   // FR 0..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF5060, 60.0},
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF32E0, 50.0},    // FR 1..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3360, 90.0},    // FR 1..3
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF34A0, 1000.0},  // ELV 0..3
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3BE0, 600.0},   // ELV 0..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF4EA0, 600.0},
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF3BA0, 500.0},   // ELV 1..2
+                        Case{&QZ_PIPE_INT2::Sigma000000002DAF45E0, 900.0}})  // ELV 1..3
+    EXPECT_DOUBLE_EQ((seg.*c.member)(), c.sum) << c.sum;
+  const QZ_IntSetValue points(0, 3);
+  QZ_IntegerSetIter i(points);
+  ASSERT_TRUE(i.Next() && i.Next());  // on point 1
+  EXPECT_DOUBLE_EQ(seg.Sigma000000002DA49B60(i), 0.75);
+  EXPECT_DOUBLE_EQ(seg.Sigma000000002DA49BE0(i), 3.0);
+  const QZ_StrSetValue empty;
+  QZ_StringSetIter s1(segments), s2(empty);
+  for (QZ_StringSetIter* s : {&s1, &s2}) {
+    EXPECT_DOUBLE_EQ(seg.Sigma000000002DB08860(i, *s), 7.0);
+    EXPECT_DOUBLE_EQ(seg.Sigma000000002DB09320(i, *s), 7.0);
+    EXPECT_DOUBLE_EQ(seg.Sigma000000002DB076A0(i, *s), 8.0);
+    EXPECT_DOUBLE_EQ(seg.Sigma000000002DB099A0(i, *s), 8.0);
+  }
+  EXPECT_EQ(v(i), 1);
+}
+
+TEST(PipeInt2, TheHelpersOfEmptyRangesListsAndSegmentsAreZero) {
+  Segment p(Sets{{"NPTS", "1"}}, {});
+  auto& seg = *dynamic_cast<QZ_PIPE_INT2*>(p.model);
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  p.s.State("P", "DP_FR_(0)", 4.0);
+  p.s.State("P", "DP_FR_(1)", 5.0);
+  EXPECT_EQ(seg.Sigma000000002DAF32E0(), 0.0);  // 1..0
+  EXPECT_EQ(seg.Sigma000000002DAF3F20(), 0.0);
+  EXPECT_EQ(seg.Sigma000000002DAF3760(), 9.0);
+  const QZ_IntSetValue points(0, 1);
+  QZ_IntegerSetIter i(points);
+  ASSERT_TRUE(i.Next());
+  const QZ_StrSetValue empty;
+  QZ_StringSetIter s(empty);
+  EXPECT_EQ(seg.Sigma000000002DA49B60(i), 0.0);
+  EXPECT_EQ(seg.Sigma000000002DB076A0(i, s), 0.0);
+  EXPECT_EQ(seg.Sigma000000002DB08860(i, s), 0.0);
+}
+
+}  // namespace
