@@ -1,6 +1,8 @@
 #include "pipe/pipe_int2.h"
 
+#include "procedures/flowprocs.h"
 #include "procedures/mathprocs.h"
+#include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
 #include "frame/describe.h"
 
@@ -39,6 +41,7 @@ void QZ_PIPE_INT2::Assignments(Assigner& a) {
 
 void QZ_PIPE_INT2::Equations(Walker& w) {
 #include "pipe/pipe_int2/equations1.inc"
+#include "pipe/pipe_int2/equations2.inc"
 }
 
 QZ_DEFINE_MODEL(PIPE_INT2, "Model PIPE_INT2\tV11")

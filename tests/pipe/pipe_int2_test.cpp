@@ -359,7 +359,7 @@ TEST(PipeInt2, PolymerPropertiesSpecifyTheAttributesAndTellTheSubModels) {
   EXPECT_EQ(*off.ordinals().rbegin(), 101);
 }
 
-// The streams of statements 1 to 20 in every form, one point each, as the
+// The streams of the statements in every form, one point each, as the
 // residuals read (two elements, the one component A).
 const Sets kReverseHomogeneous = {{"NPTS", "2"},
                                   {"INITIALIZE", "No"},
@@ -424,39 +424,62 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
   };
   const std::vector<Case> cases = {
       {kReverseHomogeneous, "Comp_bal_hom_fwd",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] F_(1) Z_(1,A) [21] "
-       "F_(0) Z_(0,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] F_(1) Z_(1,A) [21] F_(0) Z_(0,A)"},
       {kReverseHomogeneous, "Comp_bal_hom_rev",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] F_(2) Z_(2,A) [21] "
-       "F_(1) Z_(1,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] F_(2) Z_(2,A) [21] F_(1) Z_(1,A)"},
       {kReverseHomogeneous, "Energy_bal_hom_fwd",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] F_(0) H_(0) [21] "
-       "F_(1) H_(1) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] F_(0) H_(0) [21] F_(1) H_(1) Q_(1)"},
       {kReverseHomogeneous, "Energy_bal_hom_rev",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] F_(1) H_(1) [21] "
-       "F_(2) H_(2) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] F_(1) H_(1) [21] F_(2) H_(2) Q_(1)"},
       {kReverseHomogeneous, "Mom_bal_hom_dyn_fwd",
-       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [22] "
-       "[20] [21] [21] F_(0) MW_(0) VEL_(0) [21] [21] F_(1) MW_(1) VEL_(1) "
-       "UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) [21] [21] RHOM_(1) "
-       "UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [22] [20] [21] [21] "
+       "F_(0) MW_(0) VEL_(0) [21] [21] F_(1) MW_(1) VEL_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kReverseHomogeneous, "Mom_bal_hom_dyn_rev",
-       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [22] "
-       "[20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(2) MW_(2) VEL_(2) "
-       "UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) [21] [21] RHOM_(1) "
-       "UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [22] [20] [21] [21] "
+       "F_(1) MW_(1) VEL_(1) [21] [21] F_(2) MW_(2) VEL_(2) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kReverseHomogeneous, "QZ_Eqn1", "[20] DX [22] L NPTS"},
       {kReverseHomogeneous, "QZ_Eqn10", "[19] DPTOT [19] DPIN [20] OUT_P_P IN_F_P"},
+      {kReverseHomogeneous, "QZ_Eqn109", "[19] P_DROP_(1) [20] P_(2) P_(1)"},
       {kReverseHomogeneous, "QZ_Eqn11", "[20] IN_F_F F_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn110", "[19] P_DROP_(1) [20] P_(1) P_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn112", "[20] MOM_(1) [21] 0.001 [21] [21] M_(1) MW_(1) VEL_(1)"},
+      {kReverseHomogeneous, "QZ_Eqn114", "[20] FM_(0) [21] F_(0) MW_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn117", "[20] LAMBDA(0) [22] [21] LF_(0) RHO_(0) RHOL_(0)"},
       {kReverseHomogeneous, "QZ_Eqn12", "[20] IN_F_ZREV(A) Z_(0,A)"},
+      {kReverseHomogeneous, "QZ_Eqn120", "[20] RELRUF_(0) [22] RUFF DIAM_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn124",
+       "[20] DP_FR_(0) [21] [21] DP_CONST_(0) VEL_(0) [19] [39] VEL_(0) EPS"},
+      {kReverseHomogeneous, "QZ_Eqn125",
+       "[20] DP_ELV_(0) [22] [21] [21] RHOM_(0) UEC1 [21] DX [26] ANGLE UCF3"},
+      {kReverseHomogeneous, "QZ_Eqn128",
+       "[19] DP_ACC_(0) [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] MW_(1) VEL_(1) [21] "
+       "[21] AREA_(0) UCF3 UCF1"},
+      {kReverseHomogeneous, "QZ_Eqn129",
+       "[20] DP_ACC_(2) [22] [20] [21] [21] F_(2) MW_(2) VEL_(2) [21] [21] F_(1) MW_(1) VEL_(1) "
+       "[21] [21] AREA_(2) UCF3 UCF1"},
       {kReverseHomogeneous, "QZ_Eqn13", "[20] IN_F_HREV H_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn130",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(0) MW_(0) VEL_(0) "
+       "[21] [21] AREA_(1) UCF3 UCF1"},
+      {kReverseHomogeneous, "QZ_Eqn131",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] F_(2) MW_(2) VEL_(2) [21] [21] F_(1) MW_(1) VEL_(1) "
+       "[21] [21] AREA_(1) UCF3 UCF1"},
+      {kReverseHomogeneous, "QZ_Eqn144", "[20] DPACC [44] DP_ACC_(0) DP_ACC_(1) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn145", "[20] DPFRC [44] DP_FR_(0) DP_FR_(1) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn146", "[20] DPELV [44] DP_ELV_(0) DP_ELV_(1) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn147", "[20] DPACC [44] DP_ACC_(0) DP_ACC_(1) DP_ACC_(2) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn150", "[20] DPACC [44] DP_ACC_(1) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn153", "[20] DPACC [44] DP_ACC_(1) DP_ACC_(2) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn155", "[20] DPELV [44] DP_ELV_(1) DP_ELV_(2) [0]"},
+      {kReverseHomogeneous, "QZ_Eqn159", "[20] [21] ERO_VEL_(1) [35] RHOM_(1) CERO_VEL"},
       {kReverseHomogeneous, "QZ_Eqn16", "[20] IN_F_TREV T_(0)"},
       {kReverseHomogeneous, "QZ_Eqn17", "[20] Z_(0,A) IN_F_Z(A)"},
       {kReverseHomogeneous, "QZ_Eqn18", "[20] H_(0) IN_F_H"},
       {kReverseHomogeneous, "QZ_Eqn19",
-       "[15] [21] 0.001 [20] [20] [19] [22] [20] [21] [21] F_(0) MW_(0) "
-       "VEL_(0) [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 "
-       "P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
+       "[15] [21] 0.001 [20] [20] [19] [22] [20] [21] [21] F_(0) MW_(0) VEL_(0) [21] [21] F_(1) "
+       "MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
       {kReverseHomogeneous, "QZ_Eqn2", "[20] DXL DX"},
       {kReverseHomogeneous, "QZ_Eqn20", "[20] Z_(0,A) Z_(1,A)"},
       {kReverseHomogeneous, "QZ_Eqn21", "[20] [20] H_(1) H_(0) [22] Q_(0) [20] F_(0) EPS"},
@@ -475,145 +498,178 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "[20] P_(1) [21] P_(0) [19] 1.0 [22] [21] 100 [20] V_(1) DV_(1) DV_(1)"},
       {kReverseHomogeneous, "QZ_Eqn64", "[20] V_(1) [19] VL_(1) VV_(1)"},
       {kReverseHomogeneous, "QZ_Eqn7",
-       "[20] AREA_(1) [21] 0.25 [21] PI [40] [19] DIAM [22] [21] #1 [20] "
-       "DIAM_OUT DIAM [19] -1 NPTS"},
+       "[20] AREA_(1) [21] 0.25 [21] PI [40] [19] DIAM [22] [21] #1 [20] DIAM_OUT DIAM [19] -1 "
+       "NPTS"},
       {kReverseHomogeneous, "QZ_Eqn8", "[20] DV_(1) [22] [21] AREA_(1) L [19] -1 NPTS"},
       {kReverseHomogeneous, "QZ_Eqn83",
        "[19] E_(1) [20] [21] [21] UCF13 P_(1) V_(1) [21] M_(1) H_(1)"},
       {kReverseHomogeneous, "QZ_Eqn85",
-       "[19] [22] [21] [22] [21] [21] $TWALL_(0) [22] 3600 TIMESCALER "
-       "EQUIPMASS [19] -1 NPTS EQUIPCP UCF18 [20] [21] [21] UCF6 UWALL [21] "
-       "[21] PI DIAM_(0) [21] DX [20] TWALL_(0) T_(0) QENV_(0)"},
+       "[19] [22] [21] [22] [21] [21] $TWALL_(0) [22] 3600 TIMESCALER EQUIPMASS [19] -1 NPTS "
+       "EQUIPCP UCF18 [20] [21] [21] UCF6 UWALL [21] [21] PI DIAM_(0) [21] DX [20] TWALL_(0) T_(0) "
+       "QENV_(0)"},
       {kReverseHomogeneous, "QZ_Eqn86",
-       "[20] QENV_(0) [21] [21] UCF6 UENV [21] [21] PI DIAM_(0) [21] DX [20] "
-       "[19] TAMB_IN [21] [22] #0 NPTS [20] TAMB_OUT TAMB_IN TWALL_(0)"},
+       "[20] QENV_(0) [21] [21] UCF6 UENV [21] [21] PI DIAM_(0) [21] DX [20] [19] TAMB_IN [21] "
+       "[22] #0 NPTS [20] TAMB_OUT TAMB_IN TWALL_(0)"},
       {kReverseHomogeneous, "QZ_Eqn9", "[20] F_MAX [98] F_(0) F_(2)"},
       {kReverseHomogeneous, "QZ_Eqn90",
-       "[20] QR_(0) [19] [21] [21] UCF6 UWALL [21] [21] PI DIAM_(0) [21] DX "
-       "[20] TWALL_(0) T_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
+       "[20] QR_(0) [19] [21] [21] UCF6 UWALL [21] [21] PI DIAM_(0) [21] DX [20] TWALL_(0) T_(0) "
+       "[21] [22] [21] UCF6 QAD UCF15 DX"},
       {kForwardSeparated, "Com_bal_2p",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] [19] FL_(1) EPS "
-       "X_(1,A) [19] [20] [21] [19] FV_(0) EPS Y_(0,A) [21] [19] FV_(1) EPS "
-       "Y_(1,A) [21] [19] FL_(0) EPS X_(0,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] [19] FL_(1) EPS X_(1,A) [19] [20] [21] "
+       "[19] FV_(0) EPS Y_(0,A) [21] [19] FV_(1) EPS Y_(1,A) [21] [19] FL_(0) EPS X_(0,A)"},
       {kForwardSeparated, "Energy_bal_2p",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] [19] "
-       "FV_(0) EPS HV_(0) [21] [19] FV_(1) EPS HV_(1) [21] [19] FL_(0) EPS "
-       "HL_(0) [21] [19] FL_(1) EPS HL_(1) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] [19] FV_(0) EPS HV_(0) [21] "
+       "[19] FV_(1) EPS HV_(1) [21] [19] FL_(0) EPS HL_(0) [21] [19] FL_(1) EPS HL_(1) Q_(1)"},
       {kForwardSeparated, "Mom_bal_sep_ss",
-       "[15] [21] 0.001 [19] [19] [22] [20] [21] [21] [19] FL_(0) EPS MWL_(0) "
-       "VELL_(0) [21] [21] [19] FL_(1) EPS MWL_(1) VELL_(1) UCF1 [22] [20] "
-       "[21] [21] [19] FV_(0) EPS MWV_(0) VELV_(0) [21] [21] [19] FV_(1) EPS "
-       "MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) "
-       "[21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+       "[15] [21] 0.001 [19] [19] [22] [20] [21] [21] [19] FL_(0) EPS MWL_(0) VELL_(0) [21] [21] "
+       "[19] FL_(1) EPS MWL_(1) VELL_(1) UCF1 [22] [20] [21] [21] [19] FV_(0) EPS MWV_(0) VELV_(0) "
+       "[21] [21] [19] FV_(1) EPS MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+      {kForwardSeparated, "QZ_Eqn111", "[19] P_DROP_(1) [20] P_(2) P_(1)"},
+      {kForwardSeparated, "QZ_Eqn113",
+       "[20] MOM_(1) [21] 0.001 [19] [21] [21] ML_(1) MWL_(1) VELL_(1) [21] [21] MV_(1) MWV_(1) "
+       "VELV_(1)"},
+      {kForwardSeparated, "QZ_Eqn118", "[20] FM_(0) [19] [21] FL_(0) MWL_(0) [21] FV_(0) MWV_(0)"},
+      {kForwardSeparated, "QZ_Eqn119",
+       "[20] LAMBDA(0) [22] [22] [39] FL_(0) RHOL_(0) [19] [19] [22] [39] FL_(0) RHOL_(0) [22] "
+       "[39] FV_(0) RHOV_(0) EPS"},
+      {kForwardSeparated, "QZ_Eqn136",
+       "[20] DP_FR_(0) [21] [21] DP_CONST_(0) VEL_(0) [19] [39] VEL_(0) EPS"},
+      {kForwardSeparated, "QZ_Eqn137",
+       "[20] DP_ELV_(0) [22] [21] [21] RHOM_(0) UEC1 [21] DX [26] ANGLE UCF3"},
+      {kForwardSeparated, "QZ_Eqn142",
+       "[19] DP_ACC_(0) [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] MW_(1) VEL_(1) [21] "
+       "[21] AREA_(0) UCF3 UCF1"},
+      {kForwardSeparated, "QZ_Eqn143",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] FV_(1) MWV_(1) VELV_(1) [19] [20] [21] [21] FL_(0) "
+       "MWL_(0) VELL_(0) [21] [21] FL_(1) MWL_(1) VELL_(1) [21] [21] FV_(0) MWV_(0) VELV_(0) [21] "
+       "[21] AREA_(1) UCF3 UCF1"},
+      {kForwardSeparated, "QZ_Eqn156", "[20] DPACC [44] DP_ACC_(0) DP_ACC_(1) [0]"},
+      {kForwardSeparated, "QZ_Eqn158", "[20] DPELV [44] DP_ELV_(0) DP_ELV_(1) [0]"},
       {kForwardSeparated, "QZ_Eqn24", "[20] Z_(0,A) IN_F_Z(A)"},
       {kForwardSeparated, "QZ_Eqn25", "[20] H_(0) IN_F_H"},
       {kForwardSeparated, "QZ_Eqn26",
-       "[15] [21] 0.001 [20] [20] [19] [22] [21] [19] F_(0) EPS [20] [21] "
-       "MW_(0) VEL_(0) [21] MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 "
-       "P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
+       "[15] [21] 0.001 [20] [20] [19] [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] "
+       "MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
       {kForwardSeparated, "QZ_Eqn63",
        "[20] P_(1) [21] P_(2) [19] 1.0 [22] [21] 100 [20] V_(1) DV_(1) DV_(1)"},
       {kForwardSeparated, "QZ_Eqn82",
        "[19] E_(1) [20] [21] [21] UCF13 P_(1) V_(1) [21] M_(1) H_(1)"},
       {kForwardSeparated, "QZ_Eqn87", "[1] QENV_(0)"},
       {kForwardSeparated, "QZ_Eqn91",
-       "[20] QR_(0) [21] [21] UCF6 U [21] [21] PI DIAM_(0) [21] DX [20] [19] "
-       "TAMB_IN [21] [22] #0 NPTS [20] TAMB_OUT TAMB_IN T_(0)"},
+       "[20] QR_(0) [21] [21] UCF6 U [21] [21] PI DIAM_(0) [21] DX [20] [19] TAMB_IN [21] [22] #0 "
+       "NPTS [20] TAMB_OUT TAMB_IN T_(0)"},
       {kStage2Liquid, "Mom_balance_stage2_1",
-       "[15] [21] 0.001 [19] [22] [20] [21] [21] [19] F_(0) EPS MW_(0) VEL_(0) "
-       "[21] [21] [19] F_(1) EPS MW_(1) VEL_(1) UCF1 [21] AREA_(1) [20] [20] "
-       "[21] UCF3 P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] "
-       "UCF3 DP_FR_(1)"},
+       "[15] [21] 0.001 [19] [22] [20] [21] [21] [19] F_(0) EPS MW_(0) VEL_(0) [21] [21] [19] "
+       "F_(1) EPS MW_(1) VEL_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) [21] [21] "
+       "RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+      {kStage2Liquid, "QZ_Eqn116", "[19] -1.0 LAMBDA(0)"},
+      {kStage2Liquid, "QZ_Eqn126",
+       "[20] DP_FR_(0) [21] [21] DP_CONST_(0) VEL_(0) [19] [39] VEL_(0) EPS"},
+      {kStage2Liquid, "QZ_Eqn127",
+       "[20] DP_ELV_(0) [22] [21] [21] RHOM_(0) UEC1 [21] DX [26] ANGLE UCF3"},
+      {kStage2Liquid, "QZ_Eqn132",
+       "[19] DP_ACC_(0) [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] MW_(1) VEL_(1) [21] "
+       "[21] AREA_(0) UCF3 UCF1"},
+      {kStage2Liquid, "QZ_Eqn133",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(0) MW_(0) VEL_(0) "
+       "[21] [21] AREA_(1) UCF3 UCF1"},
       {kStage2Liquid, "QZ_Eqn28", "[20] OUT_P_F IN_F_F"},
       {kStage2Liquid, "QZ_Eqn3", "[20] DXL [22] L_EQV NPTS"},
       {kStage2Liquid, "QZ_Eqn31", "[20] Z_(1,A) IN_F_Z(A)"},
       {kStage2Liquid, "QZ_Eqn32", "[20] F_(1) IN_F_F"},
       {kStage2Liquid, "QZ_Eqn44", "[20] M_(1) [21] RHOL_(1) V_(1)"},
       {kStage2Liquid, "QZ_Eqn47",
-       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
-       "DV_(1)"},
+       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
       {kStage2Liquid, "QZ_Eqn81", "[15] [19] [20] H_(0) H_(1) [22] Q_(1) [19] F_(1) EPS"},
       {kStage2Liquid, "QZ_Eqn84",
-       "[20] E_(1) [19] [20] [21] M_(1) H_(1) [21] [21] UCF13 P_(1) V_(1) [22] "
-       "[21] [21] [22] EQUIPMASS [19] -1 NPTS EQUIPCP T_(1) UCF18"},
+       "[20] E_(1) [19] [20] [21] M_(1) H_(1) [21] [21] UCF13 P_(1) V_(1) [22] [21] [21] [22] "
+       "EQUIPMASS [19] -1 NPTS EQUIPCP T_(1) UCF18"},
       {kStage2Liquid, "QZ_Eqn93", "[20] QR_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
       {kReverseThreePhase, "Com_bal_2p_fwd",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] FL_(1) X_(1,A) [19] "
-       "[20] [21] FV_(0) Y_(0,A) [21] FV_(1) Y_(1,A) [21] FL_(0) X_(0,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] FL_(1) X_(1,A) [19] [20] [21] FV_(0) "
+       "Y_(0,A) [21] FV_(1) Y_(1,A) [21] FL_(0) X_(0,A)"},
       {kReverseThreePhase, "Com_bal_2p_rev",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] FL_(2) X_(2,A) [19] "
-       "[20] [21] FV_(1) Y_(1,A) [21] FV_(2) Y_(2,A) [21] FL_(1) X_(1,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] FL_(2) X_(2,A) [19] [20] [21] FV_(1) "
+       "Y_(1,A) [21] FV_(2) Y_(2,A) [21] FL_(1) X_(1,A)"},
       {kReverseThreePhase, "Energy_bal_2p_fwd",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] FV_(0) "
-       "HV_(0) [21] FV_(1) HV_(1) [21] FL_(0) HL_(0) [21] FL_(1) HL_(1) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] FV_(0) HV_(0) [21] FV_(1) "
+       "HV_(1) [21] FL_(0) HL_(0) [21] FL_(1) HL_(1) Q_(1)"},
       {kReverseThreePhase, "Energy_bal_2p_rev",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] FV_(1) "
-       "HV_(1) [21] FV_(2) HV_(2) [21] FL_(1) HL_(1) [21] FL_(2) HL_(2) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [19] [20] [21] FV_(1) HV_(1) [21] FV_(2) "
+       "HV_(2) [21] FL_(1) HL_(1) [21] FL_(2) HL_(2) Q_(1)"},
       {kReverseThreePhase, "Mom_bal_sep_dyn_fwd",
-       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [19] "
-       "[22] [20] [21] [21] FL_(0) MWL_(0) VELL_(0) [21] [21] FL_(1) MWL_(1) "
-       "VELL_(1) UCF1 [22] [20] [21] [21] FV_(0) MWV_(0) VELV_(0) [21] [21] "
-       "FV_(1) MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
-       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 "
-       "DP_FR_(1)"},
+       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [19] [22] [20] [21] [21] "
+       "FL_(0) MWL_(0) VELL_(0) [21] [21] FL_(1) MWL_(1) VELL_(1) UCF1 [22] [20] [21] [21] FV_(0) "
+       "MWV_(0) VELV_(0) [21] [21] FV_(1) MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kReverseThreePhase, "Mom_bal_sep_dyn_rev",
-       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [19] "
-       "[22] [20] [21] [21] FL_(1) MWL_(1) VELL_(1) [21] [21] FL_(2) MWL_(2) "
-       "VELL_(2) UCF1 [22] [20] [21] [21] FV_(1) MWV_(1) VELV_(1) [21] [21] "
-       "FV_(2) MWV_(2) VELV_(2) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
-       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 "
-       "DP_FR_(1)"},
+       "[20] [21] [22] $MOM_(1) UCF1 [22] 3600 TIMESCALER [21] 0.001 [19] [19] [22] [20] [21] [21] "
+       "FL_(1) MWL_(1) VELL_(1) [21] [21] FL_(2) MWL_(2) VELL_(2) UCF1 [22] [20] [21] [21] FV_(1) "
+       "MWV_(1) VELV_(1) [21] [21] FV_(2) MWV_(2) VELV_(2) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+      {kReverseThreePhase, "QZ_Eqn134",
+       "[20] DP_FR_(0) [21] [21] DP_CONST_(0) VEL_(0) [19] [39] VEL_(0) EPS"},
+      {kReverseThreePhase, "QZ_Eqn135",
+       "[20] DP_ELV_(0) [22] [21] [21] RHOM_(0) UEC1 [21] DX [26] ANGLE UCF3"},
+      {kReverseThreePhase, "QZ_Eqn138",
+       "[19] DP_ACC_(0) [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] MW_(1) VEL_(1) [21] "
+       "[21] AREA_(0) UCF3 UCF1"},
+      {kReverseThreePhase, "QZ_Eqn139",
+       "[20] DP_ACC_(2) [22] [20] [21] [21] F_(2) MW_(2) VEL_(2) [21] [21] F_(1) MW_(1) VEL_(1) "
+       "[21] [21] AREA_(2) UCF3 UCF1"},
       {kReverseThreePhase, "QZ_Eqn14",
-       "[20] IN_F_ZREV(A) [22] [19] [21] [39] FV_(0) Y_(0,A) [21] [39] FL_(0) "
-       "X_(0,A) [39] [19] F_(0) EPS"},
+       "[20] IN_F_ZREV(A) [22] [19] [21] [39] FV_(0) Y_(0,A) [21] [39] FL_(0) X_(0,A) [39] [19] "
+       "F_(0) EPS"},
+      {kReverseThreePhase, "QZ_Eqn140",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] FV_(1) MWV_(1) VELV_(1) [19] [20] [21] [21] FL_(0) "
+       "MWL_(0) VELL_(0) [21] [21] FL_(1) MWL_(1) VELL_(1) [21] [21] FV_(0) MWV_(0) VELV_(0) [21] "
+       "[21] AREA_(1) UCF3 UCF1"},
+      {kReverseThreePhase, "QZ_Eqn141",
+       "[20] DP_ACC_(1) [22] [20] [21] [21] FV_(2) MWV_(2) VELV_(2) [19] [20] [21] [21] FL_(1) "
+       "MWL_(1) VELL_(1) [21] [21] FL_(2) MWL_(2) VELL_(2) [21] [21] FV_(1) MWV_(1) VELV_(1) [21] "
+       "[21] AREA_(1) UCF3 UCF1"},
       {kReverseThreePhase, "QZ_Eqn15",
-       "[20] IN_F_HREV [22] [19] [21] [39] FV_(0) HV_(0) [21] [39] FL_(0) "
-       "HL_(0) [39] [19] F_(0) EPS"},
+       "[20] IN_F_HREV [22] [19] [21] [39] FV_(0) HV_(0) [21] [39] FL_(0) HL_(0) [39] [19] F_(0) "
+       "EPS"},
       {kReverseThreePhase, "QZ_Eqn72", "[20] MV_(1) [21] VF_(1) M_(1)"},
       {kReverseThreePhase, "QZ_Eqn73", "[20] V_(1) DV_(1)"},
       {kReverseThreePhase, "QZ_Eqn74", "[20] V_(1) [19] VL_(1) VV_(1)"},
       {kReverseThreePhase, "QZ_Eqn89",
-       "[20] QR_(0) [19] [21] [21] UCF6 U [21] [21] PI DIAM_(0) [21] DX [20] "
-       "[19] TAMB_IN [21] [22] #0 NPTS [20] TAMB_OUT TAMB_IN T_(0) [21] [22] "
-       "[21] UCF6 QAD UCF15 DX"},
+       "[20] QR_(0) [19] [21] [21] UCF6 U [21] [21] PI DIAM_(0) [21] DX [20] [19] TAMB_IN [21] "
+       "[22] #0 NPTS [20] TAMB_OUT TAMB_IN T_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
       {kForwardFreeWater, "QZ_Eqn29", "[20] P_(1) IN_F_P"},
       {kForwardFreeWater, "QZ_Eqn30", "[20] H_(1) IN_F_H"},
       {kForwardFreeWater, "QZ_Eqn48", "[20] ML1_(1) [21] RHOL1_(1) VL1_(1)"},
       {kForwardFreeWater, "QZ_Eqn52",
-       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
-       "DV_(1)"},
+       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
       {kForwardFreeWater, "QZ_Eqn53",
-       "[20] F_(1) [21] F_(2) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
-       "DV_(1)"},
+       "[20] F_(1) [21] F_(2) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
       {kForwardFreeWater, "QZ_Eqn55", "[20] V_(1) [19] VL1_(1) VL2_(1)"},
       {kForwardFreeWater, "QZ_Eqn88", "[1] QR_(0)"},
       {kReverseLiquid, "Mom_bal_hom_ss_fwd",
-       "[15] [21] 0.001 [19] [22] [20] [21] [21] F_(0) MW_(0) VEL_(0) [21] "
-       "[21] F_(1) MW_(1) VEL_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
-       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 "
-       "DP_FR_(1)"},
+       "[15] [21] 0.001 [19] [22] [20] [21] [21] F_(0) MW_(0) VEL_(0) [21] [21] F_(1) MW_(1) "
+       "VEL_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX "
+       "[26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kReverseLiquid, "QZ_Eqn39", "[19] -1.0 [44] Z_(1,A) [0]"},
       {kReverseLiquid, "QZ_Eqn45",
-       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
-       "DV_(1)"},
+       "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
       {kReverseLiquid, "QZ_Eqn46",
-       "[20] F_(1) [21] F_(2) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) "
-       "DV_(1)"},
+       "[20] F_(1) [21] F_(2) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
       {kReverseLiquid, "QZ_Eqn92",
-       "[20] QR_(0) [21] [21] UCF6 UWALL [21] [21] PI DIAM_(0) [21] DX [20] "
-       "TWALL_(0) T_(0)"},
+       "[20] QR_(0) [21] [21] UCF6 UWALL [21] [21] PI DIAM_(0) [21] DX [20] TWALL_(0) T_(0)"},
       {kStage2Separated, "Mom_balance_stage2_2",
-       "[15] [21] 0.001 [19] [19] [22] [20] [21] [21] [19] FL_(0) EPS MWL_(0) "
-       "VELL_(0) [21] [21] [19] FL_(1) EPS MWL_(1) VELL_(1) UCF1 [22] [20] "
-       "[21] [21] [19] FV_(0) EPS MWV_(0) VELV_(0) [21] [21] [19] FV_(1) EPS "
-       "MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 P_DROP_(1) "
-       "[21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+       "[15] [21] 0.001 [19] [19] [22] [20] [21] [21] [19] FL_(0) EPS MWL_(0) VELL_(0) [21] [21] "
+       "[19] FL_(1) EPS MWL_(1) VELL_(1) UCF1 [22] [20] [21] [21] [19] FV_(0) EPS MWV_(0) VELV_(0) "
+       "[21] [21] [19] FV_(1) EPS MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
+       "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
       {kForwardVapour, "Comp_bal_hom",
-       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] [19] F_(1) EPS "
-       "Z_(1,A) [21] [19] F_(0) EPS Z_(0,A)"},
+       "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] [19] F_(1) EPS Z_(1,A) [21] [19] F_(0) "
+       "EPS Z_(0,A)"},
       {kForwardVapour, "Energy_bal_hom",
-       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] [19] F_(0) EPS "
-       "H_(0) [21] [19] F_(1) EPS H_(1) Q_(1)"},
+       "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] [19] F_(0) EPS H_(0) [21] [19] F_(1) "
+       "EPS H_(1) Q_(1)"},
+      {kForwardVapour, "QZ_Eqn115", "[1] LAMBDA(0)"},
       {kForwardVapour, "QZ_Eqn42", "[20] M_(1) [21] RHOV_(1) V_(1)"},
       {kForwardVapour, "QZ_Eqn43", "[20] V_(1) DV_(1)"},
   };
@@ -726,7 +782,12 @@ TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
                                                           {"QZ_If28", {1}},
                                                           {"QZ_If30", {2}},
                                                           {"QZ_If37", {1}},
-                                                          {"QZ_If59", {1}}}));
+                                                          {"QZ_If59", {1}},
+                                                          {"QZ_If63", {1}},
+                                                          {"QZ_If75", {1}},
+                                                          {"QZ_If77", {1}},
+                                                          {"QZ_If78", {2}},
+                                                          {"QZ_If79", {2}}}));
 }
 
 TEST(PipeInt2, TheProceduresLimitTheInletFlowAndApplyTheDuty) {
@@ -880,6 +941,98 @@ TEST(PipeInt2, TheHelpersOfEmptyRangesListsAndSegmentsAreZero) {
   EXPECT_EQ(seg.Sigma000000002DA49B60(i), 0.0);
   EXPECT_EQ(seg.Sigma000000002DB076A0(i, s), 0.0);
   EXPECT_EQ(seg.Sigma000000002DB08860(i, s), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sums of the totals run over the points the flow crosses.
+int Terms(const qzhost::EquationRecord& e) {
+  int n = 0;
+  for (const auto& t : e.stream)
+    if (t.kind == qzhost::Token::Var) ++n;
+  return n - 1;  // less the total
+}
+
+TEST(PipeInt2, ThePressureDropTotalsSumTheCrossedPoints) {
+  Segment ten(Sets{{"NPTS", "10"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+  ASSERT_TRUE(ten.s.Run()) << ten.s.Errors();
+  auto totals = ten.group(27);
+  ASSERT_EQ(totals.size(), 12u);
+  EXPECT_EQ(Indices(totals), 3);
+  for (std::size_t k = 0; k < 12; ++k) {
+    const std::vector<int> terms = {10, 11, 9, 10};  // 0..9, 0..10, 1..9, 1..10
+    EXPECT_EQ(Terms(*totals[k]), terms[k / 3]) << totals[k]->name;
+  }
+  EXPECT_EQ(ten.names(27)[9], "QZ_Eqn153");
+  // Statement 26 with reverse flow: two terms per point, both ends, one IF
+  // per interior point.
+  EXPECT_EQ(ten.group(26).size(), 22u + 2u + 2u * 9u);
+  EXPECT_EQ(Indices(ten.group(26)), 3 * 10 + 3);
+
+  Segment one(Sets{{"NPTS", "1"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+  ASSERT_TRUE(one.s.Run()) << one.s.Errors();
+  EXPECT_EQ(one.stream(*qztest::Equations(one.r(), "QZ_Eqn150")[0]), "[20] DPACC [44] [0]");
+  EXPECT_EQ(one.names(26),
+            (V{"QZ_Eqn134", "QZ_Eqn135", "QZ_Eqn134", "QZ_Eqn135", "QZ_Eqn138", "QZ_Eqn139"}));
+  EXPECT_TRUE(one.names(28).empty());
+
+  Segment forward(Sets{{"NPTS", "10"}, {"MOMCALC", "Homogeneous"}});
+  ASSERT_TRUE(forward.s.Run()) << forward.s.Errors();
+  EXPECT_EQ(forward.names(27), (V{"QZ_Eqn156", "QZ_Eqn157", "QZ_Eqn158"}));
+  for (const auto* e : forward.group(27)) EXPECT_EQ(Terms(*e), 10) << e->name;
+  EXPECT_EQ(forward.group(26).size(), 30u);  // no terms at the outlet
+  EXPECT_EQ(forward.names(28).size(), 9u);
+}
+
+TEST(PipeInt2, TheHydraulicsProcedureAndItsCopyPerPoint) {
+  struct Case {
+    Sets sets;
+    V names;  // of point 0
+    int id, flag;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"VALIDPHASES", "Liquid-Only"}}, {"QZ_Eqn121[1]", "QZ_Eqn121[2]"}, 0x2D97DEB0, 1},
+           {{{"MOMCALC", "homogeneous"}}, {"QZ_Eqn121[1]", "QZ_Eqn121[2]"}, 0x2D97DEB0, 1},
+           {{{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+            {"QZ_Eqn122[1]", "QZ_Eqn122[2]", "QZ_Eqn123[1]"},
+            0x2D97DF90,
+            0},
+       }) {
+    Sets sets = c.sets;
+    sets.insert(sets.begin(), {"NPTS", "3"});
+    Segment p(sets);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    auto all = p.group(25);
+    ASSERT_EQ(all.size(), 4 * c.names.size());
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      EXPECT_EQ(all[k]->name, c.names[k % c.names.size()]);
+      EXPECT_TRUE(all[k]->procedure);
+    }
+    EXPECT_EQ(all[0]->procStatement, c.id);
+    EXPECT_EQ(all[0]->procFlag, c.flag);
+    if (c.names.size() == 3) {
+      EXPECT_EQ(all[2]->procStatement, 0x2D97E0E0);
+      EXPECT_EQ(all[2]->procFlag, 1);
+      EXPECT_EQ(p.stream(*all[5]), "[proc PCOPY1 1] DP_CONST_TORN_(1) DP_CONST_(1)");
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PipeInt2, ASegmentWithoutElementsIsRefused) {
+  for (const char* npts : {"0", "-2"}) {
+    Segment p(Sets{{"NPTS", npts}});
+    EXPECT_FALSE(p.s.Run());
+    EXPECT_NE(p.s.Errors().find("NPTS is below 1"), std::string::npos) << p.s.Errors();
+    EXPECT_EQ(p.s.Errors().find("has no element"), std::string::npos) << p.s.Errors();
+    EXPECT_TRUE(p.r().equations.empty());
+    EXPECT_EQ(p.r().setupResult, -1);
+  }
 }
 
 }  // namespace
