@@ -475,6 +475,12 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseHomogeneous, "QZ_Eqn155", "[20] DPELV [44] DP_ELV_(1) DP_ELV_(2) [0]"},
       {kReverseHomogeneous, "QZ_Eqn159", "[20] [21] ERO_VEL_(1) [35] RHOM_(1) CERO_VEL"},
       {kReverseHomogeneous, "QZ_Eqn16", "[20] IN_F_TREV T_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn162", "[19] VELFRACIN [22] VEL_(0) SONIC_VEL_IN"},
+      {kReverseHomogeneous, "QZ_Eqn163", "[20] VELFRACOUT [22] VEL_(2) SONIC_VEL_OUT"},
+      {kReverseHomogeneous, "QZ_Eqn164",
+       "[20] P_(2) [19] OUT_P_P [21] 100 [21] [19] -0.99 [98] VELFRACOUT 0.99 P_MAX"},
+      {kReverseHomogeneous, "QZ_Eqn165",
+       "[19] P_(0) [20] DPIN [19] IN_F_P [21] 100 [21] [19] -0.99 [98] VELFRACIN 0.99 P_MAX"},
       {kReverseHomogeneous, "QZ_Eqn17", "[20] Z_(0,A) IN_F_Z(A)"},
       {kReverseHomogeneous, "QZ_Eqn18", "[20] H_(0) IN_F_H"},
       {kReverseHomogeneous, "QZ_Eqn19",
@@ -546,6 +552,10 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "[21] AREA_(1) UCF3 UCF1"},
       {kForwardSeparated, "QZ_Eqn156", "[20] DPACC [44] DP_ACC_(0) DP_ACC_(1) [0]"},
       {kForwardSeparated, "QZ_Eqn158", "[20] DPELV [44] DP_ELV_(0) DP_ELV_(1) [0]"},
+      {kForwardSeparated, "QZ_Eqn169", "[20] VELFRACOUT [22] VEL_(2) SONIC_VEL_OUT"},
+      {kForwardSeparated, "QZ_Eqn170",
+       "[20] P_(2) [19] OUT_P_P [21] 100 [21] [19] -0.99 [98] VELFRACOUT 0.99 P_MAX"},
+      {kForwardSeparated, "QZ_Eqn172", "[19] P_(0) [20] DPIN IN_F_P"},
       {kForwardSeparated, "QZ_Eqn24", "[20] Z_(0,A) IN_F_Z(A)"},
       {kForwardSeparated, "QZ_Eqn25", "[20] H_(0) IN_F_H"},
       {kForwardSeparated, "QZ_Eqn26",
@@ -574,6 +584,7 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kStage2Liquid, "QZ_Eqn133",
        "[20] DP_ACC_(1) [22] [20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(0) MW_(0) VEL_(0) "
        "[21] [21] AREA_(1) UCF3 UCF1"},
+      {kStage2Liquid, "QZ_Eqn171", "[20] P_(2) OUT_P_P"},
       {kStage2Liquid, "QZ_Eqn28", "[20] OUT_P_F IN_F_F"},
       {kStage2Liquid, "QZ_Eqn3", "[20] DXL [22] L_EQV NPTS"},
       {kStage2Liquid, "QZ_Eqn31", "[20] Z_(1,A) IN_F_Z(A)"},
@@ -638,6 +649,8 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseThreePhase, "QZ_Eqn89",
        "[20] QR_(0) [19] [21] [21] UCF6 U [21] [21] PI DIAM_(0) [21] DX [20] [19] TAMB_IN [21] "
        "[22] #0 NPTS [20] TAMB_OUT TAMB_IN T_(0) [21] [22] [21] UCF6 QAD UCF15 DX"},
+      {kForwardFreeWater, "QZ_Eqn166", "[20] P_(2) OUT_P_P"},
+      {kForwardFreeWater, "QZ_Eqn167", "[19] P_(0) [20] DPIN IN_F_P"},
       {kForwardFreeWater, "QZ_Eqn29", "[20] P_(1) IN_F_P"},
       {kForwardFreeWater, "QZ_Eqn30", "[20] H_(1) IN_F_H"},
       {kForwardFreeWater, "QZ_Eqn48", "[20] ML1_(1) [21] RHOL1_(1) VL1_(1)"},
@@ -1033,6 +1046,53 @@ TEST(PipeInt2, ASegmentWithoutElementsIsRefused) {
     EXPECT_TRUE(p.r().equations.empty());
     EXPECT_EQ(p.r().setupResult, -1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PipeInt2, TheEndPressuresLeaveTheBoundaryPastNinetyNinePerCentOfSonic) {
+  struct Case {
+    Sets sets;
+    V names;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"INITIALIZE", "no"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+            {"QZ_Eqn160[1]", "QZ_Eqn161[1]", "QZ_Eqn162", "QZ_Eqn163", "QZ_Eqn164", "QZ_Eqn165"}},
+           {{{"INITIALIZE", "Stage2"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+            {"QZ_Eqn166", "QZ_Eqn167"}},
+           {{{"INITIALIZE", "Stage3"}}, {"QZ_Eqn168[1]", "QZ_Eqn169", "QZ_Eqn170", "QZ_Eqn172"}},
+           {{{"INITIALIZE", "No"}, {"POLYMERPROP", "Yes"}},
+            {"QZ_Eqn169", "QZ_Eqn170", "QZ_Eqn172"}},
+           {{{"INITIALIZE", "Stage1"}, {"GLOBALRFLOW", "true"}}, {"QZ_Eqn171", "QZ_Eqn172"}},
+       }) {
+    Sets sets = c.sets;
+    sets.insert(sets.begin(), {"NPTS", "2"});
+    Segment p(sets);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.names(29), c.names);
+  }
+  Segment p(Sets{{"NPTS", "2"}, {"INITIALIZE", "No"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const auto& sonic = *p.group(29)[0];
+  EXPECT_EQ(sonic.procStatement, 0x2D980610);
+  EXPECT_EQ(sonic.procFlag, 1);
+  EXPECT_EQ(p.stream(sonic),
+            "[proc QL81IF_SPPSONH 1] SONIC_VEL_OUT H_(2) P_(2) Z_(2,A) Z_(2,B) MW_(2)");
+  // At 99 % of the sonic velocity the outlet takes the boundary's pressure;
+  // at the sonic velocity it stands P_MAX above it.
+  const auto& outlet = *qztest::Equations(p.r(), "QZ_Eqn170")[0];
+  p.s.State("P", "OUT_P_P", 3.0);
+  for (auto [fraction, pressure] :
+       {std::pair{0.99, 3.0}, std::pair{0.5, 3.0}, std::pair{1.0, 3.0 + 500.0}}) {
+    p.s.State("P", "VELFRACOUT", fraction);
+    p.s.State("P", "P_(2)", pressure);
+    EXPECT_NEAR(qzhost::EvaluateEquation(outlet, {}), 0.0, 1e-9) << fraction;
+  }
+  p.s.State("P", "VELFRACOUT", 0.99);
+  p.s.State("P", "P_(2)", 3.0);
+  EXPECT_EQ(qzhost::EvaluateEquation(outlet, {}), 0.0);
 }
 
 }  // namespace
