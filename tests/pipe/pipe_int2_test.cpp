@@ -482,7 +482,14 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseHomogeneous, "QZ_Eqn165",
        "[19] P_(0) [20] DPIN [19] IN_F_P [21] 100 [21] [19] -0.99 [98] VELFRACIN 0.99 P_MAX"},
       {kReverseHomogeneous, "QZ_Eqn17", "[20] Z_(0,A) IN_F_Z(A)"},
+      {kReverseHomogeneous, "QZ_Eqn177", "[20] [21] LFVOL_(0) RHOL_(0) [21] LF_(0) RHO_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn179", "[20] XDOT_(0) [22] [21] VF_(0) MWV_(0) MW_(0)"},
       {kReverseHomogeneous, "QZ_Eqn18", "[20] H_(0) IN_F_H"},
+      {kReverseHomogeneous, "QZ_Eqn180", "[20] [22] F_(0) UCF1 [21] [21] VEL_(0) AREA_(0) RHO_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn181", "[20] FL_(0) [21] LF_(0) F_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn182", "[20] FV_(0) [21] VF_(0) F_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn183", "[20] VELL_(0) VEL_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn184", "[20] VELV_(0) VEL_(0)"},
       {kReverseHomogeneous, "QZ_Eqn19",
        "[15] [21] 0.001 [20] [20] [19] [22] [20] [21] [21] F_(0) MW_(0) VEL_(0) [21] [21] F_(1) "
        "MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
@@ -556,6 +563,26 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardSeparated, "QZ_Eqn170",
        "[20] P_(2) [19] OUT_P_P [21] 100 [21] [19] -0.99 [98] VELFRACOUT 0.99 P_MAX"},
       {kForwardSeparated, "QZ_Eqn172", "[19] P_(0) [20] DPIN IN_F_P"},
+      {kForwardSeparated, "QZ_Eqn185",
+       "[20] XDOT_(0) [22] [21] [39] FV_(0) MWV_(0) [19] [39] FM_(0) EPS"},
+      {kForwardSeparated, "QZ_Eqn186", "[20] VELV_(0) [21] SLIP_(0) VELL_(0)"},
+      {kForwardSeparated, "QZ_Eqn187",
+       "[20] VEL_(0) [19] [21] VELL_(0) LFVOL_(0) [21] VELV_(0) [20] 1 LFVOL_(0)"},
+      {kForwardSeparated, "QZ_Eqn188", "[20] F_(0) [19] FV_(0) FL_(0)"},
+      {kForwardSeparated, "QZ_Eqn189",
+       "[20] FL_(0) [19] [21] 99999.99999999999 [21] [21] [20] 1e-05 LFVOL_(0) F_(0) LF_(0) [21] "
+       "99999.99999999999 [21] [21] LFVOL_(0) UCF1 [21] [21] VELL_(0) AREA_(0) [21] RHOL_(0) "
+       "LFVOL_(0)"},
+      {kForwardSeparated, "QZ_Eqn190",
+       "[20] FL_(0) [21] [21] UCF1 VELL_(0) [21] [21] AREA_(0) RHOL_(0) LFVOL_(0)"},
+      {kForwardSeparated, "QZ_Eqn191",
+       "[20] FV_(0) [19] [21] 99999.99999999999 [21] [21] [19] -0.99999 LFVOL_(0) F_(0) VF_(0) "
+       "[21] 99999.99999999999 [21] [21] [20] 1 LFVOL_(0) UCF1 [21] [21] VELV_(0) AREA_(0) [21] "
+       "RHOV_(0) [20] 1 LFVOL_(0)"},
+      {kForwardSeparated, "QZ_Eqn192",
+       "[20] FV_(0) [21] [21] UCF1 VELV_(0) [21] [21] AREA_(0) RHOV_(0) [20] 1 LFVOL_(0)"},
+      {kForwardSeparated, "QZ_Eqn193",
+       "[20] SLIP_(0) [98] 0 [19] 1 [21] 10000 [20] ML_FAC1_(0) LFVOL_(0)"},
       {kForwardSeparated, "QZ_Eqn24", "[20] Z_(0,A) IN_F_Z(A)"},
       {kForwardSeparated, "QZ_Eqn25", "[20] H_(0) IN_F_H"},
       {kForwardSeparated, "QZ_Eqn26",
@@ -585,6 +612,9 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "[20] DP_ACC_(1) [22] [20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(0) MW_(0) VEL_(0) "
        "[21] [21] AREA_(1) UCF3 UCF1"},
       {kStage2Liquid, "QZ_Eqn171", "[20] P_(2) OUT_P_P"},
+      {kStage2Liquid, "QZ_Eqn175", "[19] -1.0 LFVOL_(0)"},
+      {kStage2Liquid, "QZ_Eqn176", "[1] VF_(0)"},
+      {kStage2Liquid, "QZ_Eqn178", "[1] XDOT_(0)"},
       {kStage2Liquid, "QZ_Eqn28", "[20] OUT_P_F IN_F_F"},
       {kStage2Liquid, "QZ_Eqn3", "[20] DXL [22] L_EQV NPTS"},
       {kStage2Liquid, "QZ_Eqn31", "[20] Z_(1,A) IN_F_Z(A)"},
@@ -683,6 +713,8 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "[20] [21] $E_(1) [22] 3600 TIMESCALER [19] [20] [21] [19] F_(0) EPS H_(0) [21] [19] F_(1) "
        "EPS H_(1) Q_(1)"},
       {kForwardVapour, "QZ_Eqn115", "[1] LAMBDA(0)"},
+      {kForwardVapour, "QZ_Eqn173", "[1] LFVOL_(0)"},
+      {kForwardVapour, "QZ_Eqn174", "[19] -1.0 VF_(0)"},
       {kForwardVapour, "QZ_Eqn42", "[20] M_(1) [21] RHOV_(1) V_(1)"},
       {kForwardVapour, "QZ_Eqn43", "[20] V_(1) DV_(1)"},
   };
@@ -1093,6 +1125,70 @@ TEST(PipeInt2, TheEndPressuresLeaveTheBoundaryPastNinetyNinePerCentOfSonic) {
   p.s.State("P", "VELFRACOUT", 0.99);
   p.s.State("P", "P_(2)", 3.0);
   EXPECT_EQ(qzhost::EvaluateEquation(outlet, {}), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PipeInt2, ThePhaseFlowsFollowThePhasesAndBlendAtTheirLimits) {
+  struct Case {
+    const char* phases;
+    const char* momcalc;
+    V fractions;  // statement 30 over the points 0 and 1
+    V flows;      // statement 31 at point 0
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only",
+            "Separated",
+            {"QZ_Eqn173", "QZ_Eqn173", "QZ_Eqn174", "QZ_Eqn174"},
+            {"QZ_Eqn179", "QZ_Eqn180"}},
+           {"Liquid-FreeWater",
+            "",
+            {"QZ_Eqn175", "QZ_Eqn175", "QZ_Eqn176", "QZ_Eqn176"},
+            {"QZ_Eqn178", "QZ_Eqn180"}},
+           {"Vapor-Liquid",
+            "Homogeneous",
+            {"QZ_Eqn177", "QZ_Eqn177"},
+            {"QZ_Eqn179", "QZ_Eqn180", "QZ_Eqn181", "QZ_Eqn182", "QZ_Eqn183", "QZ_Eqn184"}},
+           {"Vapor-Liquid-Liquid",
+            "Separated",
+            {"QZ_Eqn177", "QZ_Eqn177"},
+            {"QZ_Eqn185", "QZ_Eqn186", "QZ_Eqn187", "QZ_Eqn188", "QZ_Eqn189", "QZ_Eqn190",
+             "QZ_Eqn191", "QZ_Eqn192", "QZ_Eqn193"}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Segment p(Sets{{"NPTS", "1"}, {"VALIDPHASES", c.phases}, {"MOMCALC", c.momcalc}});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.names(30), c.fractions);
+    const V flows = p.names(31);
+    ASSERT_EQ(flows.size(), 2 * c.flows.size());
+    EXPECT_EQ(V(flows.begin(), flows.begin() + c.flows.size()), c.flows);
+  }
+  // Separated phases: with no liquid volume the liquid flow is its molar
+  // share of the flow, with no vapour volume the vapour's; a liquid fraction
+  // of the hydraulics 0.0001 below the volume fraction stops the slip.
+  Segment p(Sets{{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  for (auto [path, value] : std::vector<std::pair<const char*, double>>{{"F_(0)", 10.0},
+                                                                        {"LF_(0)", 0.4},
+                                                                        {"VF_(0)", 0.6},
+                                                                        {"FL_(0)", 4.0},
+                                                                        {"FV_(0)", 6.0},
+                                                                        {"VELL_(0)", 2.0},
+                                                                        {"VELV_(0)", 3.0},
+                                                                        {"AREA_(0)", 0.01},
+                                                                        {"RHOL_(0)", 50.0},
+                                                                        {"RHOV_(0)", 1.0},
+                                                                        {"SLIP_(0)", 0.0},
+                                                                        {"ML_FAC1_(0)", 0.3}})
+    p.s.State("P", path, value);
+  p.s.State("P", "LFVOL_(0)", 0.0);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn189")[0], {}), 0.0, 1e-9);
+  p.s.State("P", "LFVOL_(0)", 1.0);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn191")[0], {}), 0.0, 1e-9);
+  p.s.State("P", "LFVOL_(0)", 0.3001);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn193")[0], {}), 0.0, 1e-9);
 }
 
 }  // namespace
