@@ -832,7 +832,9 @@ TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
                                                           {"QZ_If75", {1}},
                                                           {"QZ_If77", {1}},
                                                           {"QZ_If78", {2}},
-                                                          {"QZ_If79", {2}}}));
+                                                          {"QZ_If79", {2}},
+                                                          {"QZ_If90", {1}},
+                                                          {"QZ_If91", {1}}}));
 }
 
 TEST(PipeInt2, TheProceduresLimitTheInletFlowAndApplyTheDuty) {
