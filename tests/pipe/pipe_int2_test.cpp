@@ -1194,3 +1194,57 @@ TEST(PipeInt2, ThePhaseFlowsFollowThePhasesAndBlendAtTheirLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PipeInt2, EachPointIsTiedToThePropertySubModelOfItsPhases) {
+  Segment five(Sets{{"NPTS", "10"}, {"VALIDPHASES", "Vapor-Liquid"}}, {"A", "B", "C", "D", "E"});
+  ASSERT_TRUE(five.s.Run()) << five.s.Errors();
+  auto ties = five.group(32);
+  ASSERT_EQ(ties.size(), 286u);  // 11 points, 11 scalars and 3 x 5 compositions each
+  EXPECT_EQ(five.stream(*ties[26 + 10]), "[20] PFLASH2_(1).MWV MWV_(1)");
+  EXPECT_EQ(five.stream(*ties[26 + 11]), "[20] PFLASH2_(1).Z(A) Z_(1,A)");
+  EXPECT_EQ(five.stream(*ties[26 + 25]), "[20] PFLASH2_(1).Y(E) Y_(1,E)");
+
+  struct Case {
+    const char* phases;
+    V names;  // of point 0, one component
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only",
+            {"QZ_Eqn194", "QZ_Eqn195", "QZ_Eqn196", "QZ_Eqn197", "QZ_Eqn198", "QZ_Eqn199"}},
+           {"Liquid-Only",
+            {"QZ_Eqn200", "QZ_Eqn201", "QZ_Eqn202", "QZ_Eqn203", "QZ_Eqn204", "QZ_Eqn205"}},
+           {"Liquid-FreeWater",
+            {"QZ_Eqn206", "QZ_Eqn207", "QZ_Eqn208", "QZ_Eqn209", "QZ_Eqn210", "QZ_Eqn211",
+             "QZ_Eqn212", "QZ_Eqn213", "QZ_Eqn214", "QZ_Eqn215", "QZ_Eqn216", "QZ_Eqn217",
+             "QZ_Eqn218", "QZ_Eqn219"}},
+           {"Vapor-Liquid-Liquid", {}},
+           {"VAPOR-LIQUID-FREEWATER", {}},
+           {"Liquid-Liquid", {}},
+       }) {
+    SCOPED_TRACE(c.phases);
+    Segment p(Sets{{"NPTS", "1"}, {"VALIDPHASES", c.phases}}, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    const V names = p.names(32);
+    if (std::string(c.phases) == "Liquid-Liquid") {
+      EXPECT_TRUE(names.empty());
+      continue;
+    }
+    V want = c.names;
+    if (want.empty()) {  // the three-phase flashes: 19 ties named in turn
+      const int first = std::string(c.phases) == "Vapor-Liquid-Liquid" ? 234 : 253;
+      for (int k = 0; k < 19; ++k) want.push_back("QZ_Eqn" + std::to_string(first + k));
+    }
+    ASSERT_EQ(names.size(), 2 * want.size());
+    EXPECT_EQ(V(names.begin(), names.begin() + want.size()), want);
+  }
+  // The single-phase sub-models give the mixture enthalpy and the phase's
+  // molar weight.
+  Segment vapour(Sets{{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Only"}}, {"A"});
+  ASSERT_TRUE(vapour.s.Run()) << vapour.s.Errors();
+  EXPECT_EQ(vapour.stream(*vapour.group(32)[2]), "[20] PVAP_(0).HV H_(0)");
+  EXPECT_EQ(vapour.stream(*vapour.group(32)[4]), "[20] PVAP_(0).MW MWV_(0)");
+}
+
+}  // namespace
