@@ -15,61 +15,16 @@
 
 #include "host/arrays.h"
 #include "tests/column/column_support.h"
+#include "tests/pipe/pipe_int2_support.h"
 #include "tests/pipe/pipe_support.h"
 #include "tests/support/support.h"
 
 namespace {
 
 using V = std::vector<std::string>;
+using qztest::Indices;
+using qztest::Segment;
 using qztest::Sets;
-
-struct Segment {
-  qztest::Sheet s;
-  QZ_ModelType* model = nullptr;
-  explicit Segment(const Sets& sets = {}, const V& components = {"A", "B"}) {
-    model = s.Add(qztest::Models(), "PIPE_INT2", "P");
-    s.Components("P", components);
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().Enclose("P", "PIPE", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareLinked("P", error)) << error;
-    for (const auto& [name, value] : sets) s.Set("P", name, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
-  int count(const char* array) {
-    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
-  }
-  // The assignments as "ordinal target=value".
-  V lines() { return qztest::AssignmentLines(r()); }
-  bool has(const std::string& line) {
-    V all = lines();
-    return std::find(all.begin(), all.end(), line) != all.end();
-  }
-  std::set<int> ordinals() {
-    std::set<int> out;
-    for (const auto& a : r().assignments) out.insert(a.ordinal);
-    return out;
-  }
-  // The equations of group +k in push order (both branches of an IF).
-  std::vector<const qzhost::EquationRecord*> group(int k) {
-    std::vector<const qzhost::EquationRecord*> out;
-    for (const auto& e : r().equations)
-      if (e.group == r().firstGroup + k) out.push_back(&e);
-    return out;
-  }
-  V names(int k) {
-    V out;
-    for (const auto* e : group(k)) out.push_back(e->name);
-    return out;
-  }
-  std::string stream(const qzhost::EquationRecord& e) { return qztest::Text(r(), e.stream); }
-  // The value of the time derivative `name` ("$MC_(1,A)") as equation e reads
-  // it.
-  void derivative(const qzhost::EquationRecord& e, const std::string& name, double value) {
-    for (const auto& t : e.stream)
-      if (t.kind == qzhost::Token::Var && qzhost::TokenText(t, r().model) == name)
-        t.var->SetCurrentValue(SUValue(value));
-  }
-};
 
 TEST(PipeInt2, RegistersItsGlobalsLinksAndMembersInOrder) {
   Segment p(Sets{{"NPTS", "3"}});
@@ -413,6 +368,10 @@ const Sets kStage2Separated = {{"NPTS", "2"},
                                {"INITIALIZE", "Stage2"},
                                {"MOMCALC", "Separated"},
                                {"VALIDPHASES", "Vapor-Liquid"}};
+const Sets kUserViscosity = {{"NPTS", "2"},
+                             {"VALIDPHASES", "Vapor-Liquid"},
+                             {"PROPUSER_LIQVISC", "Yes"},
+                             {"PROPUSER_VAPVISC", "Yes"}};
 const Sets kForwardVapour = {
     {"NPTS", "2"}, {"INITIALIZE", "No"}, {"VALIDPHASES", "Vapor-Only"}, {"MOMTYPE", "Steady"}};
 
@@ -498,6 +457,19 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseHomogeneous, "QZ_Eqn21", "[20] [20] H_(1) H_(0) [22] Q_(0) [20] F_(0) EPS"},
       {kReverseHomogeneous, "QZ_Eqn22", "[20] FM_(0) FM_(1)"},
       {kReverseHomogeneous, "QZ_Eqn27", "[19] P_DROP_(0) [20] P_(1) P_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn304", "[20] RHOML_(0) [21] RHOL_(0) MWL_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn305", "[20] RHOMV_(0) [21] RHOV_(0) MWV_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn306",
+       "[20] MW_(0) [19] [21] LF_(0) MWL_(0) [21] VF_(0) MWV_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn307",
+       "[20] 1.0 [21] RHO_(0) [19] [22] LF_(0) RHOL_(0) [22] VF_(0) RHOV_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn308", "[20] RHOM_(0) [21] RHO_(0) MW_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn310", "[19] -0.3 VISL_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn314",
+       "[20] VISMX_(0) [19] [21] LFVOL_(0) VISL_(0) [21] [20] 1.0 LFVOL_(0) VISG_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn339",
+       "[20] [21] 0.0010001100121013312 [21] REYNO_(0) VISMX_(0) [21] [21] RHOM_(0) VEL_(0) "
+       "DIAM_(0)"},
       {kReverseHomogeneous, "QZ_Eqn4",
        "[20] DIAM_(0) [19] DIAM [22] [21] #0 [20] DIAM_OUT DIAM NPTS"},
       {kReverseHomogeneous, "QZ_Eqn40", "[20] M_(1) [44] MC_(1,A) [0]"},
@@ -616,6 +588,13 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kStage2Liquid, "QZ_Eqn176", "[1] VF_(0)"},
       {kStage2Liquid, "QZ_Eqn178", "[1] XDOT_(0)"},
       {kStage2Liquid, "QZ_Eqn28", "[20] OUT_P_F IN_F_F"},
+      {kStage2Liquid, "QZ_Eqn281", "[20] MW_(0) MWL_(0)"},
+      {kStage2Liquid, "QZ_Eqn282", "[20] RHO_(0) RHOL_(0)"},
+      {kStage2Liquid, "QZ_Eqn283", "[20] RHOML_(0) [21] RHOL_(0) MWL_(0)"},
+      {kStage2Liquid, "QZ_Eqn284", "[20] RHOMV_(0) RHOML_(0)"},
+      {kStage2Liquid, "QZ_Eqn285", "[20] RHOM_(0) RHOML_(0)"},
+      {kStage2Liquid, "QZ_Eqn288", "[20] VISMX_(0) VISL_(0)"},
+      {kStage2Liquid, "QZ_Eqn289", "[20] VISG_(0) VISL_(0)"},
       {kStage2Liquid, "QZ_Eqn3", "[20] DXL [22] L_EQV NPTS"},
       {kStage2Liquid, "QZ_Eqn31", "[20] Z_(1,A) IN_F_Z(A)"},
       {kStage2Liquid, "QZ_Eqn32", "[20] F_(1) IN_F_F"},
@@ -673,6 +652,20 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseThreePhase, "QZ_Eqn15",
        "[20] IN_F_HREV [22] [19] [21] [39] FV_(0) HV_(0) [21] [39] FL_(0) HL_(0) [39] [19] F_(0) "
        "EPS"},
+      {kReverseThreePhase, "QZ_Eqn315",
+       "[20] MWL_(0) [19] [21] BETA_(0) MWL1_(0) [21] [20] 1 BETA_(0) MWL2_(0)"},
+      {kReverseThreePhase, "QZ_Eqn321",
+       "[20] 1.0 [21] RHO_(0) [19] [22] LF_(0) RHOL_(0) [22] VF_(0) RHOV_(0)"},
+      {kReverseThreePhase, "QZ_Eqn322",
+       "[20] 1.0 [21] RHOL_(0) [19] [22] BETA_(0) RHOL1_(0) [22] [20] 1 BETA_(0) RHOL2_(0)"},
+      {kReverseThreePhase, "QZ_Eqn325",
+       "[20] X_(0,A) [19] [21] BETA_(0) X1_(0,A) [21] [20] 1 BETA_(0) X2_(0,A)"},
+      {kReverseThreePhase, "QZ_Eqn326",
+       "[20] HL_(0) [19] [21] BETA_(0) HL1_(0) [21] [20] 1 BETA_(0) HL2_(0)"},
+      {kReverseThreePhase, "QZ_Eqn327", "[20] LF_(0) [19] LF1_(0) LF2_(0)"},
+      {kReverseThreePhase, "QZ_Eqn330",
+       "[20] VISMX_(0) [19] [21] LFVOL_(0) VISL_(0) [21] [20] 1.0 LFVOL_(0) VISG_(0)"},
+      {kReverseThreePhase, "QZ_Eqn332", "[19] -0.3 VISL_(0)"},
       {kReverseThreePhase, "QZ_Eqn72", "[20] MV_(1) [21] VF_(1) M_(1)"},
       {kReverseThreePhase, "QZ_Eqn73", "[20] V_(1) DV_(1)"},
       {kReverseThreePhase, "QZ_Eqn74", "[20] V_(1) [19] VL_(1) VV_(1)"},
@@ -682,7 +675,21 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardFreeWater, "QZ_Eqn166", "[20] P_(2) OUT_P_P"},
       {kForwardFreeWater, "QZ_Eqn167", "[19] P_(0) [20] DPIN IN_F_P"},
       {kForwardFreeWater, "QZ_Eqn29", "[20] P_(1) IN_F_P"},
+      {kForwardFreeWater, "QZ_Eqn290",
+       "[20] MWL_(0) [19] [21] BETA_(0) MWL1_(0) [21] [20] 1 BETA_(0) MWL2_(0)"},
+      {kForwardFreeWater, "QZ_Eqn291", "[20] MW_(0) MWL_(0)"},
+      {kForwardFreeWater, "QZ_Eqn292", "[20] RHOML_(0) [21] RHOL_(0) MWL_(0)"},
+      {kForwardFreeWater, "QZ_Eqn293", "[20] RHOML1_(0) [21] RHOL1_(0) MWL1_(0)"},
+      {kForwardFreeWater, "QZ_Eqn294", "[20] RHOML2_(0) [21] RHOL2_(0) MWL2_(0)"},
+      {kForwardFreeWater, "QZ_Eqn295", "[20] RHOMV_(0) RHOML_(0)"},
+      {kForwardFreeWater, "QZ_Eqn296", "[20] RHO_(0) RHOL_(0)"},
+      {kForwardFreeWater, "QZ_Eqn297",
+       "[20] 1.0 [21] RHOL_(0) [19] [22] BETA_(0) RHOL1_(0) [22] [20] 1 BETA_(0) RHOL2_(0)"},
+      {kForwardFreeWater, "QZ_Eqn298", "[20] RHOM_(0) [21] RHO_(0) MW_(0)"},
+      {kForwardFreeWater, "QZ_Eqn299", "[20] BETA_(0) LF1_(0)"},
       {kForwardFreeWater, "QZ_Eqn30", "[20] H_(1) IN_F_H"},
+      {kForwardFreeWater, "QZ_Eqn302", "[20] VISMX_(0) VISL_(0)"},
+      {kForwardFreeWater, "QZ_Eqn303", "[20] VISG_(0) VISL_(0)"},
       {kForwardFreeWater, "QZ_Eqn48", "[20] ML1_(1) [21] RHOL1_(1) VL1_(1)"},
       {kForwardFreeWater, "QZ_Eqn52",
        "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
@@ -706,6 +713,8 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
        "[19] FL_(1) EPS MWL_(1) VELL_(1) UCF1 [22] [20] [21] [21] [19] FV_(0) EPS MWV_(0) VELV_(0) "
        "[21] [21] [19] FV_(1) EPS MWV_(1) VELV_(1) UCF1 [21] AREA_(1) [20] [20] [21] UCF3 "
        "P_DROP_(1) [21] [21] RHOM_(1) UEC1 [21] DX [26] ANGLE [21] UCF3 DP_FR_(1)"},
+      {kUserViscosity, "QZ_Eqn311", "[20] VISL_(0) [36] [19] VISCA [22] VISCB [19] T_(0) UCF12"},
+      {kUserViscosity, "QZ_Eqn313", "[20] VISG_(0) VAPVISC"},
       {kForwardVapour, "Comp_bal_hom",
        "[19] [21] $MC_(1,A) [22] 3600 TIMESCALER [20] [21] [19] F_(1) EPS Z_(1,A) [21] [19] F_(0) "
        "EPS Z_(0,A)"},
@@ -715,13 +724,21 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardVapour, "QZ_Eqn115", "[1] LAMBDA(0)"},
       {kForwardVapour, "QZ_Eqn173", "[1] LFVOL_(0)"},
       {kForwardVapour, "QZ_Eqn174", "[19] -1.0 VF_(0)"},
+      {kForwardVapour, "QZ_Eqn272", "[20] MW_(0) MWV_(0)"},
+      {kForwardVapour, "QZ_Eqn273", "[20] RHO_(0) RHOV_(0)"},
+      {kForwardVapour, "QZ_Eqn274", "[20] RHOMV_(0) [21] RHO_(0) MW_(0)"},
+      {kForwardVapour, "QZ_Eqn275", "[20] RHOML_(0) RHOMV_(0)"},
+      {kForwardVapour, "QZ_Eqn276", "[20] RHOM_(0) RHOMV_(0)"},
+      {kForwardVapour, "QZ_Eqn279", "[20] VISMX_(0) VISG_(0)"},
+      {kForwardVapour, "QZ_Eqn280", "[20] VISL_(0) VISG_(0)"},
+      {kForwardVapour, "QZ_Eqn336", "[19] -0.05 SIGMA1_(0)"},
       {kForwardVapour, "QZ_Eqn42", "[20] M_(1) [21] RHOV_(1) V_(1)"},
       {kForwardVapour, "QZ_Eqn43", "[20] V_(1) DV_(1)"},
   };
   std::map<const Sets*, std::map<std::string, std::string>> first;
   for (const Sets* sets :
        {&kReverseHomogeneous, &kForwardSeparated, &kStage2Liquid, &kReverseThreePhase,
-        &kForwardFreeWater, &kReverseLiquid, &kStage2Separated, &kForwardVapour}) {
+        &kForwardFreeWater, &kReverseLiquid, &kStage2Separated, &kUserViscosity, &kForwardVapour}) {
     Segment p(*sets, {"A"});
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
     for (const auto& e : p.r().equations)
@@ -746,12 +763,6 @@ TEST(PipeInt2, SetUpRegistersTheStreamsOperandsInOrder) {
 }  // namespace
 
 namespace {
-
-int Indices(const std::vector<const qzhost::EquationRecord*>& equations) {
-  std::set<int> out;
-  for (const auto* e : equations) out.insert(e->index);
-  return static_cast<int>(out.size());
-}
 
 TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
   // One element: two diameters, no interior point.
@@ -834,7 +845,8 @@ TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
                                                           {"QZ_If78", {2}},
                                                           {"QZ_If79", {2}},
                                                           {"QZ_If90", {1}},
-                                                          {"QZ_If91", {1}}}));
+                                                          {"QZ_If91", {1}},
+                                                          {"QZ_If109", {1}}}));
 }
 
 TEST(PipeInt2, TheProceduresLimitTheInletFlowAndApplyTheDuty) {
