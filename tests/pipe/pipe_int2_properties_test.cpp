@@ -1,0 +1,150 @@
+// The two-phase pipe segment's mixture properties, viscosities and surface
+// tension: which procedures each phase option calls, what a polymer solution
+// leaves to the polymer's properties, and the liquid viscosity a flash
+// without liquid holds.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/pipe/pipe_int2_support.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+using qztest::Indices;
+using qztest::Segment;
+using qztest::Sets;
+
+TEST(PipeInt2Properties, EachPhaseOptionCombinesItsPhasesAndCallsItsProcedures) {
+  struct Case {
+    Sets sets;
+    V names;    // statement 33 at point 0
+    V tension;  // statement 34 at point 0
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"VALIDPHASES", "Vapor-Only"}},
+            {"QZ_Eqn272", "QZ_Eqn273", "QZ_Eqn274", "QZ_Eqn275", "QZ_Eqn276", "QZ_Eqn277[1]",
+             "QZ_Eqn279", "QZ_Eqn280"},
+            {"QZ_Eqn336"}},
+           {{{"VALIDPHASES", "Vapor-Only"}, {"PROPUSER_VAPVISC", "Yes"}, {"POLYMERPROP", "Yes"}},
+            {"QZ_Eqn272", "QZ_Eqn273", "QZ_Eqn274", "QZ_Eqn275", "QZ_Eqn276", "QZ_Eqn278",
+             "QZ_Eqn279", "QZ_Eqn280"},
+            {"QZ_Eqn336"}},
+           {{{"VALIDPHASES", "Liquid-Only"}},
+            {"QZ_Eqn281", "QZ_Eqn282", "QZ_Eqn283", "QZ_Eqn284", "QZ_Eqn285", "QZ_Eqn286[1]",
+             "QZ_Eqn288", "QZ_Eqn289"},
+            {"QZ_Eqn337[1]"}},
+           // A polymer solution's liquid viscosity and surface tension come
+           // with the polymer's properties; the user's correlation stays.
+           {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMERPROP", "Yes"}},
+            {"QZ_Eqn281", "QZ_Eqn282", "QZ_Eqn283", "QZ_Eqn284", "QZ_Eqn285", "QZ_Eqn288",
+             "QZ_Eqn289"},
+            {}},
+           {{{"VALIDPHASES", "Liquid-FreeWater"},
+             {"PROPUSER_LIQVISC", "Yes"},
+             {"POLYMERPROP", "Yes"}},
+            {"QZ_Eqn290", "QZ_Eqn291", "QZ_Eqn292", "QZ_Eqn293", "QZ_Eqn294", "QZ_Eqn295",
+             "QZ_Eqn296", "QZ_Eqn297", "QZ_Eqn298", "QZ_Eqn299", "QZ_Eqn301", "QZ_Eqn302",
+             "QZ_Eqn303"},
+            {}},
+           {{{"VALIDPHASES", "vapor-liquid"}},
+            {"QZ_Eqn304", "QZ_Eqn305", "QZ_Eqn306", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn309[1]",
+             "QZ_Eqn310", "QZ_Eqn312[1]", "QZ_Eqn314"},
+            {"QZ_Eqn338[1]"}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PROPUSER_VAPVISC", "Yes"}},
+            {"QZ_Eqn315", "QZ_Eqn316", "QZ_Eqn317", "QZ_Eqn318", "QZ_Eqn319", "QZ_Eqn320",
+             "QZ_Eqn321", "QZ_Eqn322", "QZ_Eqn323", "QZ_Eqn324[1]", "QZ_Eqn325", "QZ_Eqn326",
+             "QZ_Eqn327", "QZ_Eqn329", "QZ_Eqn330", "QZ_Eqn333[1]", "QZ_Eqn334"},
+            {"QZ_Eqn338[1]"}},
+           {{{"VALIDPHASES", "Liquid-Liquid"}}, {}, {"QZ_Eqn338[1]"}},
+       }) {
+    Sets sets = c.sets;
+    sets.insert(sets.begin(), {"NPTS", "1"});
+    std::string trace;
+    for (const auto& [n, v] : c.sets) trace += n + "=" + v + " ";
+    SCOPED_TRACE(trace);
+    Segment p(sets, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    const V names = p.names(33), tension = p.names(34);
+    ASSERT_EQ(names.size(), 2 * c.names.size());
+    EXPECT_EQ(V(names.begin(), names.begin() + c.names.size()), c.names);
+    ASSERT_EQ(tension.size(), 2 * c.tension.size());
+    EXPECT_EQ(V(tension.begin(), tension.begin() + c.tension.size()), c.tension);
+    EXPECT_EQ(p.names(35), (V{"QZ_Eqn339", "QZ_Eqn339"}));
+  }
+}
+
+TEST(PipeInt2Properties, TheProceduresTakeTheirCompositionsIdentifiersAndFlags) {
+  Segment p(Sets{{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"A", "B", "C"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto group = p.group(33);
+  // 15 + n equation indices per point with the liquid viscosity's IF.
+  EXPECT_EQ(Indices(group), 2 * (15 + 3));
+  auto find = [&](const std::string& name) -> const qzhost::EquationRecord& {
+    for (const auto* e : group)
+      if (e->name == name) return *e;
+    ADD_FAILURE() << name;
+    return *group.front();
+  };
+  struct Case {
+    const char* name;
+    int id, flag;
+    const char* stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"QZ_Eqn324[1]", 0x2d982910, 0, "[proc QL81IF_spdivi 1] BETA_(0) LF1_(0) LF_(0)"},
+           {"QZ_Eqn328[1]", 0x2d981f70, 1,
+            "[proc PVISC_VAP 1] VISG_(0) T_(0) P_(0) Y_(0,A) Y_(0,B) Y_(0,C)"},
+           {"QZ_Eqn331[1]", 0x2d981720, 0,
+            "[proc PVISC_LIQ 1] VISL_(0) T_(0) P_(0) X_(0,A) X_(0,B) X_(0,C)"},
+       }) {
+    const auto& e = find(c.name);
+    EXPECT_EQ(e.procStatement, c.id) << c.name;
+    EXPECT_EQ(e.procFlag, c.flag) << c.name;
+    EXPECT_EQ(p.stream(e), c.stream);
+  }
+  const auto& tension = *p.group(34)[0];
+  EXPECT_EQ(tension.procStatement, 0x2d981aa0);
+  EXPECT_EQ(p.stream(tension),
+            "[proc PSURF_TENS 1] SIGMA1_(0) T_(0) P_(0) X_(0,A) X_(0,B) X_(0,C)");
+  // Without a liquid-viscosity equation: 14 + n.
+  Segment user(Sets{{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}},
+               {"A", "B", "C"});
+  ASSERT_TRUE(user.s.Run()) << user.s.Errors();
+  EXPECT_EQ(Indices(user.group(33)), 2 * (14 + 3));
+}
+
+// While the flash finds a liquid its viscosity is the procedure's; past it
+// the liquid viscosity holds 0.3 and the mixture's blends it with the
+// vapour's by the liquid volume fraction.
+TEST(PipeInt2Properties, AFlashWithoutLiquidHoldsTheLiquidViscosity) {
+  Segment p(Sets{{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid"}}, {"A"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const qzhost::LayoutItem* condition = nullptr;
+  for (const auto& item : p.r().layout)
+    if (item.kind == qzhost::LayoutItem::Condition && item.label == "QZ_If109") {
+      condition = &item;
+      break;
+    }
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->depth, 1);
+  EXPECT_EQ(qztest::Text(p.r(), condition->condition), "[12] PFLASH2_(0).VFWIDE 1");
+  p.s.State("P", "VISL_(0)", 0.3);
+  p.s.State("P", "VISG_(0)", 0.01);
+  p.s.State("P", "LFVOL_(0)", 0.2);
+  p.s.State("P", "VISMX_(0)", 0.2 * 0.3 + 0.8 * 0.01);
+  for (const char* name : {"QZ_Eqn310", "QZ_Eqn314"})
+    EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), name)[0], {}), 0.0, 1e-12)
+        << name;
+  // The Reynolds number: density times velocity times diameter over the
+  // mixture's viscosity, the viscosity in 999.89ths.
+  p.s.State("P", "RHOM_(0)", 800.0);
+  p.s.State("P", "VEL_(0)", 2.0);
+  p.s.State("P", "DIAM_(0)", 0.1);
+  p.s.State("P", "REYNO_(0)", 800.0 * 2.0 * 0.1 * 999.89 / (0.2 * 0.3 + 0.8 * 0.01));
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(p.r(), "QZ_Eqn339")[0], {}), 0.0, 1e-9);
+}
+
+}  // namespace
