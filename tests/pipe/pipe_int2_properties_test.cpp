@@ -148,3 +148,57 @@ TEST(PipeInt2Properties, AFlashWithoutLiquidHoldsTheLiquidViscosity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PipeInt2Outlet, TheOutletFollowsTheFlowModeAndTheStage) {
+  struct Case {
+    Sets sets;
+    V names;  // statements 36 to 45, two elements, one component
+  };
+  const V rest = {"QZ_Eqn355", "QZ_Eqn358", "QZ_Eqn360"};
+  for (const Case& c : std::vector<Case>{
+           {{{"INITIALIZE", "No"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+            {"QZ_Eqn340", "QZ_Eqn341", "QZ_Eqn342", "QZ_Eqn343", "QZ_Eqn344", "QZ_Eqn345",
+             "QZ_Eqn346", "QZ_Eqn353", "QZ_Eqn354", "QZ_Eqn355", "QZ_Eqn357", "QZ_Eqn358",
+             "QZ_Eqn359", "QZ_Eqn360", "QZ_Eqn362"}},
+           {{{"INITIALIZE", "Stage1"},
+             {"GLOBALRFLOW", "true"},
+             {"PDRIVEN", "true"},
+             {"VALIDPHASES", "Liquid-Only"}},
+            {"QZ_Eqn341", "QZ_Eqn342", "QZ_Eqn343", "QZ_Eqn344", "QZ_Eqn345", "QZ_Eqn346",
+             "QZ_Eqn351", "QZ_Eqn352", "QZ_Eqn355", "QZ_Eqn356", "QZ_Eqn357", "QZ_Eqn358",
+             "QZ_Eqn359", "QZ_Eqn360", "QZ_Eqn361"}},
+           {{{"INITIALIZE", "Stage3"}, {"GLOBALRFLOW", "true"}, {"MOMCALC", "Homogeneous"}},
+            {"QZ_Eqn347[1]", "QZ_Eqn348", "QZ_Eqn349", "QZ_Eqn350", "QZ_Eqn351", "QZ_Eqn352",
+             "QZ_Eqn355", "QZ_Eqn358", "QZ_Eqn360", "QZ_Eqn361"}},
+           {{{"INITIALIZE", "Stage2"}},
+            {"QZ_Eqn348", "QZ_Eqn349", "QZ_Eqn350", "QZ_Eqn353", "QZ_Eqn354", "QZ_Eqn355",
+             "QZ_Eqn358", "QZ_Eqn360", "QZ_Eqn362"}},
+       }) {
+    Sets sets = c.sets;
+    sets.insert(sets.begin(), {"NPTS", "2"});
+    Segment p(sets, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    V names;
+    for (int k = 36; k <= 44; ++k)
+      for (const auto& n : p.names(k)) names.push_back(n);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(p.names(45).size(), 3u);
+  }
+  Segment p(Sets{{"NPTS", "2"}, {"INITIALIZE", "No"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const auto& limit = *p.group(36)[0];
+  EXPECT_EQ(limit.procStatement, 0x2d981f00);
+  EXPECT_EQ(p.stream(limit), "[proc PLIMIT 1] OUT_P_F F_(2)");
+  // The points lie DX apart from the inlet.
+  p.s.State("P", "DX", 7.5);
+  auto profile = qztest::Equations(p.r(), "QZ_Eqn363");
+  ASSERT_EQ(profile.size(), 3u);
+  for (int i : {0, 2}) {
+    p.s.State("P", "L_PROF(" + std::to_string(i) + ")", 7.5 * i);
+    EXPECT_NEAR(qzhost::EvaluateEquation(*profile[i], {}), 0.0, 1e-12) << i;
+  }
+}
+
+}  // namespace

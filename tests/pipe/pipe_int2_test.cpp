@@ -470,6 +470,24 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kReverseHomogeneous, "QZ_Eqn339",
        "[20] [21] 0.0010001100121013312 [21] REYNO_(0) VISMX_(0) [21] [21] RHOM_(0) VEL_(0) "
        "DIAM_(0)"},
+      {kReverseHomogeneous, "QZ_Eqn340", "[20] OUT_P_F F_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn341", "[20] Z_(1,A) Z_(2,A)"},
+      {kReverseHomogeneous, "QZ_Eqn342", "[20] [20] H_(2) H_(1) [22] Q_(2) [19] F_(2) EPS"},
+      {kReverseHomogeneous, "QZ_Eqn343", "[20] FM_(1) FM_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn344", "[20] Z_(2,A) OUT_P_ZREV(A)"},
+      {kReverseHomogeneous, "QZ_Eqn345", "[20] H_(2) OUT_P_HREV"},
+      {kReverseHomogeneous, "QZ_Eqn346",
+       "[15] [21] 0.001 [20] [20] [19] [22] [20] [21] [21] F_(1) MW_(1) VEL_(1) [21] [21] F_(2) "
+       "MW_(2) VEL_(2) [21] [21] AREA_(2) UCF3 UCF1 P_DROP_(2) DP_ELV_(2) DP_FR_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn351", "[20] OUT_P_Z(A) Z_(2,A)"},
+      {kReverseHomogeneous, "QZ_Eqn352", "[20] OUT_P_H H_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn355", "[20] OUT_P_T T_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn357", "[19] P_DROP_(2) [20] P_(2) P_(1)"},
+      {kReverseHomogeneous, "QZ_Eqn358", "[20] IN_F_AV OUT_P_AV"},
+      {kReverseHomogeneous, "QZ_Eqn359", "[20] IN_F_AVREV OUT_P_AVREV"},
+      {kReverseHomogeneous, "QZ_Eqn360", "[20] 1.0 [21] OUT_P_V RHO_(2)"},
+      {kReverseHomogeneous, "QZ_Eqn361", "[19] -1.0 OUT_P_SLIP"},
+      {kReverseHomogeneous, "QZ_Eqn363", "[20] L_PROF(0) [21] DX #0"},
       {kReverseHomogeneous, "QZ_Eqn4",
        "[20] DIAM_(0) [19] DIAM [22] [21] #0 [20] DIAM_OUT DIAM NPTS"},
       {kReverseHomogeneous, "QZ_Eqn40", "[20] M_(1) [44] MC_(1,A) [0]"},
@@ -560,6 +578,16 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardSeparated, "QZ_Eqn26",
        "[15] [21] 0.001 [20] [20] [19] [22] [21] [19] F_(0) EPS [20] [21] MW_(0) VEL_(0) [21] "
        "MW_(1) VEL_(1) [21] [21] AREA_(0) UCF3 UCF1 P_DROP_(0) DP_ELV_(0) DP_FR_(0)"},
+      {kForwardSeparated, "QZ_Eqn348", "[20] FM_(1) FM_(2)"},
+      {kForwardSeparated, "QZ_Eqn349", "[20] Z_(1,A) Z_(2,A)"},
+      {kForwardSeparated, "QZ_Eqn350", "[20] [20] H_(2) H_(1) [22] Q_(2) [19] F_(2) EPS"},
+      {kForwardSeparated, "QZ_Eqn353",
+       "[20] OUT_P_Z(A) [22] [19] [21] [39] FV_(2) Y_(2,A) [21] [39] FL_(2) X_(2,A) [39] [19] "
+       "F_(2) EPS"},
+      {kForwardSeparated, "QZ_Eqn354",
+       "[20] OUT_P_H [22] [19] [21] [39] FV_(2) HV_(2) [21] [39] FL_(2) HL_(2) [39] [19] F_(2) "
+       "EPS"},
+      {kForwardSeparated, "QZ_Eqn362", "[20] OUT_P_SLIP SLIP_(2)"},
       {kForwardSeparated, "QZ_Eqn63",
        "[20] P_(1) [21] P_(2) [19] 1.0 [22] [21] 100 [20] V_(1) DV_(1) DV_(1)"},
       {kForwardSeparated, "QZ_Eqn82",
@@ -690,6 +718,7 @@ TEST(PipeInt2, PushesEachEquationAsItsResidualReads) {
       {kForwardFreeWater, "QZ_Eqn30", "[20] H_(1) IN_F_H"},
       {kForwardFreeWater, "QZ_Eqn302", "[20] VISMX_(0) VISL_(0)"},
       {kForwardFreeWater, "QZ_Eqn303", "[20] VISG_(0) VISL_(0)"},
+      {kForwardFreeWater, "QZ_Eqn356", "[20] P_(2) IN_F_P"},
       {kForwardFreeWater, "QZ_Eqn48", "[20] ML1_(1) [21] RHOL1_(1) VL1_(1)"},
       {kForwardFreeWater, "QZ_Eqn52",
        "[20] F_(1) [21] F_(0) [19] 1.0 [22] [21] 1000 [20] V_(1) DV_(1) DV_(1)"},
@@ -846,7 +875,8 @@ TEST(PipeInt2, EachStageSizeAndOptionPushesItsShareOfEquations) {
                                                           {"QZ_If79", {2}},
                                                           {"QZ_If90", {1}},
                                                           {"QZ_If91", {1}},
-                                                          {"QZ_If109", {1}}}));
+                                                          {"QZ_If109", {1}},
+                                                          {"QZ_If125", {1}}}));
 }
 
 TEST(PipeInt2, TheProceduresLimitTheInletFlowAndApplyTheDuty) {
