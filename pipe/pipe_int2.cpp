@@ -43,6 +43,7 @@ void QZ_PIPE_INT2::Equations(Walker& w) {
 #include "pipe/pipe_int2/equations1.inc"
 #include "pipe/pipe_int2/equations2.inc"
 #include "pipe/pipe_int2/equations3.inc"
+#include "pipe/pipe_int2/equations4.inc"
 }
 
 QZ_DEFINE_MODEL(PIPE_INT2, "Model PIPE_INT2\tV11")

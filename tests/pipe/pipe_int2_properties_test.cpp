@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pipe/pipe_int2.h"
 #include "tests/pipe/pipe_int2_support.h"
 
 namespace {
@@ -199,6 +200,153 @@ TEST(PipeInt2Outlet, TheOutletFollowsTheFlowModeAndTheStage) {
     p.s.State("P", "L_PROF(" + std::to_string(i) + ")", 7.5 * i);
     EXPECT_NEAR(qzhost::EvaluateEquation(*profile[i], {}), 0.0, 1e-12) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A segment with the polymer P of the segments S1 and S2 beside A.
+struct Polymer : Segment {
+  explicit Polymer(Sets sets) : Segment(With(std::move(sets)), {"A", "P"}) {
+    auto& list = dynamic_cast<QZ_PIPE_INT2*>(model)->ComponentList();
+    QZ_StrSetValue polymer, segments;
+    polymer.Add("P");
+    segments.Add("S1");
+    segments.Add("S2");
+    list.Options().Set("POLYMER", polymer);
+    list.Options().Set("SEGMENTS", segments);
+  }
+  static Sets With(Sets sets) {
+    sets.insert(sets.begin(), {{"NPTS", "2"}, {"POLYMERPROP", "yes"}});
+    return sets;
+  }
+  int count(const char* name) {
+    int n = 0;
+    for (const auto& e : group(46)) n += e->name == name;
+    return n;
+  }
+};
+
+TEST(PipeInt2Polymer, TheAttributesFollowTheStageAndTheFlowMode) {
+  struct Case {
+    Sets sets;
+    std::vector<std::pair<const char*, int>> counts;  // equations in statement 46
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"INITIALIZE", "No"}, {"MOMCALC", "Homogeneous"}},
+            {{"QZ_Eqn364[1_2]", 1},
+             {"QZ_Eqn366", 2},
+             {"QZ_Eqn371", 1},
+             {"QZ_Eqn373", 2},
+             {"QZ_Eqn374", 0},
+             {"QZ_Eqn368", 0},
+             {"QZ_Eqn379", 2},
+             {"QZ_Eqn380[1]", 1},
+             {"QZ_Eqn388", 6},
+             {"QZ_Eqn417", 1},
+             {"QZ_Eqn419", 2},
+             {"QZ_Eqn422", 2}}},
+           {{{"INITIALIZE", "No"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+            {{"QZ_Eqn374", 1},
+             {"QZ_Eqn376", 2},
+             {"QZ_Eqn393", 3},
+             {"QZ_Eqn406[1]", 3},
+             {"QZ_Eqn407", 3},
+             {"QZ_Eqn408[1]", 0}}},
+           {{{"INITIALIZE", "Stage3"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+            {{"QZ_Eqn365", 1},
+             {"QZ_Eqn367", 1},
+             {"QZ_Eqn371", 0},
+             {"QZ_Eqn374", 0},
+             {"QZ_Eqn377", 1},
+             {"QZ_Eqn380[1]", 0},
+             {"QZ_Eqn417", 0},
+             {"QZ_Eqn420", 1}}},
+           {{{"INITIALIZE", "Stage1"}, {"VALIDPHASES", "Liquid-Only"}},
+            {{"QZ_Eqn368", 1},
+             {"QZ_Eqn370", 2},
+             {"QZ_Eqn371", 0},
+             {"QZ_Eqn380[1]", 0},
+             {"QZ_Eqn381", 3},
+             {"QZ_Eqn398[1]", 3},
+             {"QZ_Eqn401", 3},
+             {"QZ_Eqn405", 3}}},
+           // Without liquid: the viscosity unconditional, no sub-model links.
+           {{{"INITIALIZE", "No"}, {"VALIDPHASES", "Vapor-Only"}},
+            {{"QZ_Eqn408[1]", 3},
+             {"QZ_Eqn409", 0},
+             {"QZ_Eqn381", 0},
+             {"QZ_Eqn387", 0},
+             {"QZ_Eqn416", 3}}},
+           {{{"VALIDPHASES", "Vapor-Liquid"}, {"PROPUSER_LIQVISC", "Yes"}},
+            {{"QZ_Eqn408[1]", 0}, {"QZ_Eqn409", 0}, {"QZ_Eqn410[1]", 3}}},
+       }) {
+    std::string trace;
+    for (const auto& [n, v] : c.sets) trace += n + "=" + v + " ";
+    SCOPED_TRACE(trace);
+    Polymer p(c.sets);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    for (auto [name, n] : c.counts) EXPECT_EQ(p.count(name), n) << name;
+  }
+  // The liquid viscosity's IF reads the flash of the phases: the two-phase
+  // flash's under "Vapor-Liquid".
+  Polymer p(Sets{{"VALIDPHASES", "Vapor-Liquid"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  V conditions;
+  for (const auto& item : p.r().layout)
+    if (item.kind == qzhost::LayoutItem::Condition && item.label == "QZ_If151")
+      conditions.push_back(qztest::Text(p.r(), item.condition));
+  EXPECT_EQ(conditions, (V{"[12] PFLASH2_(0).VFWIDE 1", "[12] PFLASH2_(1).VFWIDE 1",
+                           "[12] PFLASH2_(2).VFWIDE 1"}));
+
+  Segment off(Sets{{"NPTS", "2"}, {"POLYMERPROP", "No"}});
+  ASSERT_TRUE(off.s.Run()) << off.s.Errors();
+  EXPECT_TRUE(off.group(46).empty());
+}
+
+TEST(PipeInt2Polymer, TheAttributesBalanceAndTheSurfaceTensionMixes) {
+  Polymer p(Sets{{"INITIALIZE", "No"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto first = [&](const char* name) -> const qzhost::EquationRecord& {
+    return *qztest::Equations(p.r(), name).at(0);
+  };
+  EXPECT_EQ(p.stream(first("QZ_Eqn374")),
+            "[19] [22] [21] $MZMOM_(1) [22] 3600 TIMESCALER MWC(P) [20] [21] [21] [19] FL_(1) EPS "
+            "X_(1,P) ZMOMC_(1) [21] [21] [19] FL_(0) EPS X_(0,P) ZMOMC_(0)");
+  EXPECT_EQ(p.stream(first("QZ_Eqn414")),
+            "[20] SIGMA_P_(0) [21] 0.001 [24] [21] 0.001 [21] [21] [22] [44] [21] PS(S1) "
+            "SFLOWC_(0,S1) [21] PS(S2) SFLOWC_(0,S2) [0] [44] SFLOWC_(0,S1) SFLOWC_(0,S2) [0] "
+            "RHOPOL_(0) [21] MWC(P) ZMOMC_(0) 4");
+  // Interior point 1: 10 kmol/hr of liquid in with 20 % polymer at an
+  // attribute of 3, 12 out with 25 % at 2; the holdup moves by the
+  // difference, in polymer mass.
+  const double eps = 1e-5, mw = 5000.0;
+  for (auto [path, value] :
+       std::vector<std::pair<const char*, double>>{{"MWC(P)", mw},
+                                                   {"FL_(0)", 10.0},
+                                                   {"X_(0,P)", 0.2},
+                                                   {"ZMOMC_(0)", 3.0},
+                                                   {"FL_(1)", 12.0},
+                                                   {"X_(1,P)", 0.25},
+                                                   {"ZMOMC_(1)", 2.0},
+                                                   {"MC_(1,P)", 0.0},
+                                                   {"MZMOM_(1)", 0.001 * 2.0},
+                                                   {"X_(0,A)", 0.8},
+                                                   {"WP(0)", 0.8 * 0.2},
+                                                   {"SIGMA_P_(0)", 0.03},
+                                                   {"SIGMA_NP_(0)", 0.07},
+                                                   {"SIGMA1_(0)", 0.16 * 0.03 + 0.84 * 0.07},
+                                                   {"MWL_(0)", 1250.0}})
+    p.s.State("P", path, value);
+  const auto& balance = first("QZ_Eqn374");
+  p.derivative(balance, "$MZMOM_(1)", mw * ((10.0 + eps) * 0.2 * 3.0 - (12.0 + eps) * 0.25 * 2.0));
+  // With nothing held the holdup is 0.001 of the attribute.
+  for (const auto* e : {&balance, &first("QZ_Eqn377"), &first("QZ_Eqn416")})
+    EXPECT_NEAR(qzhost::EvaluateEquation(*e, {}), 0.0, 1e-9) << e->name;
+  // The polymer's mass fraction of the liquid: 0.2 x 5000 / 1250 would be
+  // 0.8; at the state above WP(0) is 0.16, so the equation leaves 0.64.
+  EXPECT_NEAR(qzhost::EvaluateEquation(first("QZ_Eqn415"), {}), 0.16 - 0.8, 1e-12);
 }
 
 }  // namespace
