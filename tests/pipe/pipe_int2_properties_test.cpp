@@ -350,3 +350,24 @@ TEST(PipeInt2Polymer, TheAttributesBalanceAndTheSurfaceTensionMixes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PipeInt2Identity, TheTypeTestIgnoresCaseButNotTheTab) {
+  Segment p(Sets{{"NPTS", "1"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto* m = dynamic_cast<QZ_PIPE_INT2*>(p.model);
+  ASSERT_NE(m, nullptr);
+  EXPECT_STREQ(QZ_PIPE_INT2::QZ_ContainerId(), "Model PIPE_INT2\tV11");
+  EXPECT_EQ(m->QZ_DefaultDESCRIPTION(), QZ_PIPE_INT2::QZ_ContainerId());
+  EXPECT_TRUE(m->ContainerDerivesFrom("model pipe_int2\tv11"));
+  EXPECT_TRUE(m->ContainerDerivesFrom("MODEL PIPE_INT2\tV11"));
+  EXPECT_FALSE(m->ContainerDerivesFrom("Model PIPE_INT2 V11"));
+  EXPECT_FALSE(m->ContainerDerivesFrom("Model PIPE_INT\tV11"));
+  double values[2] = {7.0, 8.0};
+  EXPECT_EQ(m->Residuals(values, 2, 0), 0);
+  EXPECT_EQ(m->Jacobian(nullptr, 0, 0), 0);
+  EXPECT_EQ(values[0], 7.0);
+}
+
+}  // namespace
