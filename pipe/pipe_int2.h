@@ -33,5 +33,33 @@ struct QZ_EXPORT QZ_PIPE_INT2 : QZ_GENERICMODEL {
   bool ReverseFlow();
   // INITIALIZE is "No" or "Stage3": the full balances hold.
   bool Initialised();
+
+  // Numeric helpers of the sums of the segment's profiles, from current
+  // values.
+#define QZ_PIPE_INT2_RANGE(NAME, ARRAY, LOW, HIGH) \
+  double NAME() { return RangeSum(ARRAY, LOW, HIGH); }
+#define QZ_PIPE_INT2_COMPONENTS(NAME, ARRAY) \
+  double NAME(QZ_IntegerSetIter& i) { return ComponentSum(ARRAY, i); }
+#define QZ_PIPE_INT2_SEGMENTS(NAME, WEIGHTED) \
+  double NAME(QZ_IntegerSetIter& i, QZ_StringSetIter&) { return SegmentSum(i, WEIGHTED); }
+#include "pipe/pipe_int2/helpers.def"
+#undef QZ_PIPE_INT2_RANGE
+#undef QZ_PIPE_INT2_COMPONENTS
+#undef QZ_PIPE_INT2_SEGMENTS
+
+ private:
+  // The sum of a pressure-drop profile over the points low .. NPTS + high.
+  double RangeSum(QZ_ARRAY_I<QZ_PRESS_DIFF, QZ_PRESS_DIFF>& profile, int low, int high);
+  // The sum of X(i, c) over the components at the point i stands on.
+  template <class A>
+  double ComponentSum(A& X, QZ_IntegerSetIter& i);
+  // The sum of the segment flows at the point i stands on, each times the
+  // segment's parachor when weighted.
+  double SegmentSum(QZ_IntegerSetIter& i, bool weighted);
 };
 QZ_REFERENCES_INSTANCE(QZ_PIPE_INT2)
+
+template <class A>
+double QZ_PIPE_INT2::ComponentSum(A& X, QZ_IntegerSetIter& i) {
+  return qz::Evaluate([&] { return SIGMA(c, ComponentList(), X(i, c)); });
+}

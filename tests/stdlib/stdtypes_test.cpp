@@ -80,6 +80,24 @@ TEST(StdTypes, EachRegistersExactlyItsTableMembers) {
   EXPECT_EQ(qzhost::NewStdType("QZ_PROPS_NONE"), nullptr);
 }
 
+// The flashes carry a wide-range vapour fraction right after their vapour
+// fraction; the three-phase flash has it from its base.
+TEST(StdTypes, FlashesCarryTheWideVapourFractionAfterTheVapourFraction) {
+  for (const char* type : {"QZ_PROPS_FLASH2", "QZ_PROPS_FLASH2W", "QZ_PROPS_FLASH3"}) {
+    SCOPED_TRACE(type);
+    Owned object(qzhost::NewStdType(type));
+    auto* c = dynamic_cast<QZ_Container*>(object.p);
+    ASSERT_NE(c, nullptr);
+    int vf = -1;
+    for (int i = 0; i < c->PropertyCount(); ++i)
+      if (std::string(c->Property(i)->Name()) == "VF") vf = i;
+    ASSERT_GE(vf, 0);
+    ASSERT_LT(vf + 1, c->PropertyCount());
+    EXPECT_STREQ(c->Property(vf + 1)->Name(), "VFWIDE");
+    EXPECT_STREQ(c->Property(vf + 1)->TypeName(), "QZ_VAPFRACTION_WIDE");
+  }
+}
+
 // Every role has one stand-in name: none of the other spellings is a member
 // of the types that name the role.
 TEST(StdTypes, OnlyTheStandInNames) {
@@ -319,6 +337,7 @@ TEST(StdTypes, VariableRowsCarryTheirBounds) {
            {"QZ_CAT_FRACTION", 1.0, 0.0, 1.0, ""},
            {"QZ_DENS_MASS_SOL", 2000.0, 0.0, 1e6, "kg/m3"},
            {"QZ_FRACTIONPOSNEG", 0.5, -1.0, 1.0, ""},
+           {"QZ_VAPFRACTION_WIDE", 0.5, -1.0, 2.0, ""},
            {"QZ_TEMPERATURE_ABS", 298.15, 0.0, 1e4, "K"},
            {"QZ_NEG_SMALL", -0.01, -1e6, 0.0, ""},
            {"QZ_PHASEFACTOR", 1.0, 0.0, 1.0, ""},

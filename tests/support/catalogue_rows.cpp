@@ -94,6 +94,9 @@ const std::vector<std::string>& Catalogue() {
       "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage1 --set GLOBALRFLOW=true --set PDRIVEN=true",
       "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage2 --set VALIDPHASES=Vapor-Only",
       "PIPE_INT2 --enclosing --components A,B --set NPTS=1 --set INITIALIZE=No --set FITCALC=Yes",
+      "PIPE_INT2 --enclosing --components A,P --set NPTS=2 --set INITIALIZE=No --set POLYMERPROP=Yes --list-option POLYMER=P --list-option SEGMENTS=S1,S2",
+      "PIPE_INT2 --enclosing --components A,P --set NPTS=2 --set INITIALIZE=Stage1 --set POLYMERPROP=Yes --set VALIDPHASES=Liquid-Only --set GLOBALRFLOW=true --set PDRIVEN=true --list-option POLYMER=P --list-option SEGMENTS=S1",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=2 --set INITIALIZE=No --set VALIDPHASES=Vapor-Liquid-FreeWater --set PROPUSER_VAPVISC=Yes --set PROPUSER_LIQVISC=Yes",
       // The distributed domain and the variable over it, every method.
       "DOMAINREV",
       "DOMAINREV --method OCFE4 --sections 3",
