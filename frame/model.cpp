@@ -178,13 +178,18 @@ Walker::Walker(QZ_ModelType& model, QZ_ModelExtensions& x, QZ_ModelTypeEx* self,
 
 Walker::~Walker() = default;
 
-void Walker::Open(int k) {
+void Walker::Open(int k, int group) {
   ++m_statement;
   if (k != m_statement)
     throw std::logic_error("statement " + std::to_string(k) + " stands where statement " +
                            std::to_string(m_statement) +
                            " is due: a statement is missing or out of turn");
-  m_group = m_group0 + k;
+  if (group < 1 || m_group0 + group < m_group)
+    throw std::logic_error("statement " + std::to_string(k) + " takes group +" +
+                           std::to_string(group) + " after group +" +
+                           std::to_string(m_group - m_group0) +
+                           ": the groups of a model's statements never go back");
+  m_group = m_group0 + group;
 }
 
 void Walker::Close() { m_arena.Clear(); }

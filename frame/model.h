@@ -641,7 +641,16 @@ class QZ_EXPORT Walker {
   // statements come numbered 1, 2, ... in turn; one out of turn is reported.
   template <class F>
   void statement(int k, F&& f) {
-    Open(k);
+    Open(k, k);
+    f();
+    Close();
+  }
+  // Statement k whose equations take group firstGroup + group: a model whose
+  // statements share groups. The groups never go back; one that does, or
+  // one below 1, is reported.
+  template <class F>
+  void statement(int k, int group, F&& f) {
+    Open(k, group);
     f();
     Close();
   }
@@ -699,7 +708,7 @@ class QZ_EXPORT Walker {
   int refused() const { return m_refused; }
 
  private:
-  void Open(int k);
+  void Open(int k, int group);
   void Close();
   void Equation(Name name, ex::E e);
   void Conditional(Name name, ex::E condition, FunctionRef thenBranch, FunctionRef elseBranch);

@@ -62,6 +62,14 @@ void QZ_WALKPROBE::Equations(Walker& w) {
     // A model that refuses its equations after one statement.
     w.statement(1, [&] { w.eq(1, X - Y); });
     if (w.mode() == Walker::SetUp) w.refuse(-3);
+  } else if (Is(which, "Shared")) {
+    // Statements that share a group, then one that skips two.
+    w.statement(1, 1, [&] { w.eq(1, X - Y); });
+    w.statement(2, 1, [&] { w.eq(2, X + Y); });
+    w.statement(3, 4, [&] { w.eq(3, X * Y); });
+  } else if (Is(which, "Back")) {
+    w.statement(1, 2, [&] { w.eq(1, X - Y); });
+    w.statement(2, 1, [&] { w.eq(2, X + Y); });
   } else if (Is(which, "Skip")) {
     w.statement(1, [&] { w.eq(1, X - Y); });
     w.statement(3, [&] { w.eq(2, X + Y); });

@@ -91,8 +91,22 @@ TEST_P(WalkFaults, AreReportedAgainstTheOperationAndPushNothingFurther) {
 INSTANTIATE_TEST_SUITE_P(
     Walks, WalkFaults,
     testing::Values(Fault{"Stale", "an expression was used after its statement ended"},
-                    Fault{"Skip", "statement 3 stands where statement 2 is due"}),
+                    Fault{"Skip", "statement 3 stands where statement 2 is due"},
+                    Fault{"Back", "statement 2 takes group +1 after group +2"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.which); });
+
+// Statements may share a group, or leave groups out, when the model says so.
+TEST(Walks, AStatementCanTakeTheGroupTheModelGivesIt) {
+  Sheet s;
+  s.Add(TestModels(), "WALKPROBE", "W");
+  s.Set("W", "CASE", "Shared");
+  ASSERT_TRUE(s.Run()) << s.Errors();
+  auto& r = s.Record("W");
+  ASSERT_EQ(r.equations.size(), 3u);
+  std::vector<int> groups;
+  for (const auto& e : r.equations) groups.push_back(e.group - r.firstGroup);
+  EXPECT_EQ(groups, (std::vector<int>{1, 1, 4}));
+}
 
 // A model that refuses its equations: SetUpEquations gives its status, which
 // the host reports against the model.
