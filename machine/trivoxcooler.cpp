@@ -50,10 +50,7 @@ void QZ_TRIVOXCOOLER::Assignments(Assigner& a) {
   a(29, SIMAPP, C.Options()("TRUE-COMP"));
   a(30, TRUECOMPS, "No");
   a(31, EFLASH, "No");
-  for (auto& s : each(GLOBALCHEM)) {
-    std::string name = std::string("Chemistry.") + v(s);
-    a(32, CHEMID, name.c_str());
-  }
+  for (auto& s : each(GLOBALCHEM)) a(32, CHEMID, static_cast<const char*>(QZ_Concat("Chemistry.", v(s))));
   // The reference designates the chemistry by name.
   a(33, static_cast<QZ_GlobalStructureRefBase&>(CHEMISTRYNAME), v(CHEMID));
   for (auto& s : each(SIMAPP)) a(34, SSIMAPP, v(s));

@@ -37,6 +37,7 @@ const std::vector<std::string>& Catalogue() {
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
       // The column stage.
       "STAGE --components A,B",
+      "STAGE --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2 --connect FON=F1,F2",
       "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
       "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
