@@ -137,6 +137,18 @@ const std::vector<std::string>& Catalogue() {
       "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
       "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
       "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=1 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes",
+      // The pipe-network tee splitter: each phase choice, flow driven,
+      // pressure driven and reverse flow, polymer with and without sites,
+      // catalyst alone.
+      "TEESPLITTER --components A,B,C",
+      "TEESPLITTER --components A,B --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEESPLITTER --components A,B --set GLOBALPDRIVEN=true --set VALIDPHASES=Vapor-Only",
+      "TEESPLITTER --components A,B --set VALIDPHASES=Liquid-Only",
+      "TEESPLITTER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEESPLITTER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      "TEESPLITTER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set CATALYST_IN_FEED=Yes --set VALIDPHASES=Liquid-Only",
+      "TEESPLITTER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --set POLYMER_IN_FEED=Yes --set VALIDPHASES=Vapor-Only",
+      "TEESPLITTER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
   };
   return rows;
 }
