@@ -67,6 +67,34 @@ struct TeeOf {
         n += static_cast<int>(qztest::NonZeros(r(), e).size());
     return n;
   }
+  // The position of a property in the registration order.
+  long Position(const char* name) {
+    for (int i = 0; i < m->PropertyCount(); ++i)
+      if (std::string(m->Property(i)->Name()) == name) return i;
+    return -1;
+  }
+  // Expects every equation in force of statements `from` to `to` to vanish
+  // at the current state; gives how many there are.
+  int Vanishing(int from, int to) {
+    auto names = qzhost::ActiveEquations(r(), {});
+    std::map<std::string, int> statement;
+    for (const auto& e : r().equations) statement[e.name] = e.group - r().firstGroup;
+    int checked = 0;
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r(), {})) {
+      int k = statement[names[index]];
+      if (k < from || k > to) continue;
+      EXPECT_NEAR(residual, 0.0, 1e-12) << names[index];
+      ++checked;
+    }
+    return checked;
+  }
+  // Whether the equation `name` is in force and off zero.
+  bool Broken(const std::string& name) {
+    auto names = qzhost::ActiveEquations(r(), {});
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r(), {}))
+      if (names[index] == name && std::abs(residual) > 1e-6) return true;
+    return false;
+  }
   V Assigned(int from, int to) {
     V out;
     for (const auto& line : qztest::AssignmentLines(r())) {
@@ -92,9 +120,7 @@ TEST(TeeMixer, RegistersItsPropertiesInOrder) {
   Tee t;
   QZ_ModelType& m = *t.m;
   ASSERT_EQ(m.PropertyCount(), 166);
-  V names;
-  for (int i = 0; i < m.PropertyCount(); ++i) names.push_back(m.Property(i)->Name());
-  auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+  auto at = [&](const char* n) { return t.Position(n); };
   EXPECT_EQ(at("ATTSET"), 0);
   EXPECT_EQ(at("ZMOM_SCALE"), 37);
   EXPECT_EQ(at("DEL_VU") + 1, at("DELTA_T"));
@@ -102,7 +128,7 @@ TEST(TeeMixer, RegistersItsPropertiesInOrder) {
   EXPECT_EQ(at("QZ_PFLASH3LEG_SET1") + 1, at("PFLASH3LEG"));
   EXPECT_EQ(at("RSET") + 1, at("QZ_RARRAY_SET1"));
   EXPECT_EQ(at("QZ_RARRAY_SET1") + 1, at("RARRAY"));
-  EXPECT_EQ(names.back(), "W");
+  EXPECT_EQ(at("W"), m.PropertyCount() - 1);
   struct Port {
     int position;
     const char* name;
@@ -441,25 +467,10 @@ TEST(TeeMixer, BalancesVanishAtAConsistentState) {
     t.s.State("T", "OUT_P_AVREV", 0.0);
     t.s.State("T", "OUT_P.VFREV", 0.0);
     t.s.State("T", "F_IN", f);
-    // The equations in force by index: their names and statements.
-    auto names = qzhost::ActiveEquations(t.r(), {});
-    std::map<std::string, int> statement;
-    for (const auto& e : t.r().equations) statement[e.name] = e.group - t.r().firstGroup;
-    int checked = 0;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {})) {
-      int k = statement[names[index]];
-      if (k < 77 || k > 79) continue;
-      EXPECT_NEAR(residual, 0.0, 1e-12) << names[index];
-      ++checked;
-    }
-    EXPECT_EQ(checked, reverse ? 9 + 4 + 7 : 8 + 3 + 1);
+    EXPECT_EQ(t.Vanishing(77, 79), reverse ? 9 + 4 + 7 : 8 + 3 + 1);
     // Off the state, the component balance no longer holds.
     t.s.State("T", "Z(A)", z + 0.01);
-    bool broken = false;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {}))
-      if (names[index] == (reverse ? "QZ_Eqn77" : "QZ_Eqn86") && std::abs(residual) > 1e-6)
-        broken = true;
-    EXPECT_TRUE(broken);
+    EXPECT_TRUE(t.Broken(reverse ? "QZ_Eqn77" : "QZ_Eqn86"));
   }
 }
 
@@ -649,9 +660,7 @@ TEST(TeeSplitter, RegistersItsPropertiesInOrder) {
   Splitter t;
   QZ_ModelType& m = *t.m;
   ASSERT_EQ(m.PropertyCount(), 167);
-  V names;
-  for (int i = 0; i < m.PropertyCount(); ++i) names.push_back(m.Property(i)->Name());
-  auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+  auto at = [&](const char* n) { return t.Position(n); };
   EXPECT_EQ(at("NS"), 38);
   EXPECT_EQ(at("QZ_FMASS_SET1") + 1, at("FMASS"));
   EXPECT_EQ(at("QZ_SF_SET1") + 1, at("SF"));
@@ -659,7 +668,7 @@ TEST(TeeSplitter, RegistersItsPropertiesInOrder) {
   EXPECT_EQ(at("QZ_PVAP_SET1") + 1, at("PVAP"));
   EXPECT_EQ(at("RSET") + 1, at("QZ_RARRAY_SET1"));
   EXPECT_EQ(at("QZ_RARRAY_SET1") + 1, at("RARRAY"));
-  EXPECT_EQ(names.back(), "W");
+  EXPECT_EQ(at("W"), m.PropertyCount() - 1);
   EXPECT_STREQ(m.Property(41)->Description(), "Feed (Required");
   EXPECT_STREQ(m.Property(42)->Description(), "Product to straight line (Required)");
   for (int port : {41, 42, 43}) EXPECT_EQ(m.Property(port)->HostPortKind(), 1);
@@ -802,23 +811,10 @@ TEST(TeeSplitter, BalancesVanishAtAConsistentState) {
     set("OUT_LEG_AVREV", 0.5);
     const double av = reverse ? 0.5 : 0.2;
     for (const char* x : {"AV", "OUT_P.FRAC", "OUT_LEG.FRAC", "IN_F.VFREV"}) set(x, av);
-    auto names = qzhost::ActiveEquations(t.r(), {});
-    std::map<std::string, int> statement;
-    for (const auto& e : t.r().equations) statement[e.name] = e.group - t.r().firstGroup;
-    int checked = 0;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {})) {
-      int k = statement[names[index]];
-      if (k < 77 || k > 79) continue;
-      EXPECT_NEAR(residual, 0.0, 1e-12) << names[index];
-      ++checked;
-    }
-    EXPECT_EQ(checked, reverse ? 9 + 4 + 7 : 12 + 4 + 2);
+    EXPECT_EQ(t.Vanishing(77, 79), reverse ? 9 + 4 + 7 : 12 + 4 + 2);
     // The composition of the node off its balance.
     set("Z(A)", z + 0.01);
-    bool broken = false;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {}))
-      if (names[index] == (reverse ? "QZ_Eqn77" : "zin") && std::abs(residual) > 1e-6) broken = true;
-    EXPECT_TRUE(broken);
+    EXPECT_TRUE(t.Broken(reverse ? "QZ_Eqn77" : "zin"));
   }
 }
 
