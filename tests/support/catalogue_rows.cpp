@@ -149,6 +149,11 @@ const std::vector<std::string>& Catalogue() {
       "TEESPLITTER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set CATALYST_IN_FEED=Yes --set VALIDPHASES=Liquid-Only",
       "TEESPLITTER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --set POLYMER_IN_FEED=Yes --set VALIDPHASES=Vapor-Only",
       "TEESPLITTER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
+      // The decanter: each phase choice, the draw port flow and pressure
+      // driven, hydrostatic heads, feeds of FON.
+      "DECANTERKDX --components A,B,C --connect LIQDRAW",
+      "DECANTERKDX --components A,B,C --connect LIQDRAW --set PDRIVEN=true",
+      "DECANTERKDX --components A,B --set VALIDPHASES=Liquid-FreeWater --set LIQUIDHEAD=Yes --connect FON=S1,S2 --set MAXRET=1",
   };
   return rows;
 }
