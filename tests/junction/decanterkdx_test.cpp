@@ -26,10 +26,14 @@ struct Decanter {
     m = dynamic_cast<QZ_DECANTERKDX*>(s.Add(Models(), "DECANTERKDX", "D"));
     EXPECT_NE(m, nullptr);
     s.Components("D", components);
-    if (draw) EXPECT_TRUE(s.Flowsheet().Connect("D", "LIQDRAW", {}, error)) << error;
+    if (draw) {
+      EXPECT_TRUE(s.Flowsheet().Connect("D", "LIQDRAW", {}, error)) << error;
+    }
     std::vector<qzhost::Flowsheet::Connection> cs;
     for (const auto& f : feeds) cs.push_back({f, {}});
-    if (!feeds.empty()) EXPECT_TRUE(s.Flowsheet().Connect("D", "FON", cs, error)) << error;
+    if (!feeds.empty()) {
+      EXPECT_TRUE(s.Flowsheet().Connect("D", "FON", cs, error)) << error;
+    }
     for (const auto& [path, value] : values) s.Set("D", path, value);
   }
   qzhost::ModelRecord& r() { return s.Record("D"); }
