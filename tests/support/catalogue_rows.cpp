@@ -219,6 +219,23 @@ const std::vector<std::string>& Catalogue() {
       "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
       "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
       "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
+      // The pipe-network tee splitter: each phase choice, flow driven,
+      // pressure driven and reverse flow, polymer with and without sites,
+      // catalyst alone.
+      "TEESPLITTER --components A,B,C",
+      "TEESPLITTER --components A,B --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEESPLITTER --components A,B --set GLOBALPDRIVEN=true --set VALIDPHASES=Vapor-Only",
+      "TEESPLITTER --components A,B --set VALIDPHASES=Liquid-Only",
+      "TEESPLITTER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEESPLITTER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      "TEESPLITTER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set CATALYST_IN_FEED=Yes --set VALIDPHASES=Liquid-Only",
+      "TEESPLITTER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --set POLYMER_IN_FEED=Yes --set VALIDPHASES=Vapor-Only",
+      "TEESPLITTER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
+      // The decanter: each phase choice, the draw port flow and pressure
+      // driven, hydrostatic heads, feeds of FON.
+      "DECANTERKDX --components A,B,C --connect LIQDRAW",
+      "DECANTERKDX --components A,B,C --connect LIQDRAW --set PDRIVEN=true",
+      "DECANTERKDX --components A,B --set VALIDPHASES=Liquid-FreeWater --set LIQUIDHEAD=Yes --connect FON=S1,S2 --set MAXRET=1",
   };
   return rows;
 }

@@ -1,16 +1,19 @@
-// The tee mixer driven through its factory: what it registers, assigns and
-// pushes for each phase choice, with and without reverse flow, with polymer
-// and catalyst, and its balances evaluated at a state built by hand.
+// The two tees driven through their factories: what they register, assign
+// and push for each phase choice, with and without reverse flow, with
+// polymer and catalyst, and their balances evaluated at a state built by
+// hand.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "junction/teemixer.h"
+#include "junction/teesplitter.h"
 #include "tests/column/column_support.h"
 #include "tests/support/support.h"
 
@@ -20,12 +23,14 @@ using qztest::Models;
 using qztest::Sheet;
 using V = std::vector<std::string>;
 
-struct Tee {
+// A tee of type M in a flowsheet of its own, as block "T".
+template <class M>
+struct TeeOf {
   Sheet s;
-  QZ_TEEMIXER* m = nullptr;
+  M* m = nullptr;
   std::string error;
-  explicit Tee(std::map<std::string, std::string> values = {}, V components = {"A", "B", "C"}) {
-    m = dynamic_cast<QZ_TEEMIXER*>(s.Add(Models(), "TEEMIXER", "T"));
+  explicit TeeOf(std::map<std::string, std::string> values = {}, V components = {"A", "B", "C"}) {
+    m = dynamic_cast<M*>(s.Add(Models(), M::QZ_TypeName + 3, "T"));
     EXPECT_NE(m, nullptr);
     s.Components("T", components);
     for (const auto& [path, value] : values) s.Set("T", path, value);
@@ -62,6 +67,34 @@ struct Tee {
         n += static_cast<int>(qztest::NonZeros(r(), e).size());
     return n;
   }
+  // The position of a property in the registration order.
+  long Position(const char* name) {
+    for (int i = 0; i < m->PropertyCount(); ++i)
+      if (std::string(m->Property(i)->Name()) == name) return i;
+    return -1;
+  }
+  // Expects every equation in force of statements `from` to `to` to vanish
+  // at the current state; gives how many there are.
+  int Vanishing(int from, int to) {
+    auto names = qzhost::ActiveEquations(r(), {});
+    std::map<std::string, int> statement;
+    for (const auto& e : r().equations) statement[e.name] = e.group - r().firstGroup;
+    int checked = 0;
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r(), {})) {
+      int k = statement[names[index]];
+      if (k < from || k > to) continue;
+      EXPECT_NEAR(residual, 0.0, 1e-12) << names[index];
+      ++checked;
+    }
+    return checked;
+  }
+  // Whether the equation `name` is in force and off zero.
+  bool Broken(const std::string& name) {
+    auto names = qzhost::ActiveEquations(r(), {});
+    for (const auto& [index, residual] : qzhost::ActiveResiduals(r(), {}))
+      if (names[index] == name && std::abs(residual) > 1e-6) return true;
+    return false;
+  }
   V Assigned(int from, int to) {
     V out;
     for (const auto& line : qztest::AssignmentLines(r())) {
@@ -71,10 +104,13 @@ struct Tee {
     return out;
   }
 };
+using Tee = TeeOf<QZ_TEEMIXER>;
+using Splitter = TeeOf<QZ_TEESPLITTER>;
 
 // The polymer options of the component list: two segments and the given
 // attributes.
-void Polymer(Tee& t, const char* attributes) {
+template <class T>
+void Polymer(T& t, const char* attributes) {
   t.ListOption("POLYMER", "PE");
   t.ListOption("SEGMENTS", "S1,S2");
   t.ListOption("POLY-ATT", attributes);
@@ -84,9 +120,7 @@ TEST(TeeMixer, RegistersItsPropertiesInOrder) {
   Tee t;
   QZ_ModelType& m = *t.m;
   ASSERT_EQ(m.PropertyCount(), 166);
-  V names;
-  for (int i = 0; i < m.PropertyCount(); ++i) names.push_back(m.Property(i)->Name());
-  auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+  auto at = [&](const char* n) { return t.Position(n); };
   EXPECT_EQ(at("ATTSET"), 0);
   EXPECT_EQ(at("ZMOM_SCALE"), 37);
   EXPECT_EQ(at("DEL_VU") + 1, at("DELTA_T"));
@@ -94,7 +128,7 @@ TEST(TeeMixer, RegistersItsPropertiesInOrder) {
   EXPECT_EQ(at("QZ_PFLASH3LEG_SET1") + 1, at("PFLASH3LEG"));
   EXPECT_EQ(at("RSET") + 1, at("QZ_RARRAY_SET1"));
   EXPECT_EQ(at("QZ_RARRAY_SET1") + 1, at("RARRAY"));
-  EXPECT_EQ(names.back(), "W");
+  EXPECT_EQ(at("W"), m.PropertyCount() - 1);
   struct Port {
     int position;
     const char* name;
@@ -433,25 +467,10 @@ TEST(TeeMixer, BalancesVanishAtAConsistentState) {
     t.s.State("T", "OUT_P_AVREV", 0.0);
     t.s.State("T", "OUT_P.VFREV", 0.0);
     t.s.State("T", "F_IN", f);
-    // The equations in force by index: their names and statements.
-    auto names = qzhost::ActiveEquations(t.r(), {});
-    std::map<std::string, int> statement;
-    for (const auto& e : t.r().equations) statement[e.name] = e.group - t.r().firstGroup;
-    int checked = 0;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {})) {
-      int k = statement[names[index]];
-      if (k < 77 || k > 79) continue;
-      EXPECT_NEAR(residual, 0.0, 1e-12) << names[index];
-      ++checked;
-    }
-    EXPECT_EQ(checked, reverse ? 9 + 4 + 7 : 8 + 3 + 1);
+    EXPECT_EQ(t.Vanishing(77, 79), reverse ? 9 + 4 + 7 : 8 + 3 + 1);
     // Off the state, the component balance no longer holds.
     t.s.State("T", "Z(A)", z + 0.01);
-    bool broken = false;
-    for (const auto& [index, residual] : qzhost::ActiveResiduals(t.r(), {}))
-      if (names[index] == (reverse ? "QZ_Eqn77" : "QZ_Eqn86") && std::abs(residual) > 1e-6)
-        broken = true;
-    EXPECT_TRUE(broken);
+    EXPECT_TRUE(t.Broken(reverse ? "QZ_Eqn77" : "QZ_Eqn86"));
   }
 }
 
@@ -632,6 +651,310 @@ TEST(TeeMixer, ComponentSumsOfTheStandardVolumeFlow) {
   ASSERT_TRUE(none.Run()) << none.s.Errors();
   EXPECT_EQ(none.m->Sigma000000002FED2AE0(), 0.0);
   EXPECT_EQ(none.m->Sigma000000002FED8EA0(), 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// The tee splitter.
+
+TEST(TeeSplitter, RegistersItsPropertiesInOrder) {
+  Splitter t;
+  QZ_ModelType& m = *t.m;
+  ASSERT_EQ(m.PropertyCount(), 167);
+  auto at = [&](const char* n) { return t.Position(n); };
+  EXPECT_EQ(at("NS"), 38);
+  EXPECT_EQ(at("QZ_FMASS_SET1") + 1, at("FMASS"));
+  EXPECT_EQ(at("QZ_SF_SET1") + 1, at("SF"));
+  EXPECT_EQ(at("QZ_RHOML_STD_SET1") + 1, at("RHOML_STD"));
+  EXPECT_EQ(at("QZ_PVAP_SET1") + 1, at("PVAP"));
+  EXPECT_EQ(at("RSET") + 1, at("QZ_RARRAY_SET1"));
+  EXPECT_EQ(at("QZ_RARRAY_SET1") + 1, at("RARRAY"));
+  EXPECT_EQ(at("W"), m.PropertyCount() - 1);
+  EXPECT_STREQ(m.Property(41)->Description(), "Feed (Required");
+  EXPECT_STREQ(m.Property(42)->Description(), "Product to straight line (Required)");
+  for (int port : {41, 42, 43}) EXPECT_EQ(m.Property(port)->HostPortKind(), 1);
+  EXPECT_EQ(m.Property(41)->Direction(), 4);
+  EXPECT_EQ(m.Property(43)->Direction(), 8);
+  EXPECT_TRUE(t.m->ContainerDerivesFrom("MODEL TEESPLITTER\tV11"));
+}
+
+TEST(TeeSplitter, DefaultsSetsAndSplitSpecifications) {
+  Splitter t;
+  ASSERT_TRUE(t.Run()) << t.s.Errors();
+  V sets;
+  for (const auto& line : t.Assigned(40, 54))
+    if (line.find("={}") == std::string::npos) sets.push_back(line);
+  EXPECT_EQ(sets, (V{"40 QZ_FMASS_SET1={\"leg\",\"product\"}", "41 QZ_FOUT_SET1={\"leg\",\"product\"}",
+                     "42 QZ_FVLSTD_SET1={\"leg\",\"product\"}", "43 QZ_FVOL_SET1={\"leg\",\"product\"}",
+                     "44 QZ_SF_SET1={\"leg\",\"product\"}",
+                     "45 QZ_RHOML_STD_SET1={\"leg\",\"product\"}", "48 QZ_PFLASH2_SET1={1}",
+                     "52 QZ_PFLASH2LEG_SET1={1}"}));
+  EXPECT_EQ(t.Assigned(70, 75), (V{"70 DIAM.SPEC=Fixed", "71 DIAM=0.1", "72 KHEAD.SPEC=Fixed",
+                                   "73 KHEAD=1.8", "74 KHEADREV.SPEC=Fixed", "75 KHEADREV=1.2"}));
+  EXPECT_EQ(t.Assigned(81, 89),
+            (V{"81 FMASS(leg).LOWER=0.0", "82 FOUT(leg).LOWER=0.0", "83 FVLSTD(leg).LOWER=0.0",
+               "84 FVOL(leg).LOWER=0.0", "81 FMASS(product).LOWER=0.0", "82 FOUT(product).LOWER=0.0",
+               "83 FVLSTD(product).LOWER=0.0", "84 FVOL(product).LOWER=0.0", "85 OUT_P.F.LOWER=0.0",
+               "86 OUT_LEG.F.LOWER=0.0", "87 SF(leg).SPEC=Fixed", "88 SF(product).SPEC=Free"}));
+  EXPECT_TRUE(t.Assigned(116, 157).empty());
+
+  // Both switches: no bounds, both fractions free.
+  Splitter r(std::map<std::string, std::string>{{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+  ASSERT_TRUE(r.Run()) << r.s.Errors();
+  EXPECT_EQ(r.Assigned(76, 89), (V{"89 SF(leg).SPEC=Free", "89 SF(product).SPEC=Free"}));
+}
+
+TEST(TeeSplitter, DistributionPointsFollowTheFeedsPolymer) {
+  Splitter t({{"DISTRIBUTION", "on"}, {"POLYMER_IN_FEED", "yes"}}, {"A", "PE"});
+  Polymer(t, "ZMOM,SFLOW");
+  ASSERT_TRUE(t.Run()) << t.s.Errors();
+  EXPECT_EQ(t.s.Value("T", "RARRAY(7)"), 2);
+  EXPECT_EQ(t.s.Value("T", "RARRAY(40)"), 100);
+  EXPECT_EQ(SizeOfSet(v(t.m->RSET)), 89);
+  EXPECT_EQ(SizeOfSet(v(t.m->OUT_LEG.RSET)), 89);
+  EXPECT_EQ(t.Streams("QZ_Eqn187").size(), 89u);
+
+  Splitter none({{"DISTRIBUTION", "On"}}, {"A", "PE"});
+  ASSERT_TRUE(none.Run()) << none.s.Errors();
+  EXPECT_EQ(SizeOfSet(none.m->UnionFn000000002C8147B0()), 0);
+}
+
+TEST(TeeSplitter, TheThreeFormsOfTheBalancesAndTheSplit) {
+  struct Case {
+    const char* rflow;
+    const char* pdriven;
+    V group77;
+    V group79;
+  };
+  for (const Case& c :
+       {Case{"false", "false",
+             {"Fineq", "zineq", "zineq", "sfPFD", "sflegFD", "sigmasf", "zin", "zin", "outPzin",
+              "outPzin", "outlegzin", "outlegzin"},
+             {"OutPAvFD", "OutlegAvFD"}},
+        Case{"false", "true",
+             {"Fineq", "zineq", "zineq", "sfPPD", "sflegPD", "sigmasf", "zin", "zin", "outPzin",
+              "outPzin", "outlegzin", "outlegzin"},
+             {"OutPAvFD", "OutlegAvFD"}},
+        Case{"true", "true",
+             {"QZ_Eqn77", "QZ_Eqn77", "overallbal", "outPz", "outPz", "inFzrev", "inFzrev",
+              "OutLegz", "OutLegz"},
+             {"InAvPD", "OutPAvrevPD", "OutlegAvrevPD", "AvPD", "InAvrevPD", "OutPAvPD",
+              "OutlegAvPD"}}}) {
+    Splitter t({{"GLOBALRFLOW", c.rflow}, {"PDRIVEN", c.pdriven}}, {"A", "B"});
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    EXPECT_EQ(t.Group(77), c.group77) << c.rflow << c.pdriven;
+    EXPECT_EQ(t.Group(79), c.group79) << c.rflow << c.pdriven;
+    EXPECT_EQ(t.Group(80), (V{"OutPslip"}));
+    EXPECT_EQ(t.Group(81), (V{"Outlegslip"}));
+  }
+  Splitter fd({}, {"A", "B"});
+  ASSERT_TRUE(fd.Run()) << fd.s.Errors();
+  EXPECT_EQ(fd.Streams("sigmasf"), (V{"[19] -1.0 [44] SF(leg) SF(product) [0]"}));
+  EXPECT_EQ(fd.Streams("sfPFD"), (V{"[20] OUT_P.F [21] SF(product) F_IN"}));
+  Splitter pd(std::map<std::string, std::string>{{"PDRIVEN", "true"}}, {"A", "B"});
+  ASSERT_TRUE(pd.Run()) << pd.s.Errors();
+  auto sf = qztest::Equations(pd.r(), "sfPPD");
+  ASSERT_EQ(sf.size(), 1u);
+  EXPECT_EQ(qztest::Text(pd.r(), sf[0]->stream),
+            "[20] [21] OUT_P.F [44] SF(leg) SF(product) [0] [21] SF(product) F_IN");
+  EXPECT_EQ(qztest::NonZeros(pd.r(), *sf[0]),
+            (V{"OUT_P.F", "SF(leg)", "SF(product)", "SF(product)", "F_IN"}));
+  Splitter rf(std::map<std::string, std::string>{{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}, {"A"});
+  ASSERT_TRUE(rf.Run()) << rf.s.Errors();
+  EXPECT_EQ(rf.Streams("QZ_Eqn77"),
+            (V{"[19] [21] Z(A) [20] [20] [98] [22] EPS NS IN_F.F [99] [15] [22] EPS NS OUT_P.F [99] "
+               "[15] [22] EPS NS OUT_LEG.F [19] [21] [99] [15] [22] EPS NS OUT_LEG.F OUT_LEG.ZREV(A) "
+               "[20] [21] [99] [15] [22] EPS NS OUT_P.F OUT_P.ZREV(A) [21] [98] [22] EPS NS IN_F.F "
+               "IN_F.Z(A)"}));
+  EXPECT_EQ(rf.Streams("AvPD"), (V{"[20] AV [98] [98] IN_F_AV OUT_P_AVREV OUT_LEG_AVREV"}));
+  EXPECT_EQ(rf.Streams("overallbal"), (V{"[20] IN_F.F [19] OUT_P.F OUT_LEG.F"}));
+}
+
+// Feed 10, straight line 6, leg 4: every balance of groups 77 to 79
+// vanishes in each form; with reverse flow the products' reverse streams
+// enter with the floor weight EPS/NS each.
+TEST(TeeSplitter, BalancesVanishAtAConsistentState) {
+  for (auto [rflow, pdriven] : std::vector<std::pair<bool, bool>>{{false, false}, {false, true}, {true, true}}) {
+    bool reverse = rflow && pdriven;
+    SCOPED_TRACE(std::string(rflow ? "rflow " : "") + (pdriven ? "pdriven" : "flow driven"));
+    Splitter t(std::map<std::string, std::string>{{"GLOBALRFLOW", rflow ? "true" : "false"},
+                                                  {"PDRIVEN", pdriven ? "true" : "false"}},
+               {"A", "B"});
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    const double floor = 1e-5 / 3, zf = 0.3, hf = -2.0, zrevP = 0.8, zrevL = 0.5;
+    const double hrevP = -5.0, hrevL = -4.0;
+    auto set = [&](const std::string& path, double x) { t.s.State("T", path, x); };
+    set("IN_F.F", 10.0);
+    set("OUT_P.F", 6.0);
+    set("OUT_LEG.F", 4.0);
+    set("IN_F.Z(A)", zf);
+    set("IN_F.Z(B)", 1 - zf);
+    set("IN_F.H", hf);
+    set("OUT_P.ZREV(A)", zrevP);
+    set("OUT_P.ZREV(B)", 1 - zrevP);
+    set("OUT_LEG.ZREV(A)", zrevL);
+    set("OUT_LEG.ZREV(B)", 1 - zrevL);
+    set("OUT_P.HREV", hrevP);
+    set("OUT_LEG.HREV", hrevL);
+    double z = reverse ? (10 * zf + floor * (zrevP + zrevL)) / (10 + 2 * floor) : zf;
+    double h = reverse ? (10 * hf + floor * (hrevP + hrevL)) / (10 + 2 * floor) : hf;
+    for (const char* x : {"Z(A)", "Z_IN(A)", "OUT_P.Z(A)", "OUT_LEG.Z(A)", "IN_F.ZREV(A)"}) set(x, z);
+    for (const char* x : {"Z(B)", "Z_IN(B)", "OUT_P.Z(B)", "OUT_LEG.Z(B)", "IN_F.ZREV(B)"}) set(x, 1 - z);
+    for (const char* x : {"H", "H_IN", "OUT_P.H", "OUT_LEG.H", "IN_F.HREV"}) set(x, h);
+    set("F_IN", 10.0);
+    set("SF(leg)", 0.4);
+    set("SF(product)", 0.6);
+    set("IN_F.FRAC", 0.2);
+    set("IN_F_AV", 0.2);
+    set("OUT_P.VFREV", 0.1);
+    set("OUT_P_AVREV", 0.1);
+    set("OUT_LEG.VFREV", 0.5);
+    set("OUT_LEG_AVREV", 0.5);
+    const double av = reverse ? 0.5 : 0.2;
+    for (const char* x : {"AV", "OUT_P.FRAC", "OUT_LEG.FRAC", "IN_F.VFREV"}) set(x, av);
+    EXPECT_EQ(t.Vanishing(77, 79), reverse ? 9 + 4 + 7 : 12 + 4 + 2);
+    // The composition of the node off its balance.
+    set("Z(A)", z + 0.01);
+    EXPECT_TRUE(t.Broken(reverse ? "QZ_Eqn77" : "zin"));
+  }
+}
+
+TEST(TeeSplitter, DensitiesFlowsAndTheLegDrop) {
+  for (bool reverse : {false, true}) {
+    Splitter t(std::map<std::string, std::string>{{"GLOBALRFLOW", reverse ? "true" : "false"},
+                                                  {"PDRIVEN", reverse ? "true" : "false"}});
+    // Reverse flow reads the leg's reverse composition for every component.
+    Splitter::OwnList(t.m->OUT_LEG, reverse ? "C\"B\"A\"D\"" : "B\"C\"D\"");
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    int density = 0;
+    for (const auto& e : t.r().equations) {
+      int k = e.group - t.r().firstGroup;
+      density += k >= 82 && k <= 97;
+    }
+    EXPECT_EQ(density, 20);
+    // N components shared with the leg (3 and 2): 11 + N with reverse flow,
+    // else 10 + N (a then/else pair counted once).
+    std::set<int> indices;
+    for (const auto& e : t.r().equations)
+      if (e.group - t.r().firstGroup >= 98 && e.group - t.r().firstGroup <= 107) indices.insert(e.index);
+    EXPECT_EQ(static_cast<int>(indices.size()), reverse ? 14 : 12);
+    if (reverse) {
+      EXPECT_EQ(t.Group(98), (V{"Khforw", "QZ_Eqn150", "QZ_Eqn150", "QZ_Eqn150", "QZ_Eqn151", "Khrev",
+                                "QZ_Eqn153", "QZ_Eqn153", "QZ_Eqn153", "QZ_Eqn154"}));
+      EXPECT_EQ(t.Streams("QZ_Eqn153")[0], "[20] ZLEG(A) OUT_LEG.ZREV(A)");
+      for (const auto& item : t.r().layout)
+        if (item.kind == qzhost::LayoutItem::Condition) {
+          EXPECT_EQ(item.label, "QZ_If20");
+          EXPECT_EQ(qztest::Text(t.r(), item.condition), "[11] OUT_LEG.F 0");
+          EXPECT_EQ(item.endIndex, item.first + 4);
+        }
+      EXPECT_EQ(t.Group(102), (V{"PdropC"}));
+      EXPECT_EQ(t.Group(105), (V{"InFTrev"}));
+    } else {
+      EXPECT_EQ(t.Group(98), (V{"khflow", "QZ_Eqn156", "QZ_Eqn156", "QZ_Eqn157"}));
+      EXPECT_EQ(t.Streams("QZ_Eqn156")[0], "[20] ZLEG(B) OUT_LEG.Z(B)");
+      auto call = qztest::Equations(t.r(), "Pdropramp[1]");
+      ASSERT_EQ(call.size(), 1u);
+      EXPECT_TRUE(call[0]->procedure);
+      EXPECT_EQ(call[0]->group - t.r().firstGroup, 102);
+      EXPECT_EQ(call[0]->procStatement, 795604784);
+      EXPECT_TRUE(t.Group(105).empty());
+    }
+  }
+  Splitter t;
+  ASSERT_TRUE(t.Run()) << t.s.Errors();
+  EXPECT_EQ(t.Streams("RHolegVLeq"),
+            (V{"[20] 1.0 [21] RHO_LEG [19] [22] LF_LEG RHOL_LEG [22] VF_LEG RHOV_LEG"}));
+  EXPECT_EQ(t.Streams("OutlegFvol"), (V{"[20] OUT_LEG.F [21] FVOL(leg) RHO"}));
+  EXPECT_EQ(t.Streams("FvllegFmass"),
+            (V{"[20] FVLSTD(leg) [21] FOUT(leg) [22] [44] [21] Z(A) VLSTDC(A) [21] Z(B) VLSTDC(B) [21] "
+               "Z(C) VLSTDC(C) [0] [44] Z(A) Z(B) Z(C) [0]"}));
+  EXPECT_EQ(t.Streams("OutlegP"), (V{"[19] OUT_LEG.P [20] P_DROP P_IN"}));
+  EXPECT_EQ(t.Streams("Vel_eq"), (V{"[20] OUT_LEG.F [21] [21] VEL A [21] RHO_LEG UCF1"}));
+  EXPECT_EQ(t.Streams("OutlegVol"), (V{"[20] 1.0 [21] OUT_LEG.V RHO"}));
+  EXPECT_EQ(t.Streams("QZ_Eqn14"), (V{"[20] PFLASH2(1).P OUT_P.P"}));
+  EXPECT_EQ(t.Streams("QZ_Eqn57"), (V{"[20] PFLASH2LEG(1).P OUT_LEG.P"}));
+}
+
+TEST(TeeSplitter, PolymerAndCatalystAttributes) {
+  {
+    Splitter t({{"POLYMER_IN_FEED", "Yes"}, {"VALIDPHASES", "Liquid-Only"}}, {"A", "PE"});
+    Polymer(t, "ZMOM,LCB,SFLOW");
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    EXPECT_EQ(t.Group(108), (V{"QZ_Eqn183", "QZ_Eqn184", "QZ_Eqn184", "QZ_Eqn185", "QZ_Eqn189",
+                               "QZ_Eqn189", "QZ_Eqn190", "QZ_Eqn190", "QZ_Eqn191", "QZ_Eqn191",
+                               "QZ_Eqn192", "QZ_Eqn192", "QZ_Eqn193", "QZ_Eqn193", "QZ_Eqn194",
+                               "QZ_Eqn194", "QZ_Eqn195", "QZ_Eqn196", "QZ_Eqn196", "QZ_Eqn198"}));
+    EXPECT_EQ(t.Streams("QZ_Eqn198"), (V{"[1] SMOMC"}));
+    EXPECT_EQ(t.Assigned(132, 157).size(), 9u + 9 + 2);
+    EXPECT_EQ(t.Assigned(156, 157).front(), "156 PLIQ(1).POLYMER_PRESENT=\"yes\"");
+  }
+  {
+    Splitter t({{"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "PE", "CAT"});
+    Polymer(t, "SZMOM,SSFLOW,SSMOM");
+    t.ListOption("CATALYST", "CAT");
+    t.ListOption("SITES", "2");
+    t.ListOption("CATA-ATT", "CDSFLOW,CISFLOW");
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    V names = t.Group(108);
+    V order;
+    for (const auto& n : names)
+      if (order.empty() || order.back() != n) order.push_back(n);
+    EXPECT_EQ(order, (V{"QZ_Eqn177", "QZ_Eqn178", "QZ_Eqn179", "QZ_Eqn199", "QZ_Eqn200", "QZ_Eqn201",
+                        "QZ_Eqn202", "QZ_Eqn203", "QZ_Eqn204", "QZ_Eqn205", "QZ_Eqn206", "QZ_Eqn207",
+                        "QZ_Eqn208", "QZ_Eqn209", "QZ_Eqn210", "QZ_Eqn211", "QZ_Eqn212", "QZ_Eqn213"}));
+    EXPECT_EQ(t.Streams("QZ_Eqn213"),
+              (V{"[20] [22] SMOMC POLSCALES(SSMOM) [44] POLSITE_IN(1,SSMOM) POLSITE_IN(2,SSMOM) [0]"}));
+    EXPECT_EQ(t.Streams("QZ_Eqn209")[0], "[20] OUT_LEG.CATSITE(1,CISFLOW) CATSITE_IN(1,CISFLOW)");
+    for (int site = 1; site <= 2; ++site) {
+      t.s.State("T", "POLSITE_IN(" + std::to_string(site) + ",SZMOM)", 2.0 * site);
+      t.s.State("T", "POLSITE_IN(" + std::to_string(site) + ",SSMOM)", 5.0 * site);
+    }
+    EXPECT_EQ(t.m->Sigma000000002FEC6A20(), 6.0);
+    EXPECT_EQ(t.m->Sigma000000002FEC7FA0(), 15.0);
+  }
+  {
+    Splitter t({{"CATALYST_IN_FEED", "Yes"}}, {"A", "CAT"});
+    t.ListOption("CATALYST", "CAT");
+    t.ListOption("SITES", "1");
+    t.ListOption("CATA-ATT", "CDSFLOW,CISFLOW");
+    ASSERT_TRUE(t.Run()) << t.s.Errors();
+    EXPECT_EQ(t.Group(108), (V{"QZ_Eqn168", "QZ_Eqn169", "QZ_Eqn170", "QZ_Eqn171", "QZ_Eqn172",
+                               "QZ_Eqn173"}));
+    EXPECT_EQ(t.Assigned(123, 131),
+              (V{"123 IN_F.SITES={1}", "124 IN_F.CATATTS={\"CDSFLOW\"}",
+                 "125 IN_F.CATSITEATTS={\"CISFLOW\"}", "126 OUT_P.CATATTS={\"CDSFLOW\"}",
+                 "127 OUT_P.SITES={1}", "128 OUT_P.CATSITEATTS={\"CISFLOW\"}",
+                 "129 OUT_LEG.CATATTS={\"CDSFLOW\"}", "130 OUT_LEG.SITES={1}",
+                 "131 OUT_LEG.CATSITEATTS={\"CISFLOW\"}"}));
+  }
+}
+
+// The balances read the ports' compositions for every component of the
+// tee: a port without one is reported, naming the element, and the run
+// fails rather than reaching through it.
+TEST(TeeSplitter, APortWithoutAComponentIsReported) {
+  Splitter t;
+  Splitter::OwnList(t.m->IN_F, "A\"B\"");
+  EXPECT_FALSE(t.Run());
+  EXPECT_NE(t.s.Errors().find("IN_F.Z(C) has no element"), std::string::npos) << t.s.Errors();
+}
+
+TEST(TeeSplitter, HelperSums) {
+  Splitter t({}, {"A", "B"});
+  ASSERT_TRUE(t.Run()) << t.s.Errors();
+  t.s.State("T", "SF(leg)", 0.3);
+  t.s.State("T", "SF(product)", 0.7);
+  t.s.State("T", "Z(A)", 0.5);
+  t.s.State("T", "Z(B)", 0.25);
+  t.s.State("T", "VLSTDC(A)", 2.0);
+  t.s.State("T", "VLSTDC(B)", 4.0);
+  for (double sum : {t.m->Sigma000000002FEBD260(), t.m->Sigma000000002FEBD760(), t.m->Sigma000000002FEBD920()})
+    EXPECT_DOUBLE_EQ(sum, 1.0);
+  EXPECT_EQ(t.m->Sigma000000002FEC2760(), 2.0);
+  EXPECT_EQ(t.m->Sigma000000002FEC2AE0(), 2.0);
+  EXPECT_EQ(t.m->Sigma000000002FEC2960(), 0.75);
+  EXPECT_EQ(t.m->Sigma000000002FEC2C60(), 0.75);
+  EXPECT_EQ(t.m->Sigma000000002FEC6A20(), 0.0);
 }
 
 }  // namespace
