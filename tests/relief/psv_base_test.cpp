@@ -288,8 +288,9 @@ TEST(ReliefValve, EveryTieVanishesWhereItsEndsAgree) {
         valve.ExpectNonZerosFollowTheStreams();
         int ties = 0;
         double value = 0.125;
+        // The property sub-models' ties, statements 1 to 192.
         for (const auto& e : valve.r().equations) {
-          if (e.procedure) continue;
+          if (e.procedure || e.group - valve.r().firstGroup > 192) continue;
           auto operands = qztest::NonZeros(valve.r(), e);
           ASSERT_EQ(operands.size(), 2u) << e.name;
           value += 0.5;
