@@ -16,16 +16,10 @@
 namespace {
 
 using V = std::vector<std::string>;
-using Options = std::vector<std::pair<const char*, const char*>>;
+using Options = qztest::Valve::Options;
 
-struct Valve : qztest::Method {
-  explicit Valve(const Options& options = {},
-                 const std::vector<std::string>& components = {"A", "B", "C"})
-      : Method("PSV_BASE", components, options) {}
-  void ListOption(const char* name, const char* value) {
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", name, value, error)) << error;
-  }
+struct Valve : qztest::Valve {
+  using qztest::Valve::Valve;
   // The names pushed in group k, in push order (a procedure's with its
   // ordinal, "QZ_Eqn228[1]").
   V Names(int k) {
