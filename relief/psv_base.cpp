@@ -1,5 +1,8 @@
 #include "relief/psv_base.h"
 
+#include <cstdio>
+
+#include "procedures/flowprocs.h"
 #include "relief/flashes.h"
 #include "frame/describe.h"
 
@@ -74,12 +77,26 @@ QZ_SetValue& QZ_PSV_BASE::UnionFn00000000260CB6F0() {
 
 #include "relief/psv/links.inc"
 
+#include "relief/psv/ports.inc"
+
+#include "relief/psv/methods.inc"
+
 void QZ_PSV_BASE::Equations(Walker& w) {
   InletLinks(w);
   StagnationLinks(w);
   OutletLinks(w);
   // The solids mode of the flowsheet.
   w.statement(193, [&] { w.call(procedure<QZProc_PSOLMODE>(193, 605837952), SOLMODE); });
+  PortLinks(w);
+  MixtureLinks(w);
+  Viscosity(w);
+  Balances(w);
+  PortRelations(w);
+  StagnationState(w);
+  PressureRatioAndSigns(w);
+  FlowMethod(w);
+  InletFlow(w);
+  PolymerLinks(w);
 }
 
 QZ_DEFINE_MODEL(PSV_BASE, "Model PSV_BASE\tV11")

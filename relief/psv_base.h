@@ -77,5 +77,33 @@ struct QZ_EXPORT QZ_PSV_BASE : QZ_GENERICMODEL {
   void InletLinks(qz::frame::Walker& w);
   void StagnationLinks(qz::frame::Walker& w);
   void OutletLinks(qz::frame::Walker& w);
+  // Flow through the valve is reversible: the flowsheet supports reverse
+  // flow and the valve is pressure driven.
+  bool ReverseFlow();
+  // A statement left out because an element it reaches is missing: one
+  // warning, given while the equations are set up; `what` is a format with
+  // one %s, `name`.
+  void Skipped(qz::frame::Walker& w, const char* what, const char* name);
+  void PortLinks(qz::frame::Walker& w);
+  void MixtureLinks(qz::frame::Walker& w);
+  void Viscosity(qz::frame::Walker& w);
+  void Balances(qz::frame::Walker& w);
+  void PortRelations(qz::frame::Walker& w);
+  void StagnationState(qz::frame::Walker& w);
+  void StagnationHemLinks(qz::frame::Walker& w, QZ_PSV_HEMS& e);
+  void PressureRatioAndSigns(qz::frame::Walker& w);
+  // The flow method's ties, one body per method.
+  void FlowMethod(qz::frame::Walker& w);
+  void IncompressibleLinks(qz::frame::Walker& w, QZ_PSV_SIMPLE& e);
+  void CompressibleLinks(qz::frame::Walker& w, QZ_PSV_VAP& e);
+  void SchmidtWestphalLinks(qz::frame::Walker& w, QZ_PSV_SW& e);
+  void HemDiersLinks(qz::frame::Walker& w, QZ_PSV_HEMD& e);
+  void FrozenFlowLinks(qz::frame::Walker& w, QZ_PSV_HFF& e);
+  void HemSimpsonLinks(qz::frame::Walker& w, QZ_PSV_HEMS& e);
+  void DienerLinks(qz::frame::Walker& w, QZ_PSV_DIENER& e);
+  void LeungGrolmesLinks(qz::frame::Walker& w, QZ_PSV_SUBCOOLED& e);
+  void InletFlow(qz::frame::Walker& w);
+  void PolymerLinks(qz::frame::Walker& w);
+  void AttributeLinks(qz::frame::Walker& w);
 };
 QZ_REFERENCES_INSTANCE(QZ_PSV_BASE)

@@ -14,16 +14,10 @@
 namespace {
 
 using V = std::vector<std::string>;
-using Options = std::vector<std::pair<const char*, const char*>>;
+using Options = qztest::Valve::Options;
 
-struct Valve : qztest::Method {
-  explicit Valve(const Options& options = {},
-                 const std::vector<std::string>& components = {"A", "B", "C"})
-      : Method("PSV_BASE", components, options) {}
-  void ListOption(const char* name, const char* value) {
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", name, value, error)) << error;
-  }
+struct Valve : qztest::Valve {
+  using qztest::Valve::Valve;
   bool Assigned(const std::string& line) {
     V lines = qztest::AssignmentLines(r());
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -288,8 +282,9 @@ TEST(ReliefValve, EveryTieVanishesWhereItsEndsAgree) {
         valve.ExpectNonZerosFollowTheStreams();
         int ties = 0;
         double value = 0.125;
+        // The property sub-models' ties, statements 1 to 192.
         for (const auto& e : valve.r().equations) {
-          if (e.procedure) continue;
+          if (e.procedure || e.group - valve.r().firstGroup > 192) continue;
           auto operands = qztest::NonZeros(valve.r(), e);
           ASSERT_EQ(operands.size(), 2u) << e.name;
           value += 0.5;

@@ -75,4 +75,18 @@ struct Method {
   }
 };
 
+// The relief valve block alone, as block "M", with its options and
+// components (three by default).
+struct Valve : Method {
+  using Options = std::vector<std::pair<const char*, const char*>>;
+  explicit Valve(const Options& options = {},
+                 const std::vector<std::string>& components = {"A", "B", "C"})
+      : Method("PSV_BASE", components, options) {}
+  // A component-list option (CHEMISTRY, TRUE-COMP, SEGMENTS, ...).
+  void ListOption(const char* name, const char* value) {
+    std::string error;
+    EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", name, value, error)) << error;
+  }
+};
+
 }  // namespace qztest

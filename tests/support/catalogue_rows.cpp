@@ -144,6 +144,8 @@ const std::vector<std::string>& Catalogue() {
       "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --set POLYMER_IN_FEED=Yes --list-option SEGMENTS=S1,S2",
       "PSV_BASE --components A,B --set INLETSTAGPRESSURE=No --set FLOW_CALC=Diener --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "PSV_BASE --components A,B --set VALIDPHASES=Liquid-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Leung-Grolmes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "PSV_BASE --components A,N2,B --set VALIDPHASES=Vapor-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true --set VISCCORR=Yes --set FLOW_CALC=Leung-Grolmes",
+      "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid --set INLETSTAGPRESSURE=No --set FLOW_CALC=Schmidt-Westphal --set POLYMER_IN_FEED=Yes --set VISCCORR=Yes --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SFLOW,SZMOM,SSFLOW --list-option SITES=2",
       "FIRECALCS --components A",
       "FIRECALCS --components A --set FIRESTANDARD=API-2000 --set ORIENTATION=Horizontal",
       "FIRECALCS --components A --set FIRESTANDARD=NFPA-30 --set H_TYPE=Flat",
