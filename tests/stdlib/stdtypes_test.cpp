@@ -130,6 +130,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
       {"QZ_PROPS_VAPOR", {"Y", "HV", "RHOV", "MW", "SEGMENTS", "SFLOW"}},
       {"QZ_PROPS_FLASH2_EXT", {"X", "Y", "Z", "YIN", "MWL", "MWV", "RHOML", "EFFTYPE"}},
       {"QZ_PROPS_EFLASH_EXT", {"GEN", "ZOUT", "RHOML", "RHO", "MW"}},
+      {"QZ_PROPS_FLASH3", {"X1", "X2", "Y", "Z", "LIQIDMETHOD", "KEYCOMPS"}},
       {"QZ_ZEQRXNMODEL", {"RXNCFG", "CFGINDEX", "T", "P", "X", "RHO", "VFRAC", "RATE", "QRXN"}},
       {"QZ_ZEQRXNCFGMODEL", {"RXNCFG", "MW", "CATFRAC", "RHOSOL"}},
   };
@@ -290,6 +291,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_PRESOPTTYPE", "Fixed", {"Fixed", "Calculated", "User"}, {"Computed"}},
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
+      {"QZ_VALIDSHORTPHASETYPE", "V", {"V", "L", "L1", "L2"}, {"W"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
