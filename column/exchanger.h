@@ -110,14 +110,13 @@ bool ChemistryTrue(M& m) {
          v(m.GLOBALCHEM) != QZ_SetValue();
 }
 
-// The true-component flash takes the valid phases and the chemistry's name,
-// ordinals first and first + 1, when it is the model's flash now.
-template <class M>
-void ElectrolyteFlashAssignments(frame::Assigner& a, int first, M& m) {
-  for (auto& k : each(QZ_IntSetValue(1, m.EFlash2()))) {
-    a(first, m.PEFLASH2(k).VALIDPHASES, v(m.VALIDPHASES));
-    a(first + 1, m.PEFLASH2(k).CHEMISTRYNAME, v(m.ChemistryName()));
-  }
+// A true-component flash takes the valid phases and the chemistry's name,
+// ordinals first and first + 1, when it is the model's flash now (`on`).
+template <class M, class A>
+void ElectrolyteFlashAssignments(frame::Assigner& a, int first, M& m, A& flash, int on) {
+  for (auto& k : each(QZ_IntSetValue(1, on))) a(first, flash(k).VALIDPHASES, v(m.VALIDPHASES));
+  for (auto& k : each(QZ_IntSetValue(1, on)))
+    a(first + 1, flash(k).CHEMISTRYNAME, v(m.ChemistryName()));
 }
 
 // The assignments of the coefficient, with the ordinals first, first + 1,

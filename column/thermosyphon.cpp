@@ -43,7 +43,7 @@ void QZ_THERMOSYPHON::Assignments(Assigner& a) {
     a(75, TRUECOMPS, "Yes");
   else
     a(76, TRUECOMPS, "No");
-  qz::column::ElectrolyteFlashAssignments(a, 77, *this);
+  qz::column::ElectrolyteFlashAssignments(a, 77, *this, PEFLASH2, EFlash2());
 
   // The specified duty: fixed for a constant duty, computed under every
   // other option; the dynamic medium's outlet temperature starts from its

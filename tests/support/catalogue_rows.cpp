@@ -52,6 +52,15 @@ const std::vector<std::string>& Catalogue() {
       "THERMOSYPHON --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=Condensing --connect IN_HS --connect OUT_HS",
       "THERMOSYPHON --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Dynamic",
       "THERMOSYPHON --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      // The column's pumparound.
+      "PUMPAROUND --components A,B",
+      "PUMPAROUND --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Only --connect IN_HS --connect OUT_HS",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Liquid-Only",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "PUMPAROUND --components A,B,C --set VALIDPHASES=Liquid-FreeWater",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set KEYCOMPS=A",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
