@@ -114,51 +114,15 @@ void QZ_PUMPAROUND::Equations(Walker& w) {
   one(26, liqw, [&] { return PLIQW(1).RHOL1 - RHOL1; });
   one(27, liqw, [&] { return PLIQW(1).RHOL2 - RHOL2; });
 
-  // The two-phase flash on apparent, then on true components.
-  auto twoPhase = [&](int k, bool on, auto& f, bool apparent) {
-    one(k, on, [&] { return f(1).T - T; });
-    one(k + 1, on, [&] { return f(1).P - P; });
-    per(k + 2, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Y(c) - Y(c); });
-    per(k + 3, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X(c) - X(c); });
-    if (apparent)
-      per(k + 4, on, [&] { return Shared(f(1), feed); },
-          [&](auto& c) { return f(1).Z(c) - PUMPIN.Z(c); });
-    else
-      per(k + 4, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Z(c) - ZT(c); });
-    one(k + 5, on, [&] { return f(1).HL - HL; });
-    one(k + 6, on, [&] { return f(1).HV - HV; });
-    one(k + 7, on, [&] { return f(1).LF - LF; });
-    one(k + 8, on, [&] { return f(1).VF - VF; });
-    one(k + 9, on, [&] { return f(1).RHOV - RHOV; });
-    one(k + 10, on, [&] { return f(1).RHOL - RHOL; });
-  };
-  twoPhase(28, Flash2(), PFLASH2, true);
+  // The two-phase flash on apparent, then on true components; the
+  // three-phase and the free-water flash.
+  qz::column::TwoPhaseLinks<false>(w, 28, Flash2(), *this, PFLASH2, false);
   const bool eflash = EFlash2();
-  twoPhase(39, eflash, PEFLASH2, false);
+  qz::column::TwoPhaseLinks<false>(w, 39, eflash, *this, PEFLASH2, true);
   per(50, eflash, [&] { return Shared(PEFLASH2(1), C); },
       [&](auto& c) { return PEFLASH2(1).GEN(c) - GEN(c); });
-
-  // The three-phase and the free-water flash: the same links.
-  auto twoLiquids = [&](int k, bool on, auto& f) {
-    one(k, on, [&] { return f(1).T - T; });
-    one(k + 1, on, [&] { return f(1).P - P; });
-    per(k + 2, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Y(c) - Y(c); });
-    per(k + 3, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X1(c) - X1(c); });
-    per(k + 4, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X2(c) - X2(c); });
-    per(k + 5, on, [&] { return Shared(f(1), feed); },
-        [&](auto& c) { return f(1).Z(c) - PUMPIN.Z(c); });
-    one(k + 6, on, [&] { return f(1).HL1 - HL1; });
-    one(k + 7, on, [&] { return f(1).HL2 - HL2; });
-    one(k + 8, on, [&] { return f(1).HV - HV; });
-    one(k + 9, on, [&] { return f(1).LF1 - LF1; });
-    one(k + 10, on, [&] { return f(1).LF2 - LF2; });
-    one(k + 11, on, [&] { return f(1).VF - VF; });
-    one(k + 12, on, [&] { return f(1).RHOV - RHOV; });
-    one(k + 13, on, [&] { return f(1).RHOL1 - RHOL1; });
-    one(k + 14, on, [&] { return f(1).RHOL2 - RHOL2; });
-  };
-  twoLiquids(51, Flash3(), PFLASH3);
-  twoLiquids(66, Flash2W(), PFLASH2W);
+  qz::column::TwoLiquidLinks<false>(w, 51, Flash3(), *this, PFLASH3);
+  qz::column::TwoLiquidLinks<false>(w, 66, Flash2W(), *this, PFLASH2W);
 
   // The overall mole balance, through the true liquid flow and the
   // chemistry's generation on true components.

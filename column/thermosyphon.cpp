@@ -71,71 +71,19 @@ void QZ_THERMOSYPHON::Assignments(Assigner& a) {
 void QZ_THERMOSYPHON::Equations(Walker& w) {
   auto& C = ComponentList();
   const bool vlNo = Flash2(), vlYes = EFlash2(), vll = Flash3(), vlfw = Flash2W();
-  auto one = [&](int k, bool on, auto residual) { qz::column::Link(w, k, on, residual); };
   auto per = [&](int k, bool on, auto set, auto residual) {
     qz::column::Links(w, k, on, set, residual);
   };
   using qz::column::Shared;
 
-  // The two-phase flash.
-  auto& f2 = PFLASH2;
-  one(1, vlNo, [&] { return f2(1).T - T; });
-  one(2, vlNo, [&] { return f2(1).P - P; });
-  per(3, vlNo, [&] { return Shared(f2(1), C); }, [&](auto& c) { return f2(1).Y(c) - Y(c); });
-  per(4, vlNo, [&] { return Shared(f2(1), C); }, [&](auto& c) { return f2(1).X(c) - X(c); });
-  per(5, vlNo, [&] { return Shared(f2(1), PUMPIN.ComponentList()); },
-      [&](auto& c) { return f2(1).Z(c) - PUMPIN.Z(c); });
-  one(6, vlNo, [&] { return f2(1).HL - HL; });
-  one(7, vlNo, [&] { return f2(1).HV - HV; });
-  one(8, vlNo, [&] { return f2(1).LF - LF; });
-  one(9, vlNo, [&] { return f2(1).VF - VF; });
-  one(10, vlNo, [&] { return f2(1).MWV - MWV; });
-  one(11, vlNo, [&] { return f2(1).MWL - MWL; });
-  one(12, vlNo, [&] { return f2(1).RHOV - RHOV; });
-  one(13, vlNo, [&] { return f2(1).RHOL - RHOL; });
-
-  // The true-component flash, its feed the heater's true composition.
-  auto& fe = PEFLASH2;
-  one(14, vlYes, [&] { return fe(1).T - T; });
-  one(15, vlYes, [&] { return fe(1).P - P; });
-  per(16, vlYes, [&] { return Shared(fe(1), C); }, [&](auto& c) { return fe(1).Y(c) - Y(c); });
-  per(17, vlYes, [&] { return Shared(fe(1), C); }, [&](auto& c) { return fe(1).X(c) - X(c); });
-  per(18, vlYes, [&] { return Shared(fe(1), C); }, [&](auto& c) { return fe(1).Z(c) - ZT(c); });
-  one(19, vlYes, [&] { return fe(1).HL - HL; });
-  one(20, vlYes, [&] { return fe(1).HV - HV; });
-  one(21, vlYes, [&] { return fe(1).LF - LF; });
-  one(22, vlYes, [&] { return fe(1).VF - VF; });
-  one(23, vlYes, [&] { return fe(1).MWV - MWV; });
-  one(24, vlYes, [&] { return fe(1).MWL - MWL; });
-  one(25, vlYes, [&] { return fe(1).RHOV - RHOV; });
-  one(26, vlYes, [&] { return fe(1).RHOL - RHOL; });
-  per(27, vlYes, [&] { return Shared(fe(1), C); },
-      [&](auto& c) { return fe(1).GEN(c) - GEN(c); });
-
-  // The three-phase flash and the free-water flash: the same links.
-  auto twoLiquids = [&](int k, bool on, auto& f) {
-    one(k, on, [&] { return f(1).T - T; });
-    one(k + 1, on, [&] { return f(1).P - P; });
-    per(k + 2, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Y(c) - Y(c); });
-    per(k + 3, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X1(c) - X1(c); });
-    per(k + 4, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X2(c) - X2(c); });
-    per(k + 5, on, [&] { return Shared(f(1), PUMPIN.ComponentList()); },
-        [&](auto& c) { return f(1).Z(c) - PUMPIN.Z(c); });
-    one(k + 6, on, [&] { return f(1).HL1 - HL1; });
-    one(k + 7, on, [&] { return f(1).HL2 - HL2; });
-    one(k + 8, on, [&] { return f(1).HV - HV; });
-    one(k + 9, on, [&] { return f(1).LF1 - LF1; });
-    one(k + 10, on, [&] { return f(1).LF2 - LF2; });
-    one(k + 11, on, [&] { return f(1).VF - VF; });
-    one(k + 12, on, [&] { return f(1).MWV - MWV; });
-    one(k + 13, on, [&] { return f(1).MWL1 - MWL1; });
-    one(k + 14, on, [&] { return f(1).MWL2 - MWL2; });
-    one(k + 15, on, [&] { return f(1).RHOV - RHOV; });
-    one(k + 16, on, [&] { return f(1).RHOL1 - RHOL1; });
-    one(k + 17, on, [&] { return f(1).RHOL2 - RHOL2; });
-  };
-  twoLiquids(28, vll, PFLASH3);
-  twoLiquids(46, vlfw, PFLASH2W);
+  // The two-phase flash on apparent and on true components, then the
+  // three-phase and the free-water flash.
+  qz::column::TwoPhaseLinks<true>(w, 1, vlNo, *this, PFLASH2, false);
+  qz::column::TwoPhaseLinks<true>(w, 14, vlYes, *this, PEFLASH2, true);
+  per(27, vlYes, [&] { return Shared(PEFLASH2(1), C); },
+      [&](auto& c) { return PEFLASH2(1).GEN(c) - GEN(c); });
+  qz::column::TwoLiquidLinks<true>(w, 28, vll, *this, PFLASH3);
+  qz::column::TwoLiquidLinks<true>(w, 46, vlfw, *this, PFLASH2W);
 
   // The overall mole balance, through the true liquid flow and the
   // chemistry's generation on true components.
