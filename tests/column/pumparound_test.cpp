@@ -9,52 +9,17 @@
 #include <vector>
 
 #include "column/pumparound.h"
-#include "tests/column/column_support.h"
+#include "tests/column/exchanger_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using V = qztest::Block::V;
+using Settings = qztest::Block::Settings;
 
-struct Pumparound {
-  Sheet s;
-  std::string error;
-  explicit Pumparound(const Settings& settings = {}, V components = {"A", "B"}) {
-    s.Add(Models(), "PUMPAROUND", "P");
-    s.Components("P", components);
-    for (const auto& [path, value] : settings) s.Set("P", path, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
+struct Pumparound : qztest::Block {
+  explicit Pumparound(const Settings& settings = {}, V components = {"A", "B"})
+      : Block("PUMPAROUND", "P", settings, components) {}
   QZ_PUMPAROUND& model() { return *dynamic_cast<QZ_PUMPAROUND*>(r().model); }
-  void Connect(const std::string& port) {
-    ASSERT_TRUE(s.Flowsheet().Connect("P", port, {}, error)) << error;
-  }
-  void Chemistry() {
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("P", "CHEMISTRY", "GLOBAL", error)) << error;
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("P", "TRUE-COMP", "Yes", error)) << error;
-  }
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  V Names(int from, int to) {
-    V out, all = qztest::EquationNames(r());
-    std::vector<int> groups = qztest::EquationGroups(r());
-    for (std::size_t i = 0; i < all.size(); ++i)
-      if (groups[i] >= from && groups[i] <= to) out.push_back(all[i]);
-    return out;
-  }
-  std::string Stream(const std::string& name) {
-    auto e = qztest::Equations(r(), name);
-    return e.empty() ? "(none)" : qztest::Text(r(), e[0]->stream);
-  }
-  void Run() { ASSERT_TRUE(s.Run()) << s.Errors(); }
 };
 
 TEST(Pumparound, RegistersItsPropertiesInOrder) {

@@ -12,54 +12,17 @@
 #include <vector>
 
 #include "column/thermosyphon.h"
-#include "tests/column/column_support.h"
+#include "tests/column/exchanger_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using V = qztest::Block::V;
+using Settings = qztest::Block::Settings;
 
-struct Reboiler {
-  Sheet s;
-  std::string error;
-  explicit Reboiler(const Settings& settings = {}, V components = {"A", "B"}) {
-    s.Add(Models(), "THERMOSYPHON", "R");
-    s.Components("R", components);
-    for (const auto& [path, value] : settings) s.Set("R", path, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("R"); }
+struct Reboiler : qztest::Block {
+  explicit Reboiler(const Settings& settings = {}, V components = {"A", "B"})
+      : Block("THERMOSYPHON", "R", settings, components) {}
   QZ_THERMOSYPHON& model() { return *dynamic_cast<QZ_THERMOSYPHON*>(r().model); }
-  void Connect(const std::string& port) {
-    ASSERT_TRUE(s.Flowsheet().Connect("R", port, {}, error)) << error;
-  }
-  void Chemistry() {
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("R", "CHEMISTRY", "GLOBAL", error)) << error;
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("R", "TRUE-COMP", "Yes", error)) << error;
-  }
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  V Names(int from, int to) {
-    V out, all = qztest::EquationNames(r());
-    std::vector<int> groups = qztest::EquationGroups(r());
-    for (std::size_t i = 0; i < all.size(); ++i)
-      if (groups[i] >= from && groups[i] <= to) out.push_back(all[i]);
-    return out;
-  }
-  std::size_t Count(int from, int to) { return Names(from, to).size(); }
-  std::string Stream(const std::string& name, int k = 0) {
-    auto e = qztest::Equations(r(), name);
-    if (static_cast<int>(e.size()) <= k) return "(none)";
-    return qztest::Text(r(), e[static_cast<std::size_t>(k)]->stream);
-  }
-  void Run() { ASSERT_TRUE(s.Run()) << s.Errors(); }
 };
 
 TEST(Thermosyphon, RegistersItsPropertiesInOrder) {
