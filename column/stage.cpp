@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "procedures/flowprocs.h"
+#include "procedures/kinprocs.h"
+
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_SCOPTTYPE_STAGE, "None", "None\"Reflux\"Reflux-and-Distillate\"")
@@ -22,6 +25,12 @@ void QZ_STAGE::Equations(Walker& w) {
 #include "column/stage/equations1.inc"
 #include "column/stage/equations2.inc"
 #include "column/stage/equations3.inc"
+#include "column/stage/equations4.inc"
+#include "column/stage/equations5.inc"
+#include "column/stage/equations6.inc"
+#undef QZ_MEMBER_OF
+#undef QZ_ELEMENT_OF
+#undef QZ_STAGE_ELEMENT
 }
 
 QZ_DEFINE_MODEL(STAGE, "Model STAGE\tV11")

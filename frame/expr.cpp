@@ -242,9 +242,10 @@ void WalkNode(const Node* n, Visitor& v) {
       for (int k = 0; k < n->arity; ++k) WalkNode(n->kid[k], v);
       return;
     case Kind::List:
-      v.Operator(n->code);
+      // A spliced list's members stand in the list around it.
+      if (n->code != kSplice) v.Operator(n->code);
       EachMember(*n->list, [&](const Node* member) { WalkNode(member, v); });
-      v.Operator(0);
+      if (n->code != kSplice) v.Operator(0);
       return;
   }
 }
@@ -298,11 +299,15 @@ double ValueOf(const Node* n) {
       return Apply(n->code, a, b);
     }
     case Kind::List: {
-      double acc = n->code == 44 ? 0.0 : n->code == 45 ? 1.0 : n->code == 46 ? -HUGE_VAL : HUGE_VAL;
+      double acc = n->code == 44 || n->code == kSplice ? 0.0
+                   : n->code == 45                      ? 1.0
+                   : n->code == 46                      ? -HUGE_VAL
+                                                        : HUGE_VAL;
       EachMember(*n->list, [&](const Node* member) {
         double x = ValueOf(member);
         switch (n->code) {
-          case 44: acc += x; break;
+          case 44:
+          case kSplice: acc += x; break;
           case 45: acc *= x; break;
           case 46: acc = std::fmax(acc, x); break;
           default: acc = std::fmin(acc, x); break;

@@ -83,6 +83,10 @@ concept TextLiteral = std::is_convertible_v<T, const char*> && !Symbolic<T>;
 template <class T>
 concept Operand = Symbolic<T> || Number<T>;
 
+// The code of a list whose members are spliced into the list around it: it
+// pushes no list operator and no end of its own (see splice below).
+inline constexpr int kSplice = -1;
+
 // The kinds of node.
 enum class Kind : std::uint8_t { Var, Int, Real, Text, IntIndex, StrIndex, Op, List };
 
@@ -366,6 +370,14 @@ template <class S, class F> qz::ex::E product(const S& set, F f) { return qz::ex
 template <class S, class F> qz::ex::E maxOf(const S& set, F f) { return qz::ex::List<46>(set, std::move(f)); }
 template <class S, class F> qz::ex::E minOf(const S& set, F f) { return qz::ex::List<47>(set, std::move(f)); }
 
+// A sum over several sets at once, one member per combination and one list
+// operator for all: sigma(A, [&](auto& r) { return splice(B, [&](auto& s) {
+// return X(r, s); }); }) pushes [44] X(a1,b1) X(a1,b2) ... [0], the first set
+// outermost; each inner set is read afresh for every member outside it. A
+// spliced list stands only as a member of a sum (or of another splice): its
+// value is the sum of its members.
+template <class S, class F> qz::ex::E splice(const S& set, F f) { return qz::ex::List<qz::ex::kSplice>(set, std::move(f)); }
+
 // The same, as the source writes them: SIGMA(c, C, F(c)*Z(c, i)) sums the
 // member expression over c in C.
 #define QZ_LIST_MEMBER(i, ...) [&]([[maybe_unused]] auto& i) -> decltype(auto) { return (__VA_ARGS__); }
@@ -373,6 +385,8 @@ template <class S, class F> qz::ex::E minOf(const S& set, F f) { return qz::ex::
 #define PRODUCT(i, set, ...) ::product(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
 #define MAXOF(i, set, ...) ::maxOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
 #define MINOF(i, set, ...) ::minOf(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
+// SPLICE(s, B, X(r, s)) inside SIGMA(r, A, ...): one sum over A and B.
+#define SPLICE(i, set, ...) ::splice(set, QZ_LIST_MEMBER(i, __VA_ARGS__))
 // A procedure's array argument as the source writes it: VECTOR(c, C, Z(c, j))
 // passes Z(c, j) for each c in C (frame/model.h).
 #define VECTOR(i, set, ...) ::qz::vectorOver(set, QZ_LIST_MEMBER(i, __VA_ARGS__))

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct QZ_Matrix::Impl {
   std::vector<QZ_Type*> grid;
   std::unordered_map<std::string, std::size_t, FoldHash, FoldEqual> byKey;  // position in elements
   QZ_Type* standIn = nullptr;
+  bool makeOnUse = false;  // an element asked for that is missing is made and kept
 
   void Reindex() {
     byKey.clear();
@@ -222,7 +224,7 @@ int QZ_Matrix::NewElements() {
     bool same = true;
     for (std::size_t k = 0; k < n && same; ++k)
       same = m_p->madeFor[k] == m_p->sets[k]->CurrentValue();
-    if (same && m_p->elements.size() == m_p->grid.size()) return 0;
+    if (same && (m_p->makeOnUse || m_p->elements.size() == m_p->grid.size())) return 0;
   }
   // The product of the sets' sizes, within the ceiling for the arrays of
   // the whole run; past it, the array holds nothing and says why.
@@ -286,9 +288,12 @@ int QZ_Matrix::NewElements() {
   std::unordered_map<std::string, QZ_Type*, FoldHash, FoldEqual> have;
   std::unordered_map<std::string, bool, FoldHash, FoldEqual> wanted;
   for (const auto& t : tuples) wanted[t] = true;
+  std::vector<Impl::Element> kept;  // made on use, outside the sets
   for (auto& e : m_p->elements) {
     if (wanted.count(e.key))
       have[e.key] = e.object;
+    else if (m_p->makeOnUse)
+      kept.push_back(e);
     else
       delete e.object;
   }
@@ -325,6 +330,7 @@ int QZ_Matrix::NewElements() {
     m_p->grid[g] = element;
     ++created;
   }
+  m_p->elements.insert(m_p->elements.end(), kept.begin(), kept.end());
   m_p->Reindex();
   m_p->Counted(before);
   return failed ? -1 : created;
@@ -351,8 +357,39 @@ QZ_Type* QZ_Matrix::FindIndex(const QZ_Index* indices) const {
   return it == m_p->byKey.end() ? nullptr : m_p->elements[it->second].object;
 }
 
+void QZ_Matrix::MakeElementsOnUse() { m_p->makeOnUse = true; }
+
+QZ_Type* QZ_Matrix::ElementAskedFor(const char* key) {
+  if (QZ_Type* found = ElementByKey(key)) return found;
+  if (!m_p->makeOnUse) return nullptr;
+  // A tuple of the array's arity, its whole-number indices whole numbers.
+  std::string text = key ? key : "", normal, part;
+  std::istringstream in(text);
+  std::size_t k = 0;
+  for (; std::getline(in, part, ','); ++k) {
+    while (!part.empty() && part.front() == ' ') part.erase(part.begin());
+    if (k >= m_p->signature.size() || part.empty()) return nullptr;
+    if (m_p->signature[k] == 'I') {
+      std::size_t used = 0;
+      int value = 0;
+      try {
+        value = std::stoi(part, &used);
+      } catch (const std::exception&) {
+        return nullptr;
+      }
+      if (used != part.size()) return nullptr;
+      part = std::to_string(value);
+    }
+    normal += (k ? "," : "") + part;
+  }
+  if (k != m_p->signature.size()) return nullptr;
+  return CreateMissingArrayElement(normal.c_str());
+}
+
 QZ_Type& QZ_Matrix::Lookup(const QZ_Index* indices) {
   if (QZ_Type* found = FindIndex(indices)) return *found;
+  if (m_p->makeOnUse)
+    if (QZ_Type* made = CreateMissingArrayElement(m_p->KeyOf(indices).c_str())) return *made;
   qzhost::ModelRecord* r = qzhost::detail::Current();
   std::string what = qzhost::PathOf(this, r ? r->model : nullptr) + "(" + m_p->KeyOf(indices) + ")";
   if (r && r->phase == qzhost::ModelRecord::Phase::Assignments)

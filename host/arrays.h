@@ -48,6 +48,12 @@ class QZHOST_API QZ_Matrix : public QZ_Type {
   virtual int NewElements();
   // The element of a tuple given as text ("A,2"), created when missing.
   virtual QZ_Type* CreateMissingArrayElement(const char* key);
+  // From now on an element asked for that the array lacks is made then and
+  // kept, whatever the sets hold (the arrays the host declares for links).
+  void MakeElementsOnUse();
+  // The element of a tuple given as text, made now if the array makes its
+  // elements on use and the tuple fits its indices; else null when missing.
+  QZ_Type* ElementAskedFor(const char* key);
 
   int ElementCount() const;
   QZ_Type* ElementAt(int i) const;

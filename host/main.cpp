@@ -326,11 +326,11 @@ int Show(const ShowFlags& f) {
         return 1;
       }
     }
-    // A path through a link, a reference or a sub-model may name what the
-    // run makes later: its value waits for it. A plain name and an element of
-    // the model's own array are given now.
+    // A path through an element, a link, a reference or a sub-model may name
+    // what the run makes later: its value waits for it. A plain name is given
+    // now.
     for (const auto& [name, value] : f.sets) {
-      bool later = name.find('.') != std::string::npos;
+      bool later = name.find_first_of(".(") != std::string::npos;
       if (!(later ? fs.SetWhenMade(model, name, value, error) : fs.Set(model, name, value, error))) {
         std::cerr << "qzhost: --set " << name << "=" << value << ": " << error << "\n";
         return 1;

@@ -40,6 +40,11 @@ struct Block {
   std::vector<QZ_Type*> defaults;  // selectors' default instances and stand-alone structures
   bool stopped = false;            // not driven further
   bool leaveUnlinked = false;      // external links that cannot be made stay unlinked
+  bool fixture = false;            // inside an enclosing model that declares its links
+  // Stand-alone structures of references that designate nothing, by the
+  // reference's name: nothing drives them, and an equation of the block that
+  // reaches one of their members is an error.
+  std::unordered_map<const QZ_Containable*, std::string> undriven;
   std::vector<std::string> unlinkedLinks;  // those, reported as warnings after the run
 };
 
@@ -145,6 +150,10 @@ Signature SetSignature(QZ_ModelType& model) {
   sig.emplace_back("", model.ComponentList().CurrentValue());
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
+    // a flowsheet-wide set the model links, which its arrays may be sized over
+    if (auto* global = dynamic_cast<QZ_GlobalBase*>(c))
+      if (QZ_VarParamProp* linked = global->GlobalLink())
+        if (auto* set = linked->AsSet()) sig.emplace_back(global->Name(), set->CurrentValue());
     // a connection made by the assignments (QZ_ModelType::Connection)
     if (auto* m = c->AsModel())
       if (auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(m))
@@ -398,6 +407,7 @@ struct Flowsheet::Impl {
     b.model = nullptr;
     for (QZ_Type* d : b.defaults) d->Release();
     b.defaults.clear();
+    b.undriven.clear();
   }
 };
 
@@ -474,6 +484,39 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
     std::string designation = ref->String();
     auto it = structures.find(designation);
     std::string problem;
+    if (designation.empty() && block.fixture) {
+      // In the enclosing fixture a reference that designates nothing gets a
+      // stand-alone structure named after it among the flowsheet's, driven
+      // with them, with the block's component list and options.
+      auto named = structures.find(ref->Name());
+      if (named != structures.end()) {
+        if (ref->CheckCompatibleStructureType(named->second)) ref->SetResolution(named->second);
+        else problems.push_back(what + ": structure " + named->first + " is not a structure of " +
+                                ref->TypeName());
+        return;
+      }
+      QZ_ModelType* instance = nullptr;
+      try {
+        instance = ref->CreateDummyInstance();
+        if (instance) {
+          instance->AddRef();
+          instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+          instance->ComponentList().SetCurrentValue(block.model->ComponentList().CurrentValue());
+          instance->ComponentList().Options() = block.model->ComponentList().Options();
+          structures.emplace(ref->Name(), instance);
+        }
+      } catch (const std::exception& e) {
+        if (instance) instance->Release();
+        problems.push_back(what + ": its stand-alone structure could not be made: " + e.what());
+        return;
+      }
+      if (!instance) {
+        problems.push_back(what + " designates no structure");
+        return;
+      }
+      ref->SetResolution(instance);
+      return;
+    }
     if (designation.empty() || it == structures.end()) {
       // A reference that designates nothing, or nothing the flowsheet has,
       // gets a stand-alone structure of its type, named after it, that
@@ -492,6 +535,7 @@ void Flowsheet::Impl::LinkHolder(Block& block, QZ_Containable* c,
       instance->AddRef();
       block.defaults.push_back(instance);
       instance->SetIdentity(nullptr, ref->Name(), nullptr, nullptr, 0);
+      block.undriven[instance] = ref->Name();
       ref->SetResolution(instance);
     } else if (!ref->CheckCompatibleStructureType(it->second))
       problem = what + ": structure " + designation + " is not a structure of " + ref->TypeName();
@@ -563,7 +607,7 @@ QZ_VarParamProp* Flowsheet::Impl::Resolve(Block& block, const std::string& path,
     if (indexed) {
       std::string why;
       auto* array = dynamic_cast<QZ_Matrix*>(holding(cur, why) ? Follow(cur, why) : nullptr);
-      QZ_Type* element = array ? array->ElementByKey(key.c_str()) : nullptr;
+      QZ_Type* element = array ? array->ElementAskedFor(key.c_str()) : nullptr;
       if (!element) {
         error = "\"" + path + "\": " + part + (array ? " has no element " + key : " is not an array");
         return nullptr;
@@ -704,19 +748,23 @@ bool Flowsheet::DeclareLinked(const std::string& block, std::string& error) {
     error = block + " is not inside an enclosing model";
     return false;
   }
+  b->fixture = true;
   std::vector<std::string> problems;
   for (int i = 0; i < b->model->PropertyCount(); ++i) {
     auto* link = dynamic_cast<QZ_ExternalBase*>(b->model->Property(i));
     if (!link || e->FindProperty(link->Name())) continue;
     std::string why;
     std::string type = DeclaredType(*link);
-    // A type of the host's, or an array of the model library over the
-    // block's component list.
+    // A type of the host's, or an array of the model library: over the
+    // block's component list when it has one text index, and making any
+    // element the model asks for.
     QZ_Type* made = NewHostProperty(type);
     if (!made) {
       made = link->NewLinkedDefault();
-      if (auto* array = dynamic_cast<QZ_BASE_S*>(made)) {
-        array->SetDim(b->model->ComponentList());
+      if (auto* array = made ? made->AsMatrix() : nullptr) {
+        if (auto* overList = dynamic_cast<QZ_BASE_S*>(array))
+          overList->SetDim(b->model->ComponentList());
+        array->MakeElementsOnUse();
       } else if (made) {
         made->AddRef();
         made->Release();
@@ -827,6 +875,33 @@ bool Flowsheet::DeclareList(const std::string& name, const std::vector<std::stri
   m_p->lists[name].components = set;
   return true;
 }
+
+namespace {
+
+// The outermost container of what a stream operand stands for.
+const QZ_Containable* Outermost(const QZ_Containable* p) {
+  if (auto* d = dynamic_cast<const QZ_DerivativeProxy*>(p)) p = d->Variable();
+  if (auto* a = dynamic_cast<const QZ_AttributeProxy*>(p)) p = a->Owner();
+  while (p && p->Parent()) p = p->Parent();
+  return p;
+}
+
+// An equation that reaches a member of a stand-alone structure nothing
+// drives (its reference designated nothing the flowsheet has) is an error
+// naming the reference: the value it would read was never given.
+void ReportUndrivenReach(Block& b, ModelRecord& r) {
+  for (const auto& e : r.equations)
+    for (const auto& t : e.stream) {
+      if (t.kind != Token::Var) continue;
+      auto it = b.undriven.find(Outermost(t.var));
+      if (it == b.undriven.end()) continue;
+      r.errors.push_back("equation \"" + e.name + "\" reaches " + PathOf(t.var, r.model) +
+                         ": structure reference " + it->second + " designates no structure");
+      break;
+    }
+}
+
+}  // namespace
 
 bool Flowsheet::Run() {
   // The lists a text may name while this run goes: the declared ones and
@@ -992,6 +1067,7 @@ bool Flowsheet::Run() {
       std::vector<std::string> problems;
       Guarded(*r, "stream check", [&] { problems = CheckStreams(*r); });
       for (auto& e : problems) r->errors.push_back(e);
+      if (!b.undriven.empty()) ReportUndrivenReach(b, *r);
     }
     for (auto& u : b.unlinkedLinks) b.record->warnings.push_back("left unlinked: " + u);
   }

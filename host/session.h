@@ -20,7 +20,11 @@
 //   models and what is declared in them are not driven.
 // - Structures. The flowsheet holds named structure instances; a structure
 //   reference's value names one; a reference that names none gets a
-//   stand-alone structure of its type, named after it, that nothing drives.
+//   stand-alone structure of its type, named after it: in the enclosing
+//   fixture (DeclareLinked) one of the flowsheet's structures, with the
+//   block's list and options; otherwise one that nothing drives, and an
+//   equation of the block that reaches its members is an error naming the
+//   reference.
 //   The structures are driven like blocks,
 //   first in every round (SetDims, element creation, ExecuteAssignments),
 //   each with its own component list and options; a round that changes one

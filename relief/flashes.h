@@ -42,6 +42,57 @@ void FlashStatement(frame::Walker& w, int k, bool made, A& flashes, L&& link) {
   });
 }
 
+// Statements first to first + 33, each with its equation named after it:
+// the flash the options chose, held at the method's pressure PA, entropy
+// S_IN and composition Z, gives the method's state there: TA, the phase
+// fractions, densities and molar weights (VFA, LFA, RHOVA, RHOLA, MWVA,
+// MWLA; of two liquids LF1A, LF2A, RHOL1A, RHOL2A, MWL1A, MWL2A) and, on
+// true components, the generation rates GENVC. The statements of the two
+// flashes not chosen register nothing.
+template <class M>
+void FlashStateLinks(frame::Walker& w, int first, M& m) {
+  auto components = [&](auto& f) { return Components(f, m.ComponentList()); };
+  auto links = [&](int j, bool made, auto& flashes, auto&& link) {
+    FlashStatement(w, first + j, made, flashes, link);
+  };
+  auto twoPhase = [&](int j0, bool made, auto& flashes) {
+    links(j0, made, flashes, [&](int k, auto& f) { w.eq(k, f.T - m.TA); });
+    links(j0 + 1, made, flashes, [&](int k, auto& f) { w.eq(k, f.P - m.PA); });
+    links(j0 + 2, made, flashes, [&](int k, auto& f) {
+      for (auto& c : each(components(f))) w.eq(k, f.Z(c) - m.Z(c));
+    });
+    links(j0 + 3, made, flashes, [&](int k, auto& f) { w.eq(k, f.VF - m.VFA); });
+    links(j0 + 4, made, flashes, [&](int k, auto& f) { w.eq(k, f.LF - m.LFA); });
+    links(j0 + 5, made, flashes, [&](int k, auto& f) { w.eq(k, f.S - m.S_IN); });
+    links(j0 + 6, made, flashes, [&](int k, auto& f) { w.eq(k, f.RHOV - m.RHOVA); });
+    links(j0 + 7, made, flashes, [&](int k, auto& f) { w.eq(k, f.RHOL - m.RHOLA); });
+    links(j0 + 8, made, flashes, [&](int k, auto& f) { w.eq(k, f.MWV - m.MWVA); });
+    links(j0 + 9, made, flashes, [&](int k, auto& f) { w.eq(k, f.MWL - m.MWLA); });
+  };
+  twoPhase(0, m.TwoPhase(), m.ENTR_A2);
+  twoPhase(10, m.TrueComponents(), m.ENTR_EA2);
+  links(20, m.TrueComponents(), m.ENTR_EA2, [&](int k, auto& f) {
+    for (auto& c : each(components(f))) w.eq(k, f.GEN(c) - m.GENVC(c));
+  });
+  const bool three = m.ThreePhase();
+  auto& E3 = m.ENTR_A3;
+  links(21, three, E3, [&](int k, auto& f) { w.eq(k, f.T - m.TA); });
+  links(22, three, E3, [&](int k, auto& f) { w.eq(k, f.P - m.PA); });
+  links(23, three, E3, [&](int k, auto& f) {
+    for (auto& c : each(components(f))) w.eq(k, f.Z(c) - m.Z(c));
+  });
+  links(24, three, E3, [&](int k, auto& f) { w.eq(k, f.VF - m.VFA); });
+  links(25, three, E3, [&](int k, auto& f) { w.eq(k, f.LF1 - m.LF1A); });
+  links(26, three, E3, [&](int k, auto& f) { w.eq(k, f.LF2 - m.LF2A); });
+  links(27, three, E3, [&](int k, auto& f) { w.eq(k, f.S - m.S_IN); });
+  links(28, three, E3, [&](int k, auto& f) { w.eq(k, f.RHOV - m.RHOVA); });
+  links(29, three, E3, [&](int k, auto& f) { w.eq(k, f.RHOL1 - m.RHOL1A); });
+  links(30, three, E3, [&](int k, auto& f) { w.eq(k, f.RHOL2 - m.RHOL2A); });
+  links(31, three, E3, [&](int k, auto& f) { w.eq(k, f.MWV - m.MWVA); });
+  links(32, three, E3, [&](int k, auto& f) { w.eq(k, f.MWL1 - m.MWL1A); });
+  links(33, three, E3, [&](int k, auto& f) { w.eq(k, f.MWL2 - m.MWL2A); });
+}
+
 // The true-component flashes take the model's valid phases, its chemistry's
 // name and their switch "Yes", ordinals first, first + 1, first + 2.
 template <class A, class P, class R>

@@ -57,45 +57,7 @@ void QZ_PSV_HEMD::Assignments(Assigner& a) {
 // inlet entropy and composition.
 void QZ_PSV_HEMD::ReferenceState(Walker& w) {
   w.statement(1, [&] { w.eq("ReferencePressure", PA - P * HEM_ETA); });
-  auto components = [&](auto& f) { return qz::relief::Components(f, ComponentList()); };
-  auto links = [&](int k, bool made, auto& flashes, auto&& link) {
-    qz::relief::FlashStatement(w, k, made, flashes, link);
-  };
-  auto twoPhase = [&](int k0, bool made, auto& flashes) {
-    links(k0 + 1, made, flashes, [&](int k, auto& f) { w.eq(k, f.T - TA); });
-    links(k0 + 2, made, flashes, [&](int k, auto& f) { w.eq(k, f.P - PA); });
-    links(k0 + 3, made, flashes, [&](int k, auto& f) {
-      for (auto& c : each(components(f))) w.eq(k, f.Z(c) - Z(c));
-    });
-    links(k0 + 4, made, flashes, [&](int k, auto& f) { w.eq(k, f.VF - VFA); });
-    links(k0 + 5, made, flashes, [&](int k, auto& f) { w.eq(k, f.LF - LFA); });
-    links(k0 + 6, made, flashes, [&](int k, auto& f) { w.eq(k, f.S - S_IN); });
-    links(k0 + 7, made, flashes, [&](int k, auto& f) { w.eq(k, f.RHOV - RHOVA); });
-    links(k0 + 8, made, flashes, [&](int k, auto& f) { w.eq(k, f.RHOL - RHOLA); });
-    links(k0 + 9, made, flashes, [&](int k, auto& f) { w.eq(k, f.MWV - MWVA); });
-    links(k0 + 10, made, flashes, [&](int k, auto& f) { w.eq(k, f.MWL - MWLA); });
-  };
-  twoPhase(1, TwoPhase(), ENTR_A2);
-  twoPhase(11, TrueComponents(), ENTR_EA2);
-  links(22, TrueComponents(), ENTR_EA2, [&](int k, auto& f) {
-    for (auto& c : each(components(f))) w.eq(k, f.GEN(c) - GENVC(c));
-  });
-  const bool three = ThreePhase();
-  links(23, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.T - TA); });
-  links(24, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.P - PA); });
-  links(25, three, ENTR_A3, [&](int k, auto& f) {
-    for (auto& c : each(components(f))) w.eq(k, f.Z(c) - Z(c));
-  });
-  links(26, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.VF - VFA); });
-  links(27, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.LF1 - LF1A); });
-  links(28, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.LF2 - LF2A); });
-  links(29, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.S - S_IN); });
-  links(30, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.RHOV - RHOVA); });
-  links(31, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.RHOL1 - RHOL1A); });
-  links(32, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.RHOL2 - RHOL2A); });
-  links(33, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.MWV - MWVA); });
-  links(34, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.MWL1 - MWL1A); });
-  links(35, three, ENTR_A3, [&](int k, auto& f) { w.eq(k, f.MWL2 - MWL2A); });
+  qz::relief::FlashStateLinks(w, 2, *this);
 }
 
 // Statements 36 to 51: the volumes, the omega coefficient, the critical

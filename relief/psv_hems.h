@@ -28,6 +28,5 @@ struct QZ_EXPORT QZ_PSV_HEMS : QZ_GENERICMODEL {
  private:
   void VenaContracta(qz::frame::Walker& w);
   void Fit(qz::frame::Walker& w);
-  void Polymer(qz::frame::Walker& w);
 };
 QZ_REFERENCES_INSTANCE(QZ_PSV_HEMS)

@@ -163,6 +163,19 @@ double SurfaceTension(const CallArguments& a, const SUValue& names) {
   return sum > 0.0 ? weighted / sum * factor : NAN;
 }
 
+// The liquid's surface tension against a vapour whose mole fractions come
+// after the liquid's, over the same list, lowered by the vapour's share of
+// the two mean molar weights.
+void Psurf_tensy(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 R1 : R", a)) return;
+  if (a.in.Count(3) != a.in.Count(2)) return c.Fail();
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double liquid = MeanWeight(a, *names, 2), vapour = MeanWeight(a, *names, 3);
+  Give(c, a, SurfaceTension(a, *names) * (1.0 - 0.1 * vapour / (liquid + vapour)));
+}
+
 template <double (*Property)(const CallArguments&, const SUValue&)>
 void Liquid(RoutineCall& c) {
   CallArguments a;
@@ -245,6 +258,7 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
     {"qzhost", "PSURF_TENS", &RoutineEntry<Liquid<SurfaceTension>>, 0},
+    {"qzhost", "PSURF_TENSY", &RoutineEntry<Psurf_tensy>, 0},
     {"qzhost", "PCP_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<0>>>, 0},
     {"qzhost", "PCV_MOL_VAP", &RoutineEntry<Liquid<VapourHeatCapacity<1>>>, 0},
     {"qzhost", "PVISC_MOL_LIQP", &RoutineEntry<PolymerLiquid<PolymerViscosity>>, 0},
@@ -289,6 +303,9 @@ QZ_LIQUID_PROCEDURE(QZProc_PCV_MOL_VAP, "PCV_MOL_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_CISOL, "PDENS_MOL_CISOL")
 QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_CISOL, "PENTH_MOL_CISOL")
 #undef QZ_LIQUID_PROCEDURE
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PSURF_TENSY)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSURF_TENSY, "qzhost", "PSURF_TENSY", (4, 4, 4, 4, 4),
+                            (0, 0, 1, 1, 0), (1, 1, 1, 1))
 
 #define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \
   QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                           \

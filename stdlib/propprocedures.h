@@ -69,6 +69,14 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVISC_VAP, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCP_MOL_LIQ, 3, 1, 1, 2);
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENS, 3, 1, 1, 2);
 
+// The liquid surface tension (N/m) against its vapour: T, P, the liquid's and
+// the vapour's mole fractions over one component list in, one output:
+// QZProc_PSURF_TENS's tension of the liquid times 1 - 0.1 w, with
+// w = m_V / (m_L + m_V) and m_L, m_V the mean molar weights sum x_i MW_i and
+// sum y_i MW_i (a heavier vapour lowers the tension). Liquid mole fractions
+// that sum to nothing, or vapour ones not of the list's size, fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSURF_TENSY, 4, 1, 2, 2);
+
 // The vapour's molar heat capacities (kJ/kmol/K), T, P and the mole fractions
 // in, one output: QZProc_PCP_MOL_VAP at constant pressure, sum y_i cp_i with
 // the ideal-gas cp_i = R (3.5 + 0.05 MW_i) (1 + 0.001 (T - 25)),

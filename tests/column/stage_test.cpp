@@ -14,61 +14,12 @@
 #include "column/stage.h"
 #include "host/memory.h"
 #include "tests/column/column_support.h"
+#include "tests/column/stage_support.h"
 #include "tests/column/trayflood_example.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
-
-struct Stage {
-  Sheet s;
-  std::string error;
-  explicit Stage(const Settings& settings = {}, V components = {"A", "B", "C"}) {
-    s.Add(Models(), "STAGE", "S");
-    s.Components("S", components);
-    for (const auto& [path, value] : settings) s.Set("S", path, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("S"); }
-  QZ_STAGE& model() { return *dynamic_cast<QZ_STAGE*>(r().model); }
-  void Connect(const std::string& port, V names = {}) {
-    std::vector<qzhost::Flowsheet::Connection> c;
-    for (auto& n : names) c.push_back({n, {}});
-    ASSERT_TRUE(s.Flowsheet().Connect("S", port, c, error)) << error;
-  }
-  // The assignment lines of the last round with ordinals from..to.
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  // The ordinals of the last round, each once, in order.
-  std::vector<int> Ordinals(int from, int to) {
-    std::vector<int> out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to &&
-          std::find(out.begin(), out.end(), a.ordinal) == out.end())
-        out.push_back(a.ordinal);
-    return out;
-  }
-  // The arrays whose internal set has its one element now, after both
-  // sizings of the last round.
-  V Made() {
-    V out;
-    for (const auto& a : r().assignments) {
-      if (a.ordinal < 40 || a.ordinal > 63) continue;
-      std::string name = qzhost::PathOf(a.target, r().model);
-      if (std::string(static_cast<QZ_Set*>(a.target)->CurrentValue().Text()) == "{1}")
-        out.push_back(name.substr(3, name.size() - 3 - 5));  // QZ_<ARRAY>_SET1
-    }
-    return out;
-  }
-};
+using namespace qzstage;
 
 TEST(Stage, RegistersItsPropertiesInOrder) {
   Stage t;
@@ -207,7 +158,7 @@ TEST(Stage, TheOptionsSelectTheSubModels) {
       {"hydraulics without feeds", {{"NHYPASS", "3"}}, flash2},
       {"hydraulics with feeds", {{"NHYPASS", "3"}, {"ONS", "F1,F2"}}, with(flash2, {"PVAPHYT"})},
       {"hydraulics on stage type 2", {{"NHYPASS", "3"}, {"ONS", "F1"}, {"STAGETYPE", "2"}}, flash2},
-      {"power law", {{"NR", "2"}}, with(flash2, {"POW"})},
+      {"power law", {{"NR", "2"}, {"POW(1).NR", "2"}}, with(flash2, {"POW"})},
       {"user routine", {{"NR", "2"}, {"RTYPE", "USER"}}, flash2},
       {"user kinetics", {{"NR", "2"}, {"RTYPE", "USERREACTION"}}, with(flash2, {"USR"})},
       {"no reactions", {{"NR", "0"}, {"RTYPE", "USERREACTION"}}, flash2},
@@ -405,8 +356,7 @@ TEST(Stage, ReleasingAStageWithEveryElementReturnsEveryBlock) {
   auto before = qzhost::Allocator();
   {
     Stage t(Settings{{"FLOOD_CALC", "Yes"}, {"NR", "1"}, {"ONS", "F1"}, {"ABOVES", "F2"},
-             {"SCOPT", "Reflux"}, {"DECONE", "1"}, {"NINT", "2"}});
-    t.Connect("FON", {"F1"});
+             {"SCOPT", "Reflux"}, {"DECONE", "1"}, {"NINT", "2"}, {"POW(1).NR", "1"}});
     t.Connect("LIQDRAW", {"D1"});
     ASSERT_TRUE(t.s.Run()) << t.s.Errors();
     EXPECT_NE(t.s.Flowsheet().Record("S", "TRAY_FLOOD(1)"), nullptr);
@@ -605,16 +555,6 @@ TEST(StageEquations, TheBalancesVanishAtAConsistentState) {
   // A component that accumulates unbalances its equation by its rate.
   rate(m.MC("A"), 0.25);
   EXPECT_NEAR(qztest::Residuals(t.r())[1].second, 0.25, 1e-12);
-}
-
-// The names a group holds, in push order.
-V GroupNames(const qzhost::ModelRecord& r, int group) {
-  V all = qztest::EquationNames(r);
-  std::vector<int> groups = qztest::EquationGroups(r);
-  V out;
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (groups[i] == group) out.push_back(all[i]);
-  return out;
 }
 
 TEST(StageEquations, TheInternalEnergyTakesItsFormFromTheOptions) {

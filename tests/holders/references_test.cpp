@@ -549,8 +549,10 @@ TEST(ExternalLink, ALinkThatCannotBeMadeStopsTheRunBeforeSetDims) {
 }
 
 // A reference that designates nothing is linked to a structure of its type
-// of its own, named after it, and the model runs.
-// The same for a reference that designates a structure the flowsheet lacks.
+// of its own, named after it, that nothing drives: the model is driven, and
+// its equations that reach the structure's members are errors naming the
+// reference. The same for a reference that designates a structure the
+// flowsheet lacks.
 TEST(StructureReference, OneThatDesignatesNothingOrNothingKnownGetsAStandAloneStructure) {
   for (const char* designation : {"", "G9"}) {
     SCOPED_TRACE(designation);
@@ -559,7 +561,12 @@ TEST(StructureReference, OneThatDesignatesNothingOrNothingKnownGetsAStandAloneSt
     e.Declare("MODE", "QZ_STRINGPARAMETER");
     e.Declare("NSET", "QZ_INTEGERSET")->SetCurrentValue(QZ_IntSetValue(1, 3));
     if (*designation) e.s.Set("R", "GS", designation);
-    ASSERT_TRUE(e.s.Run()) << e.s.Errors();
+    EXPECT_FALSE(e.s.Run());
+    EXPECT_GT(e.s.Record("R").rounds, 0);
+    EXPECT_NE(e.s.Errors().find("R: equation \"Scaled\" reaches GS.K: structure reference GS "
+                                "designates no structure"),
+              std::string::npos)
+        << e.s.Errors();
     QZ_Containable* gs = e.Link("GS");
     ASSERT_NE(gs, nullptr);
     EXPECT_STREQ(gs->Name(), "GS");

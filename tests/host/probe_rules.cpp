@@ -59,6 +59,13 @@ struct QZ_EXPORT QZ_RULESODD : QZ_GENERICMODEL {
 };
 
 // A holder that gives its first leaf the component list LISTNAME names.
+// A model that reads elements of its array links outside the component
+// list: an element of a reaction-code array and one of a component array.
+struct QZ_EXPORT QZ_RULESLINKS : QZ_GENERICMODEL {
+#include "tests/host/probe_ruleslinks.members"
+  QZ_GENERATED(QZ_RULESLINKS, QZ_GENERICMODEL)
+};
+
 struct QZ_EXPORT QZ_RULESLIST : QZ_GENERICMODEL {
 #include "tests/host/probe_ruleslist.members"
   QZ_GENERATED(QZ_RULESLIST, QZ_GENERICMODEL)
@@ -156,6 +163,15 @@ void QZ_RULESODD::Members(MemberWalk& m) {
 void QZ_RULESODD::Assignments(Assigner&) {}
 void QZ_RULESODD::Equations(Walker&) {}
 QZ_DEFINE_MODEL(RULESODD, "Model RULESODD\tV11")
+
+void QZ_RULESLINKS::Members(MemberWalk& m) {
+#include "tests/host/probe_ruleslinks.members"
+}
+void QZ_RULESLINKS::Assignments(Assigner&) {}
+void QZ_RULESLINKS::Equations(Walker& w) {
+  w.statement(1, [&] { w.eq(1, X - (*K0)("CP", 2, "Q") * (*Z)("A") * (*Z)("Q")); });
+}
+QZ_DEFINE_MODEL(RULESLINKS, "Model RULESLINKS\tV11")
 
 void QZ_RULESLIST::Members(MemberWalk& m) {
 #include "tests/host/probe_ruleslist.members"

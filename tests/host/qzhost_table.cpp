@@ -193,10 +193,13 @@ std::vector<Row> Rows() {
         "--library", "--method", "--sections", "--lengths", "--max-elements"}},
       {{"list", "--help"}, 0, {}, {"--library"}},
       // A plain name no property bears is a bad command line; an element
-      // path keeps its error of the run.
+      // path waits for its element, given once made and an error of the
+      // run if never made.
       {{"show", "PSV_SIMPLE", "--set", "NOSUCH=1"}, 2, {"PSV_SIMPLE has no property NOSUCH"}, {}},
       {{"show", "POWERLAW", "--components", "A", "--set", "NR=1", "--set", "CBASIS(1)=Molarity"},
-       1, {"\"CBASIS(1)\": CBASIS has no element 1"}, {}},
+       0, {}, {"infix CONC(A,1) - Z(A,1)*RHO(1)"}},
+      {{"show", "POWERLAW", "--components", "A", "--set", "NR=1", "--set", "CBASIS(2)=Molarity"},
+       1, {"CBASIS(2)"}, {}},
   };
 }
 

@@ -358,3 +358,83 @@ TEST(HandOver, AssigningANameReDesignatesTheReference) {
 }
 
 }  // namespace
+
+// In the enclosing fixture a reference that designates nothing gets a
+// stand-alone structure named after it, driven with the flowsheet's
+// structures and shown after the block; a path through the reference waits
+// for it. Outside the fixture the structure is not driven, and an equation
+// that reaches it is an error naming the reference.
+TEST(Structures, TheEnclosingFixtureDrivesAStandAloneStructureForAnEmptyReference) {
+  struct Case {
+    std::string args;
+    int code;
+    std::string out, err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"RULESREF --enclosing", 0, "  stream [20] X ZN.K\n", ""},
+           {"RULESREF --enclosing --set ZN.K=0.7", 0,
+            "structure ZN\nassign 1 K = 0.5 (outside: 0.7)\n", ""},
+           {"RULESREF", 1, "",
+            "equation \"QZ_Eqn1\" reaches ZN.K: structure reference ZN designates no structure"},
+       }) {
+    SCOPED_TRACE(c.args);
+    auto p = RunQzhost("show " + c.args + Probes());
+    EXPECT_EQ(p.code, c.code) << p.err;
+    EXPECT_NE(p.out.find(c.out), std::string::npos) << p.out;
+    EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
+  }
+  auto p = RunQzhost("show RULESREF --enclosing" + Probes());
+  EXPECT_NE(p.out.find("structure ZN\nassign 1 K = 0.5\n"), std::string::npos) << p.out;
+}
+
+// The enclosing fixture declares an array link as an array that makes any
+// element the model asks for, in the component list or not; a value from
+// outside for an element of it makes the element too, when its indices fit.
+TEST(EnclosingFixture, ArrayLinksMakeTheElementsAskedFor) {
+  {
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESLINKS", "L");
+    std::string error;
+    ASSERT_TRUE(s.Flowsheet().Enclose("L", "ENCLOSING", error)) << error;
+    ASSERT_TRUE(s.Flowsheet().DeclareLinked("L", error)) << error;
+    ASSERT_TRUE(s.Flowsheet().SetComponents("L", {"A", "B"}));
+    ASSERT_TRUE(s.Flowsheet().SetWhenMade("L", "K0(CP, 02,Q)", "3", error)) << error;
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    auto& r = s.Record("L");
+    ASSERT_EQ(r.equations.size(), 1u);
+    EXPECT_EQ(qztest::Text(r, r.equations[0].stream), "[20] X [21] [21] K0(CP,2,Q) Z(A) Z(Q)");
+    EXPECT_EQ(s.Value("L", "K0(CP,2,Q)"), 3.0);
+    EXPECT_NE(s.Flowsheet().Find("L", "Z(B)"), nullptr);  // the list's elements, made at once
+  }
+  struct Case {
+    std::string sets;
+    int code;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", 0, ""},
+           {" --set \"K0(CP,2,Q)=3\"", 0, ""},
+           {" --set \"K0(CP,x,Q)=3\"", 1, "K0 has no element CP,x,Q"},
+           {" --set \"K0(CP,2)=3\"", 1, "K0 has no element CP,2"},
+       }) {
+    SCOPED_TRACE(c.sets);
+    auto p = RunQzhost("show RULESLINKS --enclosing --components A,B" + c.sets + Probes());
+    EXPECT_EQ(p.code, c.code) << p.err;
+    EXPECT_NE(p.err.find(c.err), std::string::npos) << p.err;
+  }
+}
+namespace {
+
+// A model's array over a flowsheet-wide set that its own assignments give
+// the set: the set's change drives one more round, which sizes the array,
+// so the elements take their values (REACTORBASE's AV over STRAVAIL).
+TEST(Rounds, AGlobalSetAssignedByTheModelSizesItsArraysInTheNextRound) {
+  auto p = RunQzhost("show REACTORBASE --components A");
+  EXPECT_EQ(p.code, 0) << p.err;
+  EXPECT_EQ(p.err.find("has no element"), std::string::npos) << p.err;
+  for (const char* line : {"assign 35 AV(Liquid) = 1.0", "assign 35 AV(Solid) = 1.0",
+                           "assign 35 AV(Vapor) = 1.0"})
+    EXPECT_NE(p.out.find(line), std::string::npos) << line;
+}
+
+}  // namespace

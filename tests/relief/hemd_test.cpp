@@ -64,6 +64,26 @@ TEST(DiersHem, TheOptionsChooseTheStatements) {
   }
 }
 
+// Polymer properties on true components with two phases: the two-phase
+// flash on apparent components is not made, so it takes neither the polymer
+// switch and segments nor ties to the method's polymer attributes.
+TEST(DiersHem, NoFlashNoPolymerAssignmentsToIt) {
+  Hemd h("Vapor-Liquid", "Yes", "Yes");
+  ASSERT_TRUE(h.s.Run()) << h.s.Errors();
+  EXPECT_TRUE(h.s.Errors().empty()) << h.s.Errors();
+  EXPECT_TRUE(h.r().errors.empty());
+  for (const auto& a : h.r().assignments) EXPECT_LT(a.ordinal, 34) << a.ordinal;
+  for (const char* name : {"QZ_Eqn58", "QZ_Eqn59", "QZ_Eqn60"})
+    EXPECT_TRUE(qztest::Equations(h.r(), name).empty()) << name;
+  // With two liquids the three-phase flash takes them.
+  Hemd three("Vapor-Liquid-Liquid", "Yes", "Yes");
+  ASSERT_TRUE(three.s.Run()) << three.s.Errors();
+  V assigned = qztest::AssignmentLines(three.r());
+  EXPECT_NE(std::find(assigned.begin(), assigned.end(), R"(36 ENTR_A3(1).POLYMER_PRESENT="yes")"),
+            assigned.end());
+  EXPECT_EQ(qztest::Equations(three.r(), "QZ_Eqn62").size(), 2u);
+}
+
 TEST(DiersHem, TheStreamsAndTheWorkedNumbers) {
   Hemd h("Vapor-Liquid-Liquid");
   ASSERT_TRUE(h.s.Run()) << h.s.Errors();

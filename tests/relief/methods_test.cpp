@@ -13,7 +13,7 @@ namespace {
 
 TEST(ReliefMethods, EveryOptionSettingPassesTheStreamChecks) {
   for (const char* type :
-       {"PSV_SPECVOLC", "PSV_HFF", "PSV_SW", "PSV_HEMS", "PSV_HEMD", "PSV_SUBCOOLED"})
+       {"PSV_SPECVOLC", "PSV_HFF", "PSV_SW", "PSV_HEMS", "PSV_HEMD", "PSV_DIENER", "PSV_SUBCOOLED"})
     for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Only"})
       for (const char* truecomps : {"No", "Yes"})
         for (const char* polymer : {"No", "Yes"}) {

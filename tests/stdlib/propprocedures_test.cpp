@@ -82,6 +82,11 @@ Call Liquid(std::vector<double> x, std::vector<std::string> components, double t
   int n = static_cast<int>(x.size());
   return {{{t}, {1.01325}, x}, {{}, {}, {n}}, nullptr, -1, components};
 }
+// The liquid's and the vapour's mole fractions over {WATER, METHANE}.
+Call LiquidVapour(std::vector<double> x, std::vector<double> y, double t = 25.0) {
+  int n = static_cast<int>(x.size()), m = static_cast<int>(y.size());
+  return {{{t}, {1.01325}, x, y}, {{}, {}, {n}, {m}}, nullptr, -1, {"WATER", "METHANE"}};
+}
 Call Polymer(std::vector<double> x, std::vector<std::string> components, double zmom,
              double smom) {
   int n = static_cast<int>(x.size());
@@ -120,6 +125,13 @@ TEST(PropertyProcedures, StandInValues) {
       {"mixture surface tension",
        [] { return Serve<QZProc_PSURF_TENS>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 65.0)); },
        (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1)},
+      {"surface tension against a vapour",
+       [] { return Serve<QZProc_PSURF_TENSY>(LiquidVapour({1.0, 3.0}, {0.5, 0.5}, 65.0)); },
+       (0.072 + 3.0 * 0.02 * std::pow(methane / 50.0, 0.25)) / 4.0 * std::exp(-0.1) *
+           (1.0 - 0.1 * (0.5 * water + 0.5 * methane) /
+                      (water + 3.0 * methane + 0.5 * water + 0.5 * methane))},
+      {"surface tension against no vapour",
+       [] { return Serve<QZProc_PSURF_TENSY>(LiquidVapour({1.0, 0.0}, {0.0, 0.0})); }, 0.072},
       {"water heat capacity", [] { return Serve<QZProc_PCP_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
        75.3},
       {"methane vapour heat capacity",
@@ -182,6 +194,8 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
   EXPECT_EQ(Serve<QZProc_PVISC_VAP>(Liquid({0.0}, {"METHANE"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PSURF_TENS>(Liquid({0.5, 0.5}, {"WATER"})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENSY>(LiquidVapour({0.0, 0.0}, {0.5, 0.5})).status, failed);
+  EXPECT_EQ(Serve<QZProc_PSURF_TENSY>(LiquidVapour({0.5, 0.5}, {1.0})).status, failed);
   EXPECT_EQ(Serve<QZProc_PCV_MOL_VAP>(Liquid({1.0}, {"METHANE"}, -280.0)).status, failed);
   EXPECT_EQ(Serve<QZProc_PDENS_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);
   EXPECT_EQ(Serve<QZProc_PENTH_MOL_CISOL>(Liquid({0.0}, {"WATER"})).status, failed);

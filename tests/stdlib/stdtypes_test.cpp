@@ -290,6 +290,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
        {"Constant duty"}},
       {"QZ_PRESOPTTYPE", "Fixed", {"Fixed", "Calculated", "User"}, {"Computed"}},
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
+      {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
       {"QZ_VALIDSHORTPHASETYPE", "V", {"V", "L", "L1", "L2"}, {"W"}},
   };
@@ -318,6 +319,7 @@ TEST(StdTypes, VariableRowsCarryTheirBounds) {
   for (const Case& c : std::vector<Case>{
            {"QZ_CAT_FRACTION", 1.0, 0.0, 1.0, ""},
            {"QZ_DENS_MASS_SOL", 2000.0, 0.0, 1e6, "kg/m3"},
+           {"QZ_FRACTIONPOSNEG", 0.5, -1.0, 1.0, ""},
            {"QZ_TEMPERATURE_ABS", 298.15, 0.0, 1e4, "K"},
            {"QZ_NEG_SMALL", -0.01, -1e6, 0.0, ""},
            {"QZ_PHASEFACTOR", 1.0, 0.0, 1.0, ""},

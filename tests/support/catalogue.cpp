@@ -151,8 +151,12 @@ bool Build(const Config& c, qzhost::Flowsheet& fs, QZ_ModelType* m, std::string&
     if (!fs.SetComponentOption(model, n, v, error)) return false;
   for (const auto& k : c.connects)
     if (!fs.Connect(model, k.port, k.connections, error)) return false;
-  for (const auto& [n, v] : c.sets)
-    if (!fs.Set(model, n, v, error)) return false;
+  // As `qzhost show` gives them: a path through an element, link or
+  // sub-model waits for what it names.
+  for (const auto& [n, v] : c.sets) {
+    bool later = n.find_first_of(".(") != std::string::npos;
+    if (!(later ? fs.SetWhenMade(model, n, v, error) : fs.Set(model, n, v, error))) return false;
+  }
   if (!c.lengths.empty() && !qzhost::SetSectionLengths(fs, domainBlock, c.lengths, error))
     return false;
   return true;
@@ -267,6 +271,38 @@ bool DrawValue(QZ_VarParam& p, std::uint64_t& s, std::string& out) {
   }
 }
 
+// Values for what an earlier round of the configuration made: the
+// configuration is driven once, then a few parameters of the sub-models and
+// elements it came to are drawn, by their paths from the model. Given from
+// outside, such a value waits until its path resolves in the drive that uses
+// it, and is an error of that run if it never does.
+void DrawMadeLater(Config& c, std::uint64_t& s) {
+  std::string error;
+  QZ_ModelType* m = Models().Create(c.model, error);
+  if (!m) return;
+  qzhost::Flowsheet fs;
+  if (!Build(c, fs, m, error)) return;
+  fs.Run();
+  std::vector<qzhost::ModelRecord*> subs = fs.SubRecords(c.model);
+  int drawn = 0;
+  for (int tries = 0; tries < 8 && !subs.empty() && drawn < 4; ++tries) {
+    QZ_ModelType* sub = subs[Below(s, static_cast<int>(subs.size()))]->model;
+    const std::string path = qzhost::PathOf(sub, m);
+    if (path.empty()) continue;
+    for (int i = 0; i < sub->PropertyCount() && drawn < 4; ++i) {
+      auto* param = dynamic_cast<QZ_VarParam*>(sub->Property(i));
+      if (!param || param->IsSolverVariable() || !Coin(s, 20)) continue;
+      std::string value;
+      if (DrawValue(*param, s, value)) {
+        std::string name = path;
+        name.append(".").append(param->Name());
+        c.sets.emplace_back(std::move(name), value);
+        ++drawn;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Config RandomConfig(const std::string& model, std::uint64_t& s) {
@@ -317,6 +353,7 @@ Config RandomConfig(const std::string& model, std::uint64_t& s) {
       for (int k = 1 + Below(s, 3); k > 0; --k) c.lengths.push_back(0.1 + Below(s, 10) / 10.0);
   }
   m->Release();
+  if (Coin(s, 40)) DrawMadeLater(c, s);
   return c;
 }
 

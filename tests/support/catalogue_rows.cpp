@@ -37,10 +37,17 @@ const std::vector<std::string>& Catalogue() {
       "USERREACTION --enclosing --components A,B,C --set MODTYPE=VATRIX --set DOFLASH=true --set NR=1",
       // The column stage.
       "STAGE --components A,B",
-      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2",
+      "STAGE --components A,B --set FLOOD_CALC=Yes --set EFFTYPE=Murphree --set NSTAGE=1 --set ONS=F1,F2 --connect FON=F1,F2",
       "STAGE --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set SCOPT=Reflux --set EVALUATEMASSFRACTIONS=Yes --set NR=1 --set RTYPE=USERREACTION",
       "STAGE --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set DECONE=1 --set REVERSEFLOW=true --set NHYPASS=7 --set FLOOD_CALC=Yes",
       "STAGE --components A,B --set TRUECOMPS=Yes --set ISEXTERNAL=true --connect OUT_VD --connect OUT_LD --set NHYPASS=3 --set EQHEATCAP=Yes --set LIQUIDHEAD=Yes",
+      "STAGE --components A,B --connect FAB=A1,A2 --connect FON=F1 --set ONS=F1 --connect LIQDRAW=D1 --connect VAPDRAW=V1 --connect LIQ1DRAW=L1 --connect LIQ2DRAW=L2 --connect RELIEF=R1 --set NR=1 --set RTYPE=USER --set VALIDPHASES=Vapor-Liquid-Liquid --set STAGENUMBER=2 --set REVERSEFLOW=true",
+      "STAGE --components A,B --set NR=1 --set POW(1).NR=1",
+      "STAGEKIV --enclosing --components A,B",
+      "STAGEKIV --enclosing --components A,B --set THERMALEFFTYPE=Vapor --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FON=F1 --set ONS=F1 --connect RELIEF=R1",
+      "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set EVALUATEMASSFRACTIONS=Yes --set EFFTYPE=Murphree --connect FAB=F1 --set STAGENUMBER=2 --set REVERSEFLOW=true",
+      "STAGEKIV --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --connect FAB=F1,F2 --set STAGENUMBER=2 --set NHYPASS=7 --set FLOOD_CALC=Yes --connect VAPDRAW=V1 --connect IN_HS=H1",
+      "STAGEKIV --enclosing --components A,B --connect FAB=F1 --set REVERSEFLOW=true --set NHYPASS=3",
       // The column's condenser.
       "CONDENSER --components A,B",
       "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
@@ -90,6 +97,15 @@ const std::vector<std::string>& Catalogue() {
       "PIPE_INT --components A,B --set NPTS=2 --set HTOPT=Thermal --set HFLUX=Yes",
       "PIPE_INT --components A,B --set NPTS=3 --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes",
       "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Liquid-Liquid",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=No --set MOMTYPE=Dynamic --set MOMCALC=Homogeneous",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=No --set GLOBALRFLOW=true --set PDRIVEN=true --set MOMTYPE=Dynamic",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage3 --set GLOBALRFLOW=true --set PDRIVEN=true --set VALIDPHASES=Liquid-Only --set HTOPT=Thermal --set HTSPEC=Yes --set EQHEATCAP=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=2 --set INITIALIZE=No --set VALIDPHASES=Liquid-FreeWater --set HTOPT=Thermal --set HFLUX=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=2 --set INITIALIZE=No --set VALIDPHASES=Vapor-Liquid-Liquid --set HTOPT=Thermal --set HTSPEC=Yes --set HFLUX=Yes --set EQHEATCAP=Yes",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage1 --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=3 --set INITIALIZE=Stage2 --set VALIDPHASES=Vapor-Only",
+      "PIPE_INT2 --enclosing --components A,B --set NPTS=1 --set INITIALIZE=No --set FITCALC=Yes",
       // The distributed domain and the variable over it, every method.
       "DOMAINREV",
       "DOMAINREV --method OCFE4 --sections 3",
@@ -127,6 +143,10 @@ const std::vector<std::string>& Catalogue() {
       "PSV_HEMD --components A,B",
       "PSV_HEMD --components A,B --set TRUECOMPS=Yes --set INITIALIZE=Stage1",
       "PSV_HEMD --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_DIENER --components A,B",
+      "PSV_DIENER --components A,B --set TRUECOMPS=Yes --set CONSTANTSIGMA=Yes",
+      "PSV_DIENER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=Yes --set SEGMENTS=S1,S2",
+      "PSV_DIENER --components A --set VALIDPHASES=Vapor-Only --set POLYMERPROP=Yes --set SEGMENTS=S1",
       "FIRECALCS --components A",
       "FIRECALCS --components A --set FIRESTANDARD=API-2000 --set ORIENTATION=Horizontal",
       "FIRECALCS --components A --set FIRESTANDARD=NFPA-30 --set H_TYPE=Flat",
@@ -144,6 +164,35 @@ const std::vector<std::string>& Catalogue() {
       "REACTORBASE2 --components A,B --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCIPSD --set NINTERVALSCI=2",
       "REACTORBASE2 --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNCPSD --set NINTERVALSNC=2 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1",
+      // The pipe-network tee mixer: each phase choice, reverse flow, polymer
+      // from one feed or both, with and without catalyst sites, catalyst alone.
+      "TEEMIXER --components A,B,C",
+      "TEEMIXER --components A,B --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,B --set GLOBALPDRIVEN=true --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      "TEEMIXER --components A,PE --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,LCB,SFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set DISTRIBUTION=On --set NPTSMWD=4 --set UPPER=100 --set VALIDPHASES=Vapor-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=ZMOM,SZMOM,SSFLOW,SSMOM --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_LEG=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Liquid-Only",
+      "TEEMIXER --components A,PE,CAT --list-option POLYMER=PE --list-option SEGMENTS=S1,S2 --list-option CATALYST=CAT --list-option SITES=2 --list-option POLY-ATT=SZMOM,SSFLOW --list-option CATA-ATT=CDSFLOW,CISFLOW --set POLYMER_IN_FEED=Yes --set POLYMER_IN_LEG=Yes --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=2 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes",
+      "TEEMIXER --components A,CAT --list-option CATALYST=CAT --list-option SITES=1 --list-option CATA-ATT=CDSFLOW,CISFLOW --set CATALYST_IN_FEED=Yes --set CATALYST_IN_LEG=Yes",
+      // The simple reactor vessel: each reactor type and heat option.
+      "REACTORBASE --components A,B",
+      "REACTORBASE --components A,B --connect IN_F=S1 --set RTYPE=CSTR --set VALIDPHASES=Vapor-Liquid --set HEATOPT=LMTD",
+      "REACTORBASE --components A,B --connect IN_F=S1,S2 --set RTYPE=PFR --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=Dynamic",
+      // The adsorption kinetics, with and without the enthalpy basis.
+      "LHHW --components A,B --set NR=2 --set NTERM=3 --list-option KBASE=1",
+      "LHHW --components A,B --set NR=1 --set NTERM=0 --list-option KBASE=2",
+      // The plug flow's coolant stream cells and user kinetics.
+      "TUBAX_COOLANT --components A,B --set NPTS=2 --set CTYPE=Co-Cool --set CVALIDPHASES=Vapor-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_COOLANT --components A,B --set NPTS=3 --set CTYPE=Counter-Cool --set TEMPDIFFMODEL=LMTD --set CVALIDPHASES=Vapor-Liquid-Liquid --connect IN_C --connect OUT_C",
+      "TUBAX_USERREACTION --components A,B --set NR=1 --set DOFLASH=true",
+      "TUBAX_USERREACTION --components A,B --set NR=2 --set VALIDPHASES=Vapor-Liquid-Liquid --set NBREL=2",
+      // The plug flow's coolant temperatures and cell duties.
+      "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
+      "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
+      "TUBAX_TCOOL --set NPTS=5",
   };
   return rows;
 }
