@@ -68,6 +68,9 @@ const std::vector<std::string>& Catalogue() {
       "PUMPAROUND --components A,B,C --set VALIDPHASES=Liquid-FreeWater",
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set KEYCOMPS=A",
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      // The refinery column's reboiler (its members and assignments).
+      "REBOILERKIV --components A,B",
+      "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
