@@ -38,7 +38,49 @@ struct QZ_EXPORT QZ_REBOILERKIV : QZ_GENERICMODEL {
   // 1 when the set has an element, else 0.
   static int Nonempty(QZ_Set& set);
 
+  // Numeric helpers of the sums of the reboiler's equations, from current
+  // values.
+#define QZ_REBOILERKIV_SIGMA(NAME, DEF) double NAME() { return DEF(); }
+#define QZ_REBOILERKIV_SIGMA_I(NAME, DEF) double NAME(QZ_StringSetIter& i) { return DEF(i); }
+#define QZ_REBOILERKIV_SIGMA_X(NAME, DEF) double NAME(QZ_StringSetIter&) { return DEF(); }
+#include "column/reboilerkiv/helpers.def"
+#undef QZ_REBOILERKIV_SIGMA
+#undef QZ_REBOILERKIV_SIGMA_I
+#undef QZ_REBOILERKIV_SIGMA_X
+
   QZ_GENERATED(QZ_REBOILERKIV, QZ_GENERICMODEL)
+
+ private:
+  // The feeds on the stage that are neither liquid nor vapour feeds.
+  QZ_SetValue OtherFeeds();
+  // The definitions the helpers evaluate.
+  double OnVaporComponent(QZ_StringSetIter& i);
+  double VaporFeedComponent(QZ_StringSetIter& i);
+  double OnVapor();
+  double ReliefComponent(QZ_StringSetIter& i);
+  double MolarHoldup();
+  double ReliefFlow();
+  double AboveLiquidComponent(QZ_StringSetIter& i);
+  double FeedComponent(QZ_StringSetIter& i);
+  double AboveLiquidEnthalpy();
+  double FeedEnthalpy();
+  double VaporFeedFlow();
+  double OnVaporEnthalpy();
+  double OnLiquid();
+  double AboveLiquid();
+  double VaporFeedEnthalpy();
+  double OtherFeedFlow();
+  double VaporDrawFlow();
+  double AboveVapor();
+  double AboveVaporComponent(QZ_StringSetIter& i);
+  double AboveVaporEnthalpy();
+  double OtherFeedEnthalpy();
+  double OnLiquidEnthalpy();
+  double OtherFeedComponent(QZ_StringSetIter& i);
+  double OnLiquidComponent(QZ_StringSetIter& i);
+  double LiquidOverflow();
+  double LiquidDrawFlow();
+  double HeatInflow();
 };
 QZ_REFERENCES_INSTANCE(QZ_REBOILERKIV)
 QZ_ARRAY_INSTANCE(I, QZ_REBOILERKIV)

@@ -135,4 +135,34 @@ TEST(ReboilerKiv, TheEquilibriumFlashTakesTheEfficiency) {
   EXPECT_EQ(w.Assigned(130, 132), V{"131 PFLASH2WEQ(1).EFFTYPE=\"Murphree\""});
 }
 
+// The helpers sum their terms from current values; the other feeds are the
+// feeds on the stage less the liquid and the vapour ones.
+TEST(ReboilerKiv, TheHelpersSumTheirTerms) {
+  Reboiler t(Settings{{"ONS", "F2"}});
+  t.Connect("FAB", {"A1", "A2"});
+  t.Connect("FON", {"F1", "F2", "F3"});
+  t.Run();
+  auto& m = *dynamic_cast<QZ_REBOILERKIV*>(t.r().model);
+  EXPECT_EQ(m.Sigma0000000024AC83A0(), 0.0);  // no vapour feed on the stage
+  auto set = [&](const std::string& path, double value) { t.s.State("R", path, value); };
+  set("FL_AB(A1)", 2.0);
+  set("FL_AB(A2)", 3.0);
+  set("HL_AB(A1)", 10.0);
+  set("HL_AB(A2)", -1.0);
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024AC7B60(), 17.0);
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024BB9130(), 17.0);
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024AC9020(), 5.0);
+  for (const char* f : {"F1", "F2", "F3"}) {
+    set(std::string("FON.CONNECTION(") + f + ").F", f[1] - '0');
+    set(std::string("FON.CONNECTION(") + f + ").Z(B)", 0.5);
+  }
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024AC9560(), 1.0 + 3.0);  // F2 is a liquid feed
+  QZ_StringSetIter b(QZ_StrSetValue("A\"B\""));
+  b.Next();
+  b.Next();
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024BB9930(b), 2.0);
+  EXPECT_DOUBLE_EQ(m.Sigma0000000024AC7560(b), 3.0);
+  EXPECT_STREQ(v(b), "B");
+}
+
 }  // namespace
