@@ -49,7 +49,7 @@ void QZ_CONDENSER::Assignments(Assigner& a) {
     a(70, TRUECOMPS, "Yes");
   else
     a(71, TRUECOMPS, "No");
-  qz::column::ElectrolyteFlashAssignments(a, 72, *this);
+  qz::column::ElectrolyteFlashAssignments(a, 72, *this, PEFLASH2, EFlash2());
 
   // The external condenser hands its heat to the optional heat stream.
   a(74, ISEXTERNAL, false);

@@ -32,6 +32,75 @@ void Links(frame::Walker& w, int k, bool on, S set, R residual) {
 
 // The components a sub-model's list shares with another list.
 template <class M>
+QZ_SetValue Shared(M& model, QZ_COMPONENTLISTNAME& list);
+
+// The links of a two-phase flash, element 1 of `f`, as statements k, k + 1,
+// ...: temperature, pressure, the vapour's and the liquid's compositions,
+// the feed's (the inlet port's, or on true components the model's ZT), the
+// phases' enthalpies and fractions, with Weights the molar weights, and
+// the densities. Returns the next statement's number.
+template <bool Weights, class M, class A>
+int TwoPhaseLinks(frame::Walker& w, int k, bool on, M& m, A& f, bool trueFeed) {
+  auto& C = m.ComponentList();
+  Link(w, k++, on, [&] { return f(1).T - m.T; });
+  Link(w, k++, on, [&] { return f(1).P - m.P; });
+  Links(w, k++, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Y(c) - m.Y(c); });
+  Links(w, k++, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).X(c) - m.X(c); });
+  if (trueFeed)
+    Links(w, k++, on, [&] { return Shared(f(1), C); },
+          [&](auto& c) { return f(1).Z(c) - m.ZT(c); });
+  else
+    Links(w, k++, on, [&] { return Shared(f(1), m.PUMPIN.ComponentList()); },
+          [&](auto& c) { return f(1).Z(c) - m.PUMPIN.Z(c); });
+  Link(w, k++, on, [&] { return f(1).HL - m.HL; });
+  Link(w, k++, on, [&] { return f(1).HV - m.HV; });
+  Link(w, k++, on, [&] { return f(1).LF - m.LF; });
+  Link(w, k++, on, [&] { return f(1).VF - m.VF; });
+  if constexpr (Weights) {
+    Link(w, k++, on, [&] { return f(1).MWV - m.MWV; });
+    Link(w, k++, on, [&] { return f(1).MWL - m.MWL; });
+  }
+  Link(w, k++, on, [&] { return f(1).RHOV - m.RHOV; });
+  Link(w, k++, on, [&] { return f(1).RHOL - m.RHOL; });
+  return k;
+}
+
+// The links of a three-phase or free-water flash, element 1 of `f`, as
+// statements k, k + 1, ...: temperature, pressure, the vapour's and both
+// liquids' compositions, the feed's (the inlet port's), the three phases'
+// enthalpies and fractions, with Weights their molar weights, and their
+// densities. Returns the next statement's number.
+template <bool Weights, class M, class A>
+int TwoLiquidLinks(frame::Walker& w, int k, bool on, M& m, A& f) {
+  auto& C = m.ComponentList();
+  Link(w, k++, on, [&] { return f(1).T - m.T; });
+  Link(w, k++, on, [&] { return f(1).P - m.P; });
+  Links(w, k++, on, [&] { return Shared(f(1), C); }, [&](auto& c) { return f(1).Y(c) - m.Y(c); });
+  Links(w, k++, on, [&] { return Shared(f(1), C); },
+        [&](auto& c) { return f(1).X1(c) - m.X1(c); });
+  Links(w, k++, on, [&] { return Shared(f(1), C); },
+        [&](auto& c) { return f(1).X2(c) - m.X2(c); });
+  Links(w, k++, on, [&] { return Shared(f(1), m.PUMPIN.ComponentList()); },
+        [&](auto& c) { return f(1).Z(c) - m.PUMPIN.Z(c); });
+  Link(w, k++, on, [&] { return f(1).HL1 - m.HL1; });
+  Link(w, k++, on, [&] { return f(1).HL2 - m.HL2; });
+  Link(w, k++, on, [&] { return f(1).HV - m.HV; });
+  Link(w, k++, on, [&] { return f(1).LF1 - m.LF1; });
+  Link(w, k++, on, [&] { return f(1).LF2 - m.LF2; });
+  Link(w, k++, on, [&] { return f(1).VF - m.VF; });
+  if constexpr (Weights) {
+    Link(w, k++, on, [&] { return f(1).MWV - m.MWV; });
+    Link(w, k++, on, [&] { return f(1).MWL1 - m.MWL1; });
+    Link(w, k++, on, [&] { return f(1).MWL2 - m.MWL2; });
+  }
+  Link(w, k++, on, [&] { return f(1).RHOV - m.RHOV; });
+  Link(w, k++, on, [&] { return f(1).RHOL1 - m.RHOL1; });
+  Link(w, k++, on, [&] { return f(1).RHOL2 - m.RHOL2; });
+  return k;
+}
+
+// The components a sub-model's list shares with another list.
+template <class M>
 QZ_SetValue Shared(M& model, QZ_COMPONENTLISTNAME& list) {
   return Intersect(v(model.ComponentList()), v(list));
 }
@@ -110,14 +179,13 @@ bool ChemistryTrue(M& m) {
          v(m.GLOBALCHEM) != QZ_SetValue();
 }
 
-// The true-component flash takes the valid phases and the chemistry's name,
-// ordinals first and first + 1, when it is the model's flash now.
-template <class M>
-void ElectrolyteFlashAssignments(frame::Assigner& a, int first, M& m) {
-  for (auto& k : each(QZ_IntSetValue(1, m.EFlash2()))) {
-    a(first, m.PEFLASH2(k).VALIDPHASES, v(m.VALIDPHASES));
-    a(first + 1, m.PEFLASH2(k).CHEMISTRYNAME, v(m.ChemistryName()));
-  }
+// A true-component flash takes the valid phases and the chemistry's name,
+// ordinals first and first + 1, when it is the model's flash now (`on`).
+template <class M, class A>
+void ElectrolyteFlashAssignments(frame::Assigner& a, int first, M& m, A& flash, int on) {
+  for (auto& k : each(QZ_IntSetValue(1, on))) a(first, flash(k).VALIDPHASES, v(m.VALIDPHASES));
+  for (auto& k : each(QZ_IntSetValue(1, on)))
+    a(first + 1, flash(k).CHEMISTRYNAME, v(m.ChemistryName()));
 }
 
 // The assignments of the coefficient, with the ordinals first, first + 1,

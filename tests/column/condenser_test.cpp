@@ -12,58 +12,17 @@
 #include <vector>
 
 #include "column/condenser.h"
-#include "tests/column/column_support.h"
+#include "tests/column/exchanger_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using V = qztest::Block::V;
+using Settings = qztest::Block::Settings;
 
-struct Condenser {
-  Sheet s;
-  std::string error;
-  explicit Condenser(const Settings& settings = {}, V components = {"A", "B"}) {
-    s.Add(Models(), "CONDENSER", "C");
-    s.Components("C", components);
-    for (const auto& [path, value] : settings) s.Set("C", path, value);
-  }
-  qzhost::ModelRecord& r() { return s.Record("C"); }
+struct Condenser : qztest::Block {
+  explicit Condenser(const Settings& settings = {}, V components = {"A", "B"})
+      : Block("CONDENSER", "C", settings, components) {}
   QZ_CONDENSER& model() { return *dynamic_cast<QZ_CONDENSER*>(r().model); }
-  void Connect(const std::string& port, V names = {}, V components = {}) {
-    std::vector<qzhost::Flowsheet::Connection> c;
-    for (auto& n : names) c.push_back({n, components});
-    ASSERT_TRUE(s.Flowsheet().Connect("C", port, c, error)) << error;
-  }
-  void Chemistry() {
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("C", "CHEMISTRY", "GLOBAL", error)) << error;
-    ASSERT_TRUE(s.Flowsheet().SetComponentOption("C", "TRUE-COMP", "Yes", error)) << error;
-  }
-  // "ordinal target=value" of the last round's assignments from..to.
-  V Assigned(int from, int to) {
-    V out;
-    for (const auto& a : r().assignments)
-      if (a.ordinal >= from && a.ordinal <= to)
-        out.push_back(std::to_string(a.ordinal) + " " + qzhost::PathOf(a.target, r().model) +
-                      "=" + a.value.Text());
-    return out;
-  }
-  // The names of the equations of groups from..to, in push order.
-  V Names(int from, int to) {
-    V out, all = qztest::EquationNames(r());
-    std::vector<int> groups = qztest::EquationGroups(r());
-    for (std::size_t i = 0; i < all.size(); ++i)
-      if (groups[i] >= from && groups[i] <= to) out.push_back(all[i]);
-    return out;
-  }
-  std::size_t Count(int from, int to) { return Names(from, to).size(); }
-  std::string Stream(const std::string& name, int k = 0) {
-    auto e = qztest::Equations(r(), name);
-    if (static_cast<int>(e.size()) <= k) return "(none)";
-    return qztest::Text(r(), e[static_cast<std::size_t>(k)]->stream);
-  }
-  void Run() { ASSERT_TRUE(s.Run()) << s.Errors(); }
 };
 
 TEST(Condenser, RegistersItsPropertiesInOrder) {

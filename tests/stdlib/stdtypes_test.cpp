@@ -149,6 +149,7 @@ TEST(StdTypes, OnlyTheStandInNames) {
       {"QZ_PROPS_FLASH2_EXT", {"X", "Y", "Z", "YIN", "MWL", "MWV", "RHOML", "EFFTYPE"}},
       {"QZ_PROPS_EFLASH_EXT", {"GEN", "ZOUT", "RHOML", "RHO", "MW"}},
       {"QZ_PROPS_EFLASH", {"TRUECOMPS", "INLETFLASH", "CHEMFLASH"}},
+      {"QZ_PROPS_FLASH3", {"X1", "X2", "Y", "Z", "LIQIDMETHOD", "KEYCOMPS"}},
       {"QZ_ZEQRXNMODEL", {"RXNCFG", "CFGINDEX", "T", "P", "X", "RHO", "VFRAC", "RATE", "QRXN"}},
       {"QZ_ZEQRXNCFGMODEL", {"RXNCFG", "MW", "CATFRAC", "RHOSOL"}},
   };
@@ -310,6 +311,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
       {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
+      {"QZ_VALIDSHORTPHASETYPE", "V", {"V", "L", "L1", "L2"}, {"W"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

@@ -57,6 +57,24 @@ const std::vector<std::string>& Catalogue() {
       "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
       "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
       "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
+      // The column's thermosyphon reboiler.
+      "THERMOSYPHON --components A,B",
+      "THERMOSYPHON --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS --set HEATOPT=LMTD --set HTCBASIS=Mole",
+      "THERMOSYPHON --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=Condensing --connect IN_HS --connect OUT_HS",
+      "THERMOSYPHON --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Dynamic",
+      "THERMOSYPHON --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      // The column's pumparound.
+      "PUMPAROUND --components A,B",
+      "PUMPAROUND --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Only --connect IN_HS --connect OUT_HS",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Liquid-Only",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "PUMPAROUND --components A,B,C --set VALIDPHASES=Liquid-FreeWater",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set KEYCOMPS=A",
+      "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      // The refinery column's reboiler (its members and assignments).
+      "REBOILERKIV --components A,B",
+      "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
