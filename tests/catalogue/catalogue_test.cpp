@@ -39,6 +39,13 @@ TEST(Catalogue, ARowReadsBackAsItsCommandLine) {
   for (const auto& row : Catalogue()) EXPECT_EQ(qztest::Parse(row).Arguments(), qztest::Parse(qztest::Parse(row).Arguments()).Arguments());
   EXPECT_THROW(qztest::Parse("PSV_SIMPLE --nosuch"), std::invalid_argument);
   EXPECT_THROW(qztest::Parse("PSV_SIMPLE --set"), std::invalid_argument);
+  // A value with blanks stands in quotes, as a shell reads it.
+  Config q = qztest::Parse("CONDENSER --components A,B --set 'HEATOPT=Constant temperature'");
+  ASSERT_EQ(q.sets.size(), 1u);
+  EXPECT_EQ(q.sets[0].second, "Constant temperature");
+  EXPECT_EQ(q.Arguments(), "CONDENSER --components A,B --set \"HEATOPT=Constant temperature\"");
+  EXPECT_EQ(qztest::Parse(q.Arguments()).sets, q.sets);
+  EXPECT_THROW(qztest::Parse("CONDENSER --set 'HEATOPT=Constant"), std::invalid_argument);
 }
 
 class Row : public testing::TestWithParam<std::string> {};

@@ -40,8 +40,28 @@ std::string Join(const std::vector<std::string>& items, const char* by) {
 
 Config Parse(const std::string& arguments) {
   std::vector<std::string> words;
-  std::istringstream in(arguments);
-  for (std::string w; in >> w;) words.push_back(w);
+  // Words as a shell splits them: blanks separate, a quoted part ('…' or
+  // "…") keeps its blanks.
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    char ch = arguments[i];
+    if (ch == '\'' || ch == '"') {
+      std::size_t end = arguments.find(ch, i + 1);
+      if (end == std::string::npos) throw std::invalid_argument("an unclosed quote in " + arguments);
+      word += arguments.substr(i + 1, end - i - 1);
+      inWord = true;
+      i = end;
+    } else if (ch == ' ' || ch == '\t') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
   if (words.empty()) throw std::invalid_argument("an empty configuration");
   Config c;
   c.model = words[0];
@@ -106,7 +126,13 @@ std::string Config::Arguments() const {
     }
     out << " --lengths " << Join(ls, ",");
   }
-  for (const auto& [n, v] : sets) out << " --set " << n << "=" << v;
+  // A value with blanks or a path with parentheses in double quotes, as
+  // both shells and Windows read them.
+  for (const auto& [n, v] : sets) {
+    std::string item = n + "=" + v;
+    bool quote = item.find_first_of(" ()'") != std::string::npos;
+    out << " --set " << (quote ? "\"" + item + "\"" : item);
+  }
   return out.str();
 }
 

@@ -57,6 +57,7 @@ const std::vector<std::string>& Catalogue() {
       "CONDENSER --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS=H1",
       "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
       "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
+      "CONDENSER --components A,B --set 'HEATOPT=Constant temperature' --set ISEXTERNAL=true --connect OUT_CHS --connect FON=F1 --connect IN_HS=H1",
       // The column's thermosyphon reboiler.
       "THERMOSYPHON --components A,B",
       "THERMOSYPHON --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS --set HEATOPT=LMTD --set HTCBASIS=Mole",
@@ -164,6 +165,8 @@ const std::vector<std::string>& Catalogue() {
       "PSV_BASE --components A,B --set VALIDPHASES=Liquid-Only --set INLETSTAGPRESSURE=No --set FLOW_CALC=Leung-Grolmes --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "PSV_BASE --components A,N2,B --set VALIDPHASES=Vapor-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true --set VISCCORR=Yes --set FLOW_CALC=Leung-Grolmes",
       "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid --set INLETSTAGPRESSURE=No --set FLOW_CALC=Schmidt-Westphal --set POLYMER_IN_FEED=Yes --set VISCCORR=Yes --list-option SEGMENTS=S1,S2 --list-option POLY-ATT=ZMOM,SFLOW,SZMOM,SSFLOW --list-option SITES=2",
+      "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Liquid --set 'FLOW_CALC=Ideal HEM (Simpson)'",
+      "PSV_BASE --components A,B --set VALIDPHASES=Vapor-Only --set INLETSTAGPRESSURE=No --set 'FLOW_CALC=Compressible Fluid'",
       "FIRECALCS --components A",
       "FIRECALCS --components A --set FIRESTANDARD=API-2000 --set ORIENTATION=Horizontal",
       "FIRECALCS --components A --set FIRESTANDARD=NFPA-30 --set H_TYPE=Flat",
