@@ -88,10 +88,12 @@ inline int PushedOperands(const qzhost::ModelRecord& r) {
 // The residual of each equation in force, with its name and index
 // ("QZ_Eqn3#2").
 inline std::vector<std::pair<std::string, double>> Residuals(const qzhost::ModelRecord& r) {
+  // By equation index: after a conditional the records outnumber the
+  // indices, so a name is the one of the equation in force at that index.
   std::vector<std::pair<std::string, double>> out;
+  auto names = qzhost::ActiveEquations(r, {});
   for (const auto& [index, value] : qzhost::ActiveResiduals(r, {}))
-    out.emplace_back(
-        r.equations[static_cast<std::size_t>(index)].name + "#" + std::to_string(index), value);
+    out.emplace_back(names[index] + "#" + std::to_string(index), value);
   return out;
 }
 
