@@ -28,6 +28,14 @@ const V kArrays = {"PSOL_IN", "PVAP_IN", "PLIQ_IN",  "PELIQ_IN",  "PLIQW_IN", "P
                    "PEFLASH2_IN", "PFLASH2W_IN", "PFLASH3_IN", "PSOL",  "PVAP",     "PLIQ",
                    "PELIQ",   "PLIQW",   "PFLASH2",  "PEFLASH2", "PFLASH2W", "PFLASH3"};
 
+// A calculated pressure change with the further settings.
+const Settings calc = {{"PRESOPT", "Calculated"}};
+Settings with(Settings more) {
+  Settings s = calc;
+  s.insert(s.end(), more.begin(), more.end());
+  return s;
+}
+
 struct Side {
   qztest::Sheet s;
   QZ_ModelType* model = nullptr;
@@ -162,12 +170,6 @@ TEST(TavloSide, SelectsTheSubModelsByPhasesPressureOptionAndInletClause) {
     Settings settings;
     bool chemistry;
     V present;
-  };
-  const Settings calc = {{"PRESOPT", "Calculated"}};
-  auto with = [&](Settings more) {
-    Settings s = calc;
-    s.insert(s.end(), more.begin(), more.end());
-    return s;
   };
   const std::vector<Case> cases = {
       {"version 13.2", calc, false, {"PFLASH2_IN", "PFLASH2"}},
@@ -399,12 +401,6 @@ TEST(TavloSide, PressureChangeLaws) {
     V names;  // of statement 186
     const char* law;
     const char* stream;
-  };
-  const Settings calc = {{"PRESOPT", "Calculated"}};
-  auto with = [&](Settings more) {
-    Settings s = calc;
-    s.insert(s.end(), more.begin(), more.end());
-    return s;
   };
   const std::vector<Case> cases = {
       {"fixed", {}, {"QZ_Eqn245[1]"}, nullptr, nullptr},
