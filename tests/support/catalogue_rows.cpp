@@ -81,6 +81,10 @@ const std::vector<std::string>& Catalogue() {
       "TAVLOSIDE --enclosing --components A,B --set DECANT=true --set VALIDPHASES=Vapor-Liquid-FreeWater --set PRESOPT=Calculated",
       "TAVLOSIDE --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set PRESOPT=Calculated --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true --set POLYMERPROP=true --list-option SEGMENTS=S1,S2",
       "TAVLOSIDE --enclosing --components A,B --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true --set DECANT=true",
+      // The furnace: each flash, with and without pressure drive, no feed.
+      "FURNACE --components A,B --connect IN_F=S1,S2",
+      "FURNACE --components A,B --connect IN_F=S1,S2,S3 --set PDRIVEN=true --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      "FURNACE --components A,B --set PDRIVEN=true",
       // Pipes: the pressure-gradient calculator, the lumped and the discretised pipe.
       "PIPEPRESCALC --enclosing",
       "PIPEPRESCALC --enclosing --set VALIDPHASES=Vapor-Only --set HLDTYP=Slack",
