@@ -554,4 +554,25 @@ TEST(TavloSide, BalancesVanishAtAConsistentState) {
   EXPECT_EQ(t.side().Sigma000000002401CDC0(), 0.0);
 }
 
+// Instances take consecutive indices in statement order: the vapour
+// outlet's six statements with three components take eight, the ports
+// follow at once, and the duty's conditional takes one index for its two
+// branches.
+TEST(TavloSide, InstancesTakeConsecutiveIndices) {
+  Side t(Settings{{"VALIDPHASES", "Vapor-Only"}}, {"A", "B", "C"});
+  t.Run();
+  const auto& eqs = t.r().equations;
+  ASSERT_GE(eqs.size(), 10u);
+  const int start = eqs[0].index;
+  const V want = {"QZ_Eqn102", "QZ_Eqn103", "QZ_Eqn104", "QZ_Eqn104", "QZ_Eqn104",
+                  "QZ_Eqn105", "QZ_Eqn106", "QZ_Eqn107", "QZ_Eqn210"};
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(eqs[i].name, want[i]);
+    EXPECT_EQ(eqs[i].index, start + static_cast<int>(i));
+  }
+  const int then = qztest::Equations(t.r(), "QZ_Eqn235").front()->index;
+  EXPECT_EQ(qztest::Equations(t.r(), "QZ_Eqn236").front()->index, then);
+  EXPECT_EQ(qztest::Equations(t.r(), "QZ_Eqn242").front()->index, then + 1);
+}
+
 }  // namespace
