@@ -1,6 +1,7 @@
 #include "exchanger/tavloside.h"
 
 #include "column/exchanger.h"
+#include "exchanger/subkinds.h"
 #include "frame/glue.h"
 #include "frame/describe.h"
 
@@ -13,45 +14,15 @@ void QZ_TAVLOSIDE::Members(MemberWalk& m) {
 // ---------------------------------------------------------------------------
 // Which property sub-models exist.
 
-namespace {
-// The valid phases of each kind, and the TRUECOMPS value it asks for (null:
-// any).
-struct KindTerm {
-  const char* phases;
-  const char* trueComps;
-};
-constexpr KindTerm kKinds[] = {
-    {"Solid-Only", nullptr},       {"Vapor-Only", nullptr},   {"Liquid-Only", "No"},
-    {"Liquid-Only", "Yes"},        {"Liquid-FreeWater", nullptr}, {"Vapor-Liquid", "No"},
-    {"Vapor-Liquid", "Yes"},       {"Vapor-Liquid-FreeWater", nullptr},
-    {"Vapor-Liquid-Liquid", nullptr},
-};
-}  // namespace
+using qz::exchanger::Present;
 
-int QZ_TAVLOSIDE::Outlet(Kind k) {
-  const KindTerm& t = kKinds[static_cast<int>(k)];
-  return Is(v(VALIDPHASES), t.phases) && (!t.trueComps || Is(v(TRUECOMPS), t.trueComps));
-}
-
-int QZ_TAVLOSIDE::Inlet(Kind k) {
-  return Outlet(k) && Is(v(PRESOPT), "Calculated") &&
-         (ReverseFlow() || Is(v(FEEDFLASH), "Yes") || StringToInt(v(BLOCKVERSION)) < 20);
-}
-
-bool QZ_TAVLOSIDE::ReverseFlow() { return v(*GLOBALRFLOW) && v(PDRIVEN); }
+int QZ_TAVLOSIDE::Outlet(Kind k) { return qz::exchanger::Selects(*this, k); }
+int QZ_TAVLOSIDE::Inlet(Kind k) { return qz::exchanger::Inlet(*this, k); }
+bool QZ_TAVLOSIDE::ReverseFlow() { return qz::exchanger::ReverseFlow(*this); }
 
 bool QZ_TAVLOSIDE::FlowCondition() {
   return Is(v(PRESOPT), "Calculated") && (ReverseFlow() || Is(v(FEEDFLASH), "Yes"));
 }
-
-namespace {
-// Whether element 1 of a sub-model array exists: a statement whose
-// condition an option changed since the sets were sized skips it.
-template <class A>
-bool Present(A& array) {
-  return array.Find(1) != nullptr;
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Assignments.

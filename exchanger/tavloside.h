@@ -20,6 +20,7 @@
 #pragma once
 
 #include "frame/model.h"
+#include "exchanger/subkinds.h"
 #include "procedures/mathprocs.h"
 #include "stdlib/stdtypes.h"
 
@@ -30,7 +31,7 @@ struct QZ_EXPORT QZ_TAVLOSIDE : QZ_GENERICMODEL {
 #include "exchanger/tavloside/tavloside.members"
 
   // The nine kinds of property sub-model, in the order of their arrays.
-  enum class Kind { PSOL, PVAP, PLIQ, PELIQ, PLIQW, PFLASH2, PEFLASH2, PFLASH2W, PFLASH3 };
+  using Kind = qz::exchanger::Kind;
   // 1 when the valid phases (and, for the liquid and vapour-liquid kinds,
   // TRUECOMPS) select the kind's outlet sub-model, else 0.
   int Outlet(Kind k);
