@@ -80,6 +80,8 @@ TEST(Evaluator, EveryOperatorCode) {
       {"empty sigma", {Op(44), Op(0)}, 0.0},
       {"product", {Op(45), I(2), I(3), I(4), Op(0)}, 24.0},
       {"max of a list", {Op(46), I(2), I(7), I(4), Op(0)}, 7.0},
+      {"max of a list below the lowest finite", {Op(46), R(-HUGE_VAL), Op(0)},
+       -1.7976931348623157e308},
       {"min of a list", {Op(47), I(2), I(7), I(-4), Op(0)}, -4.0},
       {"larger of two", {Op(98), I(2), I(7)}, 7.0},
       {"smaller of two", {Op(99), I(2), I(7)}, 2.0},
@@ -87,6 +89,14 @@ TEST(Evaluator, EveryOperatorCode) {
   };
   qzhost::EvalContext ctx;
   for (const auto& c : cases) EXPECT_NEAR(qzhost::Evaluate(c.s, ctx), c.want, 1e-12) << c.what;
+}
+
+// The largest member of an empty list is the lowest finite number, so that
+// a residual over it stays finite.
+TEST(Evaluator, EmptyMaxIsTheLowestFiniteNumber) {
+  qzhost::EvalContext ctx;
+  EXPECT_EQ(qzhost::Evaluate({Op(46), Op(0)}, ctx), -1.7976931348623157e308);
+  EXPECT_EQ(qzhost::Evaluate({Op(20), Op(46), Op(0), I(1)}, ctx), -1.7976931348623157e308);
 }
 
 TEST(Evaluator, SwitchFunctionsStayWithinMinusOneAndOne) {

@@ -90,6 +90,33 @@ const std::vector<std::string>& Catalogue() {
       "TRIVOXCOOLER --unlinked --components A,B,C --connect IN_F=S1,S2",
       "TRIVOXCOOLER --unlinked --components A,B --connect IN_F=S1 --connect OUT_LK --set VALIDPHASES=Vapor-Liquid-Liquid --set PRESOPT=Calculated",
       "TRIVOXCOOLER --unlinked --components A,B --connect IN_F=S1,S2 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Only",
+      // The exchanger side without holdup: each sub-model kind, both pressure
+      // options and block versions, decanting, reverse flow, both holders,
+      // true components, solids and polymer links.
+      "TAVLOSIDE --enclosing --components A,B",
+      "TAVLOSIDE --enclosing --components A,B --set MAINMODEL=Korpel --set PRESOPT=Calculated --set BLOCKVERSION=20",
+      "TAVLOSIDE --enclosing --components A,B --set PRESOPT=Calculated --set BLOCKVERSION=20 --set FEEDFLASH=Yes --set VALIDPHASES=Vapor-Only",
+      "TAVLOSIDE --enclosing --components A,B --set PRESOPT=Calculated --set VALIDPHASES=Solid-Only --set SOLIDSPRESENT=Yes",
+      "TAVLOSIDE --enclosing --components A,B --set PRESOPT=Calculated --set VALIDPHASES=Liquid-Only --set BLOCKVERSION=20 --set FEEDFLASH=Yes",
+      "TAVLOSIDE --enclosing --components A,B --set PRESOPT=Calculated --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --set POLYMERPROP=true",
+      "TAVLOSIDE --enclosing --components A,B --set PRESOPT=Calculated --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "TAVLOSIDE --enclosing --components A,B --set DECANT=true --set VALIDPHASES=Liquid-FreeWater --set PRESOPT=Calculated --set FEEDFLASH=Yes --set POLYMERPROP=true --list-option SEGMENTS=S1,S2",
+      "TAVLOSIDE --enclosing --components A,B --set DECANT=true --set VALIDPHASES=Vapor-Liquid-FreeWater --set PRESOPT=Calculated",
+      "TAVLOSIDE --enclosing --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set PRESOPT=Calculated --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true --set POLYMERPROP=true --list-option SEGMENTS=S1,S2",
+      "TAVLOSIDE --enclosing --components A,B --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true --set DECANT=true",
+      // The multi-stream exchanger stream: one zone, zones numbered up and
+      // down, reverse flow, each pressure law, polymer, true components.
+      "KORPELSTREAM --enclosing --components A,B",
+      "KORPELSTREAM --enclosing --components A,B --set N0=1 --set NZ=3 --set PRESOPT=Calculated --set BLOCKVERSION=20",
+      "KORPELSTREAM --enclosing --components A,B --set N0=4 --set NZ=1 --set DECANT=true --set VALIDPHASES=Liquid-FreeWater --set PRESOPT=Calculated --set FEEDFLASH=Yes",
+      "KORPELSTREAM --enclosing --components A,B --set N0=2 --set NZ=5 --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true --set PRESOPT=Calculated",
+      "KORPELSTREAM --enclosing --components A,B --set PRESOPT=Calculated --set VALIDPHASES=Vapor-Liquid-Liquid --set POLYMERPROP=true --list-option SEGMENTS=S1,S2",
+      "KORPELSTREAM --enclosing --components A,B --set PRESOPT=Calculated --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "KORPELSTREAM --enclosing --components A,B --set PRESOPT=Calculated --set DECANT=true --set VALIDPHASES=Vapor-Liquid-FreeWater --set GLOBALPDRIVEN=true",
+      // The furnace: each flash, with and without pressure drive, no feed.
+      "FURNACE --components A,B --connect IN_F=S1,S2",
+      "FURNACE --components A,B --connect IN_F=S1,S2,S3 --set PDRIVEN=true --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      "FURNACE --components A,B --set PDRIVEN=true",
       // Pipes: the pressure-gradient calculator, the lumped and the discretised pipe.
       "PIPEPRESCALC --enclosing",
       "PIPEPRESCALC --enclosing --set VALIDPHASES=Vapor-Only --set HLDTYP=Slack",
