@@ -177,6 +177,14 @@ const std::vector<std::string>& Catalogue() {
       "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
       "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
       "TUBAX_TCOOL --set NPTS=5",
+      // The batch reactor pot: each property sub-model, salts, user reactions.
+      "KELDOR --components A,B",
+      "KELDOR --components A,B --set VALIDPHASES=Vapor-Only",
+      "KELDOR --components A,B --set VALIDPHASES=Liquid-Only --set TRUECOMPS=Yes",
+      "KELDOR --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL",
+      "KELDOR --components A,B --set VALIDPHASES=Liquid-FreeWater",
+      "KELDOR --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --connect IN_F=S1,S2 --connect OUT_D=D1 --connect OUT_V",
+      "KELDOR --components A,B --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --set NURID=2 --connect IN_F=S1",
   };
   return rows;
 }

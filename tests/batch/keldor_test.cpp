@@ -1,0 +1,626 @@
+// The batch reactor pot, driven through its exported factory: what it
+// registers, assigns and pushes, its start-up check script, and the ties of
+// its property and user-reaction sub-models evaluated at a consistent state.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/keldor.h"
+#include "host/holders.h"
+#include "host/script.h"
+#include "stdlib/stdtypes.h"
+#include "tests/column/column_support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Options = std::vector<std::pair<std::string, std::string>>;
+
+struct Pot {
+  Sheet s;
+  QZ_KELDOR* m = nullptr;
+  // `feeds` and `draws`: the connections of IN_F and OUT_D; `vent`: OUT_V
+  // connected.
+  explicit Pot(const Options& options = {}, const V& components = {"A", "B"},
+               const V& feeds = {}, const V& draws = {}, bool vent = false) {
+    m = static_cast<QZ_KELDOR*>(s.Add(Models(), "KELDOR", "K"));
+    s.Components("K", components);
+    std::string error;
+    auto connect = [&](const char* port, const V& names) {
+      std::vector<qzhost::Flowsheet::Connection> c;
+      for (const auto& n : names) c.push_back({n, {}});
+      EXPECT_TRUE(s.Flowsheet().Connect("K", port, c, error)) << error;
+    };
+    if (!feeds.empty()) connect("IN_F", feeds);
+    if (!draws.empty()) connect("OUT_D", draws);
+    if (vent) connect("OUT_V", {});
+    for (const auto& [path, value] : options) Give(path, value);
+  }
+  // A value from outside; a path through an element waits until it is made.
+  void Give(const std::string& path, const std::string& value) {
+    std::string error;
+    bool later = path.find_first_of("(.") != std::string::npos;
+    EXPECT_TRUE(later ? s.Flowsheet().SetWhenMade("K", path, value, error)
+                      : s.Flowsheet().Set("K", path, value, error))
+        << path << ": " << error;
+  }
+  qzhost::ModelRecord& r() { return s.Record("K"); }
+  // "ordinal target=value" of the assignments with one of these ordinals.
+  V Assigned(std::initializer_list<int> ordinals) {
+    V out;
+    for (const auto& line : qztest::AssignmentLines(r()))
+      for (int o : ordinals)
+        if (line.rfind(std::to_string(o) + " ", 0) == 0) out.push_back(line);
+    return out;
+  }
+  // The equations of statements first..last.
+  std::vector<const qzhost::EquationRecord*> Statements(int first, int last) {
+    std::vector<const qzhost::EquationRecord*> out;
+    for (const auto& e : r().equations) {
+      int k = e.group - r().firstGroup;
+      if (k >= first && k <= last) out.push_back(&e);
+    }
+    return out;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The object, its properties and its option types.
+
+TEST(Keldor, RegistersItsPropertiesInOrderEachInternalSetBeforeItsArray) {
+  Pot p;
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const V want = {
+#include "tests/batch/keldor_properties.inc"
+  };
+  EXPECT_EQ(qztest::PropertyLines(*p.m), want);
+  EXPECT_EQ(want.size(), 289u);
+}
+
+TEST(Keldor, RegistersItsPortsWithTheirDirections) {
+  auto run = qztest::RunQzhost("show KELDOR --components A,B --library \"" +
+                               std::string(QZMODELS_PATH) + "\"");
+  ASSERT_EQ(run.code, 0) << run.err;
+  for (const char* line :
+       {"property 18 CHRG_F QZ_MATERIALPORT dir 4\n", "property 19 IN_F QZ_QZ_MIMATERIALPORT dir 4\n",
+        "property 20 OUT_V QZ_MATERIALPORT dir 8\n", "property 21 OUT_D QZ_QZ_MOMATERIALPORT dir 8\n",
+        "property 22 CHRG_P QZ_MATERIALPORT dir 8\n", "property 23 VALIDPHASES QZ_VALIDFWPHASETYPE dir 0\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  // Every other property has direction 0.
+  int ports = 0;
+  for (std::size_t at = run.out.find(" dir "); at != std::string::npos;
+       at = run.out.find(" dir ", at + 1))
+    ports += run.out[at + 5] != '0' ? 1 : 0;
+  EXPECT_EQ(ports, 5);
+}
+
+TEST(Keldor, OptionTypesHaveTheirListsAndDefaultsSharedByAllInstances) {
+  struct Case {
+    const char* name;
+    QZ_STRINGPARAMETER* a;
+    QZ_STRINGPARAMETER* b;
+    int size;
+    const char* defaultValue;
+    const char* valid;
+  };
+  QZ_GEOMETRYSPECPARAM_KELDOR g1(true), g2(true);
+  QZ_HEADTYPEPARAM_KELDOR h1(true), h2(true);
+  QZ_MODELDETAILPARAM_KELDOR d1(true), d2(true);
+  QZ_ORIENTATIONPARAM_KELDOR o1(true), o2(true);
+  QZ_THERMALSPECSHORTCUTTYPE_KELDOR t1(true), t2(true);
+  const Case cases[] = {
+      {"geometry", &g1, &g2, 3, "LD", "DV"},
+      {"head", &h1, &h2, 5, "Elliptical", "Torispherical"},
+      {"detail", &d1, &d2, 2, "Detailed", "Shortcut"},
+      {"orientation", &o1, &o2, 2, "Vertical", "Horizontal"},
+      {"thermal", &t1, &t2, 4, "Temperature", "Coolant temperature"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QZ_Value* valid = c.a->QZ_DefaultVALID();
+    ASSERT_NE(valid, nullptr);
+    EXPECT_EQ(valid, c.b->QZ_DefaultVALID());
+    EXPECT_EQ(valid, c.a->QZ_DefaultVALID());
+    EXPECT_EQ(c.a->QZ_DefaultVALUE(), c.b->QZ_DefaultVALUE());
+    EXPECT_EQ(SizeOfSet(valid->Value()), c.size);
+    EXPECT_NE(InSet(c.valid, valid->Value()), 0);
+    EXPECT_STREQ(c.a->String(), c.defaultValue);
+  }
+  // The blanks inside an element are part of it.
+  EXPECT_NE(InSet("User Subroutine", t1.QZ_DefaultVALID()->Value()), 0);
+  EXPECT_EQ(InSet("UserSubroutine", t1.QZ_DefaultVALID()->Value()), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The assignments.
+
+TEST(Keldor, GivesTheConstantsAndTheUniformCompositionsTheirKinds) {
+  Pot p({}, {"A", "B", "C", "D"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_EQ(p.Assigned({1, 5, 7, 15}),
+            (V{"1 BAR_TO_N_M2=1e+05", "5 DEL_VU=-0.005", "7 GLOBALTIMESCALER=3600.0",
+               "15 V_HEEL=-0.001"}));
+  for (const char* real : {"Z", "ZM_", "X", "Y", "X1", "X2"})
+    for (const char* c : {"A", "B", "C", "D"}) {
+      bool found = false;
+      for (const auto& line : qztest::AssignmentLines(p.r()))
+        found |= line.find(" " + std::string(real) + "(" + c + ")=0.25") != std::string::npos;
+      EXPECT_TRUE(found) << real << "(" << c << ")";
+    }
+  EXPECT_EQ(p.Assigned({57, 58}),
+            (V{"57 ZS(A)=0", "57 ZS(B)=0", "57 ZS(C)=0", "57 ZS(D)=0", "58 ZM(A)=0", "58 ZM(B)=0",
+               "58 ZM(C)=0", "58 ZM(D)=0"}));
+  // The vent opens and closes at 1.1 times the assigned 1.1 bar.
+  EXPECT_EQ(p.Assigned({157, 159, 147, 124, 139}),
+            (V{"124 TC_GAIN=2500", "139 PC_GAIN=-1e-08", "147 PC_FM_MAX=1e+06",
+               "157 P_VENTOPEN=1.2100000000000002", "159 P_VENTCLOSE=1.2100000000000002"}));
+  // The geometry reads the values just assigned.
+  EXPECT_EQ(p.Assigned({80, 82, 84, 87}),
+            (V{"80 V=1.0472", "82 VR=1.0472", "84 CONEHEIGHT=0.5", "87 FD=1"}));
+}
+
+TEST(Keldor, AnEmptyComponentListAssignsNoComponentButEveryOnceRow) {
+  Pot p({}, {});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_TRUE(p.Assigned({55, 56, 57, 63, 168, 194, 215, 229, 369}).empty());
+  EXPECT_EQ(p.Assigned({54, 175}), (V{"54 INCLSALTS=false", "175 E_VENT=0.0"}));
+}
+
+TEST(Keldor, SizesTheInternalSetsFromTheOptions) {
+  struct Case {
+    Options options;
+    V sets;  // ordinals 16 to 40 with their last value, non-empty ones only
+  };
+  const Case cases[] = {
+      {{}, {"16 QZ_QINTPARM_SET1={1}", "17 QZ_QRELPARM_SET1={1}", "22 QZ_PFLASH2_SET1={1}",
+            "33 QZ_USR_SET2={1}"}},
+      {{{"NRXNCFG", "3"}, {"NINTQ", "0"}},
+       {"17 QZ_QRELPARM_SET1={1}", "22 QZ_PFLASH2_SET1={1}", "33 QZ_USR_SET2={1}",
+        "34 QZ_IRXNCFG_SET1={1,2,3}", "35 QZ_IRXNCFGMODEL_SET1={1,2,3}",
+        "36 QZ_IRXNMODEL_SET1={1,2,3}", "37 QZ_VCOMP_SET1={1,2,3}", "38 QZ_LCOMP_SET1={1,2,3}",
+        "39 QZ_L1COMP_SET1={1,2,3}", "40 QZ_L2COMP_SET1={1,2,3}"}},
+      {{{"VALIDPHASES", "Vapor-Liquid-Solid"}, {"PHASEEQUILIBRIUM", "no"},
+        {"INCLSALTS", "true"}, {"THERMALSPECSHORTCUT", "user subroutine"}, {"NPROFV", "2"}},
+       {"16 QZ_QINTPARM_SET1={1}", "17 QZ_QRELPARM_SET1={1}", "18 QZ_PROFVAL_SET1={1,2}",
+        "26 QZ_PSOL_SET1={1}", "27 QZ_PVAPBULK_SET1={1}", "28 QZ_PLIQBULK_SET1={1}",
+        "31 QZ_PFLASH2NE_CHRGFEED_SET1={1}", "32 QZ_PFLASH2NE_CONFEED_SET1={1}",
+        "33 QZ_USR_SET2={1}"}},
+      {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"THERMALSPECSHORTCUT", "Duty"}, {"NPROFV", "5"}},
+       {"16 QZ_QINTPARM_SET1={1}", "17 QZ_QRELPARM_SET1={1}", "25 QZ_PFLASH3_SET1={1}",
+        "33 QZ_USR_SET2={1}"}},
+      {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PHASEEQUILIBRIUM", "No"}},
+       {"16 QZ_QINTPARM_SET1={1}", "17 QZ_QRELPARM_SET1={1}", "28 QZ_PLIQBULK_SET1={1}",
+        "29 QZ_PLIQ1BULK_SET1={1}", "30 QZ_PLIQ2BULK_SET1={1}",
+        "31 QZ_PFLASH2NE_CHRGFEED_SET1={1}", "32 QZ_PFLASH2NE_CONFEED_SET1={1}",
+        "33 QZ_USR_SET2={1}"}},
+      {{{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}},
+       {"16 QZ_QINTPARM_SET1={1}", "17 QZ_QRELPARM_SET1={1}", "21 QZ_PELIQ_SET1={1}",
+        "33 QZ_USR_SET2={1}"}},
+  };
+  for (const auto& c : cases) {
+    Pot p(c.options);
+    // The configurations of NRXNCFG need structures; their sets only are
+    // looked at here.
+    p.s.Run();
+    V got;
+    for (const auto& line : p.Assigned({16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                        30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}))
+      if (line.find("={}") == std::string::npos) got.push_back(line);
+    EXPECT_EQ(got, c.sets) << c.options.size();
+  }
+}
+
+TEST(Keldor, GivesEachFeedAndDrawConnectionItsAssignments) {
+  Pot p({}, {"A", "B", "C", "D"}, {"S1", "S2", "S3"}, {"D1"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  for (int ordinal : {215, 216, 217, 218}) {
+    V lines = p.Assigned({ordinal});
+    ASSERT_EQ(lines.size(), 12u) << ordinal;
+    EXPECT_NE(lines[0].find("(S1,A)=0.25"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[11].find("(S3,D)=0.25"), std::string::npos) << lines[11];
+  }
+  EXPECT_EQ(p.Assigned({176, 178, 179}).size(), 3u + 1 + 1);
+  EXPECT_EQ(p.Assigned({200}),
+            (V{"200 USEINLETFEEDFLOW(S1)=true", "200 USEINLETFEEDFLOW(S2)=true",
+               "200 USEINLETFEEDFLOW(S3)=true"}));
+  // Every feed takes its stream's flow: none is fixed.
+  EXPECT_TRUE(p.Assigned({368}).empty());
+}
+
+TEST(Keldor, FixesTheMassFlowOfEachFeedNeitherManipulatedNorTakenFromItsStream) {
+  Pot p({{"PCFEED", "f1"}, {"USEINLETFEEDFLOW(F1)", "false"}, {"USEINLETFEEDFLOW(F2)", "false"}},
+        {"A"}, {"F1", "F2", "F3"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_EQ(p.Assigned({368}), (V{"368 FM_FEED(F2).SPEC=Fixed"}));
+}
+
+TEST(Keldor, SpecifiesTheHoldupsByPhaseEquilibriumAndTrueComponents) {
+  struct Case {
+    Options options;
+    V want;
+  };
+  const Case cases[] = {
+      {{}, {"369 MC(A).SPEC=Initial", "370 MVC(A).SPEC=Free", "371 MLC(A).SPEC=Free"}},
+      {{{"TRUECOMPS", "yes"}},
+       {"369 MC(A).SPEC=Initial", "370 MVC(A).SPEC=Free", "371 MLC(A).SPEC=Free",
+        "372 MC(A).SPEC=Free"}},
+      {{{"PHASEEQUILIBRIUM", "No"}},
+       {"373 MC(A).SPEC=Free", "374 MVC(A).SPEC=Initial", "375 MLC(A).SPEC=Initial"}},
+  };
+  for (const auto& c : cases) {
+    Pot p(c.options, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.Assigned({369, 370, 371, 372, 373, 374, 375}), c.want);
+  }
+}
+
+TEST(Keldor, SpecifiesByValidPhasesAndTheShortcutThermalSpecification) {
+  struct Case {
+    Options options;
+    V want;
+  };
+  const Case cases[] = {
+      {{{"VALIDPHASES", "Vapor-Only"}}, {"285 MWL.SPEC=Fixed", "287 HL.SPEC=Fixed"}},
+      {{{"VALIDPHASES", "Liquid-Only"}}, {"286 MWV.SPEC=Fixed", "288 HV.SPEC=Fixed"}},
+      {{{"VALIDPHASES", "Liquid-Liquid"}}, {}},
+      {{{"PRESTYPE", "Calculated"}}, {"289 T.SPEC=Free", "290 E.SPEC=RateInitial"}},
+      {{{"PRESTYPE", "Calculated"}, {"THERMALSPECSHORTCUT", "Duty"}}, {}},
+      {{{"PRESTYPE", "Calculated"}, {"HTTRANSMODE", "Detailed"}}, {}},
+  };
+  for (const auto& c : cases) {
+    Pot p(c.options, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.Assigned({285, 286, 287, 288, 289, 290}), c.want);
+  }
+}
+
+TEST(Keldor, HandsEachUserReactionThePhasesThePotAdmits) {
+  struct Case {
+    const char* phases;
+    V want;  // the settings of USR(2,1), ordinals 326 to 367
+  };
+  const Case cases[] = {
+      {"Vapor-Only",
+       {"326 USR(2,1).NRTY=1", "327 USR(2,1).V=1.0472", "328 USR(2,1).LF=0.0",
+        "329 USR(2,1).VF=1.0", "330 USR(2,1).BETA=0.0", "331 USR(2,1).VV=0.0",
+        "332 USR(2,1).VL=0.0"}},
+      {"Liquid-Only",
+       {"333 USR(2,1).NRTY=1", "334 USR(2,1).V=0.0", "335 USR(2,1).LF=1.0",
+        "336 USR(2,1).VF=0.0", "337 USR(2,1).BETA=1.0", "338 USR(2,1).VV=0.0",
+        "339 USR(2,1).VL=0.0"}},
+      {"Liquid-Liquid",
+       {"340 USR(2,1).NRTY=2", "341 USR(2,1).V=1.0472", "342 USR(2,1).LF=1.0",
+        "343 USR(2,1).VF=0.0", "344 USR(2,1).BETA=0.5", "345 USR(2,1).VV=0.0",
+        "346 USR(2,1).VL=0.0", "347 USR(2,1).X1(A)=1.0", "348 USR(2,1).X2(A)=1.0"}},
+      {"Vapor-Liquid-Liquid",
+       {"358 USR(2,1).NRTY=3", "359 USR(2,1).V=1.0472", "360 USR(2,1).LF=0.5",
+        "361 USR(2,1).VF=0.5", "362 USR(2,1).BETA=0.5", "363 USR(2,1).VV=0.0",
+        "364 USR(2,1).VL=0.0", "365 USR(2,1).X1(A)=1.0", "366 USR(2,1).X2(A)=1.0",
+        "367 USR(2,1).Y(A)=1.0"}},
+      {"Vapor-Liquid-Solid", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phases);
+    Pot p({{"VALIDPHASES", c.phases}, {"NURID", "2"}}, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.Assigned({212}), (V{"212 NURTYPE={1,2}"}));
+    EXPECT_EQ(p.Assigned({283, 284, 325}),
+              (V{"283 USR(1,1).MODTYPE=\"KELDOR\"", "283 USR(2,1).MODTYPE=\"KELDOR\"",
+                 "284 USR(1,1).BLOCKID=\"\"", "284 USR(2,1).BLOCKID=\"\"",
+                 "325 USR(1,1).VALIDPHASES=\"" + std::string(c.phases) + "\"",
+                 "325 USR(2,1).VALIDPHASES=\"" + std::string(c.phases) + "\""}));
+    V got;
+    for (const auto& line : qztest::AssignmentLines(p.r())) {
+      int ordinal = std::stoi(line);
+      if (ordinal >= 326 && ordinal <= 367 && line.find("USR(2,1)") != std::string::npos)
+        got.push_back(line);
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST(Keldor, FlagsThePhasesEachReactionConfigurationReactsIn) {
+  Pot p({{"NRXNCFG", "2"}, {"VALIDPHASES", "Liquid-Only"}, {"IRXNCFG(1)", "CFG1"},
+         {"IRXNCFG(2)", "CFG2"}},
+        {"A"});
+  std::string error;
+  for (auto [name, phases] : {std::pair{"CFG1", "Liquid\"Liquid1\""}, {"CFG2", "Vapor\""}}) {
+    auto* cfg = dynamic_cast<QZ_ZEQRXNCFG*>(qzhost::NewHostProperty("QZ_ZEQRXNCFG"));
+    ASSERT_NE(cfg, nullptr);
+    cfg->AddRef();
+    cfg->PHASES.SetCurrentValue(QZ_StrSetValue(phases));
+    ASSERT_TRUE(p.s.Flowsheet().AddStructure(name, cfg, error)) << error;
+  }
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_EQ(p.Assigned({296, 297, 298, 301, 302, 303, 304}),
+            (V{"296 IRXNCFGMODEL(1).RXNCFG=\"CFG1\"", "297 IRXNMODEL(1).RXNCFG=\"CFG1\"",
+               "298 IRXNMODEL(1).CFGINDEX=1", "301 LCOMP(1)=1", "303 L1COMP(1)=1",
+               "296 IRXNCFGMODEL(2).RXNCFG=\"CFG2\"", "297 IRXNMODEL(2).RXNCFG=\"CFG2\"",
+               "298 IRXNMODEL(2).CFGINDEX=2", "302 LCOMP(2)=0", "304 L1COMP(2)=0"}));
+}
+
+// ---------------------------------------------------------------------------
+// The start-up check script.
+
+TEST(Keldor, HandsTheHostItsPreCheckScript) {
+  long before = QZ_Script::Constructions();
+  Pot p;
+  const char16_t* first = p.m->Script(u"PreCheck", 3);
+  const QZ_Script* list = QZ_Script::LastList();
+  EXPECT_EQ(QZ_Script::LastOption(), 3);
+  const char16_t* second = p.m->Script(u"precheck", 0);
+  // Both entries are built on the first call, once.
+  EXPECT_EQ(QZ_Script::Constructions() - before, 2);
+  EXPECT_EQ(QZ_Script::LastList(), list);
+  EXPECT_EQ(first, second);
+  ASSERT_NE(first, nullptr);
+  std::string text = QZ_Narrow(first);
+  EXPECT_EQ(text.size(), 723u);
+  EXPECT_EQ(text.rfind("' Check model structure.\nDim msg\n\nif ((ValidPhases.value", 0), 0u);
+  EXPECT_EQ(QZ_KELDOR::StaticScript(u"Other", 0), nullptr);
+
+  auto run = qztest::RunQzhost("show KELDOR --components A --script PreCheck --library \"" +
+                               std::string(QZMODELS_PATH) + "\"");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string head = "script \"PreCheck\" 723\n";
+  std::size_t at = run.out.find(head);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(run.out.substr(at + head.size()), text);
+  // Twelve lines.
+  int lines = 0;
+  for (char c : text) lines += c == '\n' ? 1 : 0;
+  EXPECT_EQ(lines, 12);
+}
+
+// ---------------------------------------------------------------------------
+// Statements 1 to 112: the ties of the sub-models.
+
+// One tie of statement k: the sub-model member, then the pot's variable;
+// "(c)" stands for each component.
+struct Tie {
+  int k;
+  const char* member;
+  const char* pot;
+};
+
+// The ties expected, in push order, over the components.
+std::vector<Tie> Expand(const std::vector<Tie>& ties, const V& components,
+                        std::vector<std::pair<std::string, std::string>>& paths) {
+  std::vector<Tie> out;
+  for (const auto& t : ties) {
+    std::string m = t.member, v = t.pot;
+    auto at = m.find("(c)");
+    if (at == std::string::npos) {
+      paths.emplace_back(m, v);
+      out.push_back(t);
+      continue;
+    }
+    for (const auto& c : components) {
+      std::string mc = m, vc = v;
+      mc.replace(at, 3, "(" + c + ")");
+      vc.replace(vc.find("(c)"), 3, "(" + c + ")");
+      paths.emplace_back(mc, vc);
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+struct TieCase {
+  const char* name;
+  Options options;
+  std::vector<Tie> ties;
+};
+
+const std::vector<TieCase>& TieCases() {
+  static const std::vector<TieCase> cases = {
+      {"vapour only", {{"VALIDPHASES", "Vapor-Only"}},
+       {{1, "PVAP(1).T", "T"}, {2, "PVAP(1).P", "P"}, {3, "PVAP(1).Y(c)", "Z(c)"},
+        {4, "PVAP(1).HV", "HV"}, {5, "PVAP(1).RHOV", "RHOV"}, {6, "PVAP(1).MW", "MWV"}}},
+      {"liquid only", {{"VALIDPHASES", "liquid-only"}},
+       {{7, "PLIQ(1).T", "T"}, {8, "PLIQ(1).P", "P"}, {9, "PLIQ(1).X(c)", "Z(c)"},
+        {10, "PLIQ(1).HL", "HL"}, {11, "PLIQ(1).RHOL", "RHOL"}, {12, "PLIQ(1).MWL", "MWL"}}},
+      {"liquid only, true components", {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}},
+       {{13, "PELIQ(1).T", "T"}, {14, "PELIQ(1).P", "P"}, {15, "PELIQ(1).X(c)", "Z(c)"},
+        {16, "PELIQ(1).HL", "HL"}, {17, "PELIQ(1).RHOL", "RHOL"}, {18, "PELIQ(1).MWL", "MWL"},
+        {19, "PELIQ(1).GEN(c)", "RATEELEC(c)"}}},
+      {"vapour and liquid", {},
+       {{20, "PFLASH2(1).T", "T"}, {21, "PFLASH2(1).P", "P"}, {22, "PFLASH2(1).Z(c)", "Z(c)"},
+        {23, "PFLASH2(1).VF", "VF"}, {24, "PFLASH2(1).LF", "LF"}, {25, "PFLASH2(1).Y(c)", "Y(c)"},
+        {26, "PFLASH2(1).X(c)", "X(c)"}, {27, "PFLASH2(1).HL", "HL"},
+        {28, "PFLASH2(1).RHOL", "RHOL"}, {29, "PFLASH2(1).MWL", "MWL"},
+        {30, "PFLASH2(1).HV", "HV"}, {31, "PFLASH2(1).RHOV", "RHOV"},
+        {32, "PFLASH2(1).MWV", "MWV"}}},
+      {"vapour and liquid, true components", {{"TRUECOMPS", "YES"}},
+       {{33, "PEFLASH2(1).T", "T"}, {34, "PEFLASH2(1).P", "P"}, {35, "PEFLASH2(1).Z(c)", "Z(c)"},
+        {36, "PEFLASH2(1).GEN(c)", "RATEELEC(c)"}, {37, "PEFLASH2(1).VF", "VF"},
+        {38, "PEFLASH2(1).LF", "LF"}, {39, "PEFLASH2(1).Y(c)", "Y(c)"},
+        {40, "PEFLASH2(1).X(c)", "X(c)"}, {41, "PEFLASH2(1).HL", "HL"},
+        {42, "PEFLASH2(1).RHOL", "RHOL"}, {43, "PEFLASH2(1).MWL", "MWL"},
+        {44, "PEFLASH2(1).HV", "HV"}, {45, "PEFLASH2(1).RHOV", "RHOV"},
+        {46, "PEFLASH2(1).MWV", "MWV"}}},
+      {"liquid and free water", {{"VALIDPHASES", "Liquid-FreeWater"}},
+       {{47, "PLIQW(1).T", "T"}, {48, "PLIQW(1).P", "P"}, {49, "PLIQW(1).Z(c)", "Z(c)"},
+        {50, "PLIQW(1).X1(c)", "X1(c)"}, {51, "PLIQW(1).X2(c)", "X2(c)"},
+        {52, "PLIQW(1).LF1", "LF1"}, {53, "PLIQW(1).LF2", "LF2"}, {54, "PLIQW(1).HL1", "HL1"},
+        {55, "PLIQW(1).RHOL1", "RHOL1"}, {56, "PLIQW(1).MWL1", "MWL1"},
+        {57, "PLIQW(1).HL2", "HL2"}, {58, "PLIQW(1).RHOL2", "RHOL2"},
+        {59, "PLIQW(1).MWL2", "MWL2"}}},
+      {"three phases", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       {{60, "PFLASH3(1).T", "T"}, {61, "PFLASH3(1).P", "P"}, {62, "PFLASH3(1).Z(c)", "Z(c)"},
+        {63, "PFLASH3(1).X1(c)", "X1(c)"}, {64, "PFLASH3(1).X2(c)", "X2(c)"},
+        {65, "PFLASH3(1).Y(c)", "Y(c)"}, {66, "PFLASH3(1).LF1", "LF1"},
+        {67, "PFLASH3(1).LF2", "LF2"}, {68, "PFLASH3(1).VF", "VF"}, {69, "PFLASH3(1).HV", "HV"},
+        {70, "PFLASH3(1).RHOV", "RHOV"}, {71, "PFLASH3(1).MWV", "MWV"},
+        {72, "PFLASH3(1).HL1", "HL1"}, {73, "PFLASH3(1).RHOL1", "RHOL1"},
+        {74, "PFLASH3(1).MWL1", "MWL1"}, {75, "PFLASH3(1).HL2", "HL2"},
+        {76, "PFLASH3(1).RHOL2", "RHOL2"}, {77, "PFLASH3(1).MWL2", "MWL2"}}},
+      {"bulk vapour and liquid with salts and two user reactions",
+       {{"PHASEEQUILIBRIUM", "no"}, {"INCLSALTS", "true"}, {"NURID", "2"}},
+       {{78, "PSOL(1).T", "T"}, {79, "PSOL(1).P", "P"}, {80, "PSOL(1).Z(c)", "Z(c)"},
+        {81, "PSOL(1).H", "HS"}, {82, "PSOL(1).RHO", "RHOS"}, {83, "PSOL(1).MW", "MWS"},
+        {84, "PVAPBULK(1).T", "T"}, {85, "PVAPBULK(1).P", "P"}, {86, "PVAPBULK(1).Y(c)", "Y(c)"},
+        {87, "PVAPBULK(1).HV", "HV"}, {88, "PVAPBULK(1).RHOV", "RHOV"},
+        {89, "PVAPBULK(1).MW", "MWV"}, {90, "PLIQBULK(1).T", "T"}, {91, "PLIQBULK(1).P", "P"},
+        {92, "PLIQBULK(1).X(c)", "X(c)"}, {93, "PLIQBULK(1).HL", "HL"},
+        {94, "PLIQBULK(1).RHOL", "RHOL"}, {95, "PLIQBULK(1).MWL", "MWL"},
+        {108, "PFLASH2NE_CHRGFEED(1).T", "T"}, {109, "PFLASH2NE_CHRGFEED(1).P", "P"},
+        {110, "USR(1,1).T", "T"}, {110, "USR(2,1).T", "T"}, {111, "USR(1,1).P", "P"},
+        {111, "USR(2,1).P", "P"}, {112, "USR(1,1).Z(c)", "Z(c)"},
+        {112, "USR(2,1).Z(c)", "Z(c)"}}},
+      {"two bulk liquids", {{"PHASEEQUILIBRIUM", "No"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+       {{90, "PLIQBULK(1).T", "T"}, {91, "PLIQBULK(1).P", "P"}, {92, "PLIQBULK(1).X(c)", "X(c)"},
+        {93, "PLIQBULK(1).HL", "HL"}, {94, "PLIQBULK(1).RHOL", "RHOL"},
+        {95, "PLIQBULK(1).MWL", "MWL"}, {96, "PLIQ1BULK(1).T", "T"},
+        {97, "PLIQ1BULK(1).P", "P"}, {98, "PLIQ1BULK(1).X(c)", "X1(c)"},
+        {99, "PLIQ1BULK(1).HL", "HL1"}, {100, "PLIQ1BULK(1).RHOL", "RHOL1"},
+        {101, "PLIQ1BULK(1).MWL", "MWL1"}, {102, "PLIQ2BULK(1).T", "T"},
+        {103, "PLIQ2BULK(1).P", "P"}, {104, "PLIQ2BULK(1).X(c)", "X2(c)"},
+        {105, "PLIQ2BULK(1).HL", "HL2"}, {106, "PLIQ2BULK(1).RHOL", "RHOL2"},
+        {107, "PLIQ2BULK(1).MWL", "MWL2"}, {108, "PFLASH2NE_CHRGFEED(1).T", "T"},
+        {109, "PFLASH2NE_CHRGFEED(1).P", "P"}}},
+      {"vapour and solid without equilibrium", {{"PHASEEQUILIBRIUM", "No"},
+                                                {"VALIDPHASES", "Vapor-Only"}},
+       {{84, "PVAPBULK(1).T", "T"}, {85, "PVAPBULK(1).P", "P"}, {86, "PVAPBULK(1).Y(c)", "Y(c)"},
+        {87, "PVAPBULK(1).HV", "HV"}, {88, "PVAPBULK(1).RHOV", "RHOV"},
+        {89, "PVAPBULK(1).MW", "MWV"}, {108, "PFLASH2NE_CHRGFEED(1).T", "T"},
+        {109, "PFLASH2NE_CHRGFEED(1).P", "P"}}},
+      {"no sub-model with equilibrium", {{"VALIDPHASES", "Vapor-Liquid-Solid"}}, {}},
+  };
+  return cases;
+}
+
+TEST(Keldor, TiesEachSubModelMemberToThePotVariableInItsStatement) {
+  const V components = {"A", "B", "C"};
+  for (const auto& c : TieCases()) {
+    SCOPED_TRACE(c.name);
+    Pot p(c.options, components);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    std::vector<std::pair<std::string, std::string>> paths;
+    std::vector<Tie> want = Expand(c.ties, components, paths);
+    auto got = p.Statements(1, 112);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const auto& e = *got[i];
+      EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(want[i].k));
+      EXPECT_EQ(e.group - p.r().firstGroup, want[i].k);
+      const V stream = {"[20]", paths[i].first, paths[i].second};
+      EXPECT_EQ(qztest::Tokens(p.r(), e.stream), stream);
+      EXPECT_EQ(qztest::NonZeros(p.r(), e), (V{paths[i].first, paths[i].second}));
+    }
+  }
+}
+
+// At a state where each member equals its pot variable, every tie vanishes;
+// moving one member moves its tie alone.
+TEST(Keldor, TheTiesVanishWhereEachMemberEqualsItsPotVariable) {
+  const V components = {"A", "B"};
+  for (const auto& c : TieCases()) {
+    SCOPED_TRACE(c.name);
+    Pot p(c.options, components);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    std::vector<std::pair<std::string, std::string>> paths;
+    Expand(c.ties, components, paths);
+    // Each pot variable its own value, once; each member its variable's.
+    std::map<std::string, double> values;
+    double value = 0.5;
+    for (const auto& [member, pot] : paths) {
+      if (!values.count(pot)) values[pot] = value += 0.25;
+      p.s.State("K", pot, values[pot]);
+      p.s.State("K", member, values[pot]);
+    }
+    auto got = p.Statements(1, 112);
+    ASSERT_EQ(got.size(), paths.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_EQ(qzhost::EvaluateEquation(*got[i], {}), 0.0) << got[i]->name;
+    if (paths.empty()) continue;
+    p.s.State("K", paths.back().first, values[paths.back().second] + 1.5);
+    EXPECT_DOUBLE_EQ(qzhost::EvaluateEquation(*got.back(), {}), 1.5);
+  }
+}
+
+TEST(Keldor, CountsOfTheBindingBlocksFollowTheCommonComponents) {
+  struct Case {
+    Options options;
+    int base;  // equations with no component
+    int perComponent;
+  };
+  const Case cases[] = {
+      {{{"VALIDPHASES", "Vapor-Only"}}, 5, 1},
+      {{{"VALIDPHASES", "Liquid-Only"}}, 5, 1},
+      {{{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}}, 5, 2},
+      {{}, 10, 3},
+      {{{"TRUECOMPS", "Yes"}}, 10, 4},
+      {{{"VALIDPHASES", "Liquid-FreeWater"}}, 10, 3},
+      {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, 14, 4},
+      {{{"PHASEEQUILIBRIUM", "No"}}, 12, 2},
+      {{{"INCLSALTS", "true"}}, 10 + 5, 3 + 1},
+  };
+  for (int n : {1, 4}) {
+    V components;
+    for (int i = 0; i < n; ++i) components.push_back(std::string(1, static_cast<char>('A' + i)));
+    for (const auto& c : cases) {
+      Pot p(c.options, components);
+      ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+      EXPECT_EQ(p.Statements(1, 112).size(),
+                static_cast<std::size_t>(c.base + c.perComponent * n))
+          << n << " " << c.options.size();
+    }
+  }
+}
+
+TEST(Keldor, TiesOnlyTheComponentsBothListsHold) {
+  // The flash's own list lacks B and has E, which the pot lacks.
+  Pot p({}, {"A", "B", "C"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  p.m->PFLASH2(1).ComponentList().SetCurrentValue(QZ_StrSetValue("C\"E\"A\""));
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  V got;
+  for (const auto* e : p.Statements(22, 26)) got.push_back(qztest::Tokens(p.r(), e->stream)[1]);
+  EXPECT_EQ(got, (V{"PFLASH2(1).Z(C)", "PFLASH2(1).Z(A)", "PFLASH2(1).VF", "PFLASH2(1).LF",
+                    "PFLASH2(1).Y(C)", "PFLASH2(1).Y(A)", "PFLASH2(1).X(C)",
+                    "PFLASH2(1).X(A)"}));
+}
+
+TEST(Keldor, StatementsWithoutInstancesKeepTheGroupsOfTheOthers) {
+  Pot p({{"PHASEEQUILIBRIUM", "No"}, {"VALIDPHASES", "Liquid-Only"}}, {"A"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_EQ(qztest::EquationGroups(p.r()), (std::vector<int>{90, 91, 92, 93, 94, 95, 108, 109}));
+  EXPECT_EQ(p.m->localEqnCount, 8);
+}
+
+// ---------------------------------------------------------------------------
+// The numeric helpers.
+
+TEST(Keldor, TheSumsReadTheCurrentValues) {
+  Pot p({}, {"A", "B"}, {"S1", "S2"}, {"D1"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  p.s.State("K", "MC(A)", 2.0);
+  p.s.State("K", "MC(B)", 3.0);
+  p.s.State("K", "F_FEED(S1)", 4.0);
+  p.s.State("K", "F_FEED(S2)", 5.0);
+  p.s.State("K", "IN_F.CONNECTION(S1).Z(A)", 0.25);
+  p.s.State("K", "IN_F.CONNECTION(S2).Z(A)", 0.5);
+  p.s.State("K", "OUT_D.CONNECTION(D1).F", 6.0);
+  p.s.State("K", "OUT_D.CONNECTION(D1).FRAC", 0.5);
+  p.s.State("K", "OUT_D.CONNECTION(D1).Z(A)", 0.1);
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFAF5B0(), 5.0);
+  QZ_StringSetIter a(QZ_StrSetValue("A\""));
+  ASSERT_TRUE(a.Next());
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFB2F70(a), 4.0 * 0.25 + 5.0 * 0.5);
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFB1270(a), 0.5 * 6.0 * 0.1);
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFB3030(a), p.m->Sigma000000002DFB1270(a));
+  EXPECT_STREQ(a.String(), "A");
+  // No user reaction, no configuration: empty sums.
+  EXPECT_EQ(p.m->Sigma000000002DFAE030(a), 0.0);
+  EXPECT_EQ(p.m->Sigma000000002DFAD5B0(), 0.0);
+}
+
+}  // namespace
