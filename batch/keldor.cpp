@@ -67,9 +67,13 @@ void QZ_KELDOR::Assignments(Assigner& a) {
 #include "batch/keldor/assignments.inc"
 }
 
-void QZ_KELDOR::Equations(Walker& w) { PropertyTies(w); }
+void QZ_KELDOR::Equations(Walker& w) {
+  PropertyTies(w);
+  Mixture(w);
+}
 
 #include "batch/keldor/ties.inc"
+#include "batch/keldor/mixture.inc"
 #include "batch/keldor/script.inc"
 #include "batch/keldor/sums.inc"
 

@@ -16,6 +16,8 @@
 
 #include "column/userreaction.h"
 #include "frame/model.h"
+#include "procedures/kinprocs.h"
+#include "stdlib/propprocedures.h"
 #include "host/script.h"
 
 // The vessel's geometry options: which two of D, L and V are given, the
@@ -79,6 +81,9 @@ struct QZ_EXPORT QZ_KELDOR : QZ_GENERICMODEL {
   // The statements of the equations: the property and user-reaction
   // sub-models' ties (statements 1 to 112).
   void PropertyTies(::qz::frame::Walker& w);
+  // Statements 113 to 131: mixture properties, volumes, vent, controllers,
+  // heat duty.
+  void Mixture(::qz::frame::Walker& w);
 
   QZ_GENERATED(QZ_KELDOR, QZ_GENERICMODEL)
 };

@@ -311,11 +311,12 @@ TEST(Keldor, HandsEachUserReactionThePhasesThePotAdmits) {
     Pot p({{"VALIDPHASES", c.phases}, {"NURID", "2"}}, {"A"});
     ASSERT_TRUE(p.s.Run()) << p.s.Errors();
     EXPECT_EQ(p.Assigned({212}), (V{"212 NURTYPE={1,2}"}));
+    std::string quoted = "=\"";
+    quoted.append(c.phases).append("\"");
     EXPECT_EQ(p.Assigned({283, 284, 325}),
               (V{"283 USR(1,1).MODTYPE=\"KELDOR\"", "283 USR(2,1).MODTYPE=\"KELDOR\"",
                  "284 USR(1,1).BLOCKID=\"\"", "284 USR(2,1).BLOCKID=\"\"",
-                 "325 USR(1,1).VALIDPHASES=\"" + std::string(c.phases) + "\"",
-                 "325 USR(2,1).VALIDPHASES=\"" + std::string(c.phases) + "\""}));
+                 "325 USR(1,1).VALIDPHASES" + quoted, "325 USR(2,1).VALIDPHASES" + quoted}));
     V got;
     for (const auto& line : qztest::AssignmentLines(p.r())) {
       int ordinal = std::stoi(line);
@@ -592,8 +593,10 @@ TEST(Keldor, TiesOnlyTheComponentsBothListsHold) {
 TEST(Keldor, StatementsWithoutInstancesKeepTheGroupsOfTheOthers) {
   Pot p({{"PHASEEQUILIBRIUM", "No"}, {"VALIDPHASES", "Liquid-Only"}}, {"A"});
   ASSERT_TRUE(p.s.Run()) << p.s.Errors();
-  EXPECT_EQ(qztest::EquationGroups(p.r()), (std::vector<int>{90, 91, 92, 93, 94, 95, 108, 109}));
-  EXPECT_EQ(p.m->localEqnCount, 8);
+  std::vector<int> groups;
+  for (const auto* e : p.Statements(1, 112)) groups.push_back(e->group - p.r().firstGroup);
+  EXPECT_EQ(groups, (std::vector<int>{90, 91, 92, 93, 94, 95, 108, 109}));
+  EXPECT_EQ(p.m->localEqnCount, static_cast<std::int64_t>(p.r().equations.size()));
 }
 
 // ---------------------------------------------------------------------------
@@ -624,3 +627,128 @@ TEST(Keldor, TheSumsReadTheCurrentValues) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Statements 113 to 131: mixture properties, vent, controllers, heat duty.
+
+namespace mixture {
+
+// The equations of each statement first..last, procedure equations included.
+std::vector<int> Counts(Pot& p, int first, int last) {
+  std::vector<int> out(static_cast<std::size_t>(last - first + 1), 0);
+  for (const auto& e : p.r().equations) {
+    int k = e.group - p.r().firstGroup;
+    if (k >= first && k <= last) ++out[static_cast<std::size_t>(k - first)];
+  }
+  return out;
+}
+
+TEST(KeldorMixture, EachStatementPushesTheEquationsOfItsBranch) {
+  struct Case {
+    const char* name;
+    Options options;
+    V feeds;
+    bool vent;
+    std::vector<int> counts;  // statements 113 to 131, two components
+  };
+  const Case cases[] = {
+      {"vapour and liquid", {}, {}, false,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"free water with salts", {{"VALIDPHASES", "Liquid-FreeWater"}, {"INCLSALTS", "true"}}, {},
+       false, {5, 5, 4, 7, 1, 1, 1, 3, 1, 2, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"vapour only", {{"VALIDPHASES", "vapor-only"}}, {}, false,
+       {3, 6, 1, 3, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"liquid only", {{"VALIDPHASES", "Liquid-Only"}}, {}, false,
+       {3, 6, 1, 3, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"three phases", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {}, false,
+       {3, 0, 3, 8, 1, 1, 1, 3, 1, 2, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"a value no test names", {{"VALIDPHASES", "Vapor-Liquid-Solid"}}, {}, false,
+       {3, 0, 1, 0, 1, 1, 1, 3, 1, 0, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"valve and pressure controller",
+       {{"PRESTYPE", "calculated"}, {"PCFEED", "s2"}}, {"S1", "S2"}, true,
+       // The valve's two conditional blocks: four equations on two indices.
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 4, 1, 5, 1, 1, 1}},
+      {"vapour-fraction controller", {{"PRESTYPE", "FIXED"}, {"PCFEED", "S1"}}, {"S1"}, true,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"duty", {{"THERMALSPECSHORTCUT", "Duty"}}, {}, false,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}},
+      {"detailed", {{"HTTRANSMODE", "Detailed"}, {"THERMALSPECSHORTCUT", "Duty"}}, {}, false,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}},
+      {"user subroutine", {{"THERMALSPECSHORTCUT", "User Subroutine"}, {"NPROFV", "3"}}, {}, false,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 1}},
+      {"user subroutine without arrays",
+       {{"THERMALSPECSHORTCUT", "user subroutine"}, {"NINTQ", "0"}, {"NRELQ", "0"}}, {}, false,
+       {3, 0, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 0, 1, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pot p(c.options, {"A", "B"}, c.feeds, {}, c.vent);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(Counts(p, 113, 131), c.counts);
+  }
+}
+
+// The streams whose push order is given term by term.
+TEST(KeldorMixture, PushesTheStreamsTermByTerm) {
+  Pot p({{"PRESTYPE", "Calculated"}, {"PCFEED", "S1"}, {"VALIDPHASES", "Liquid-FreeWater"}},
+        {"A"}, {"S1"}, {}, true);
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto stream = [&](const char* name) {
+    auto found = qztest::Equations(p.r(), name);
+    return found.empty() ? std::string("(none)") : qztest::Text(p.r(), found[0]->stream);
+  };
+  EXPECT_EQ(stream("PhaseFrac_SinglePhase"), "[19] -1.0 [19] VF LF");
+  EXPECT_EQ(stream("QZ_Eqn121"), "[20] X(A) [19] [21] BETA X1(A) [21] [20] 1 BETA X2(A)");
+  EXPECT_EQ(stream("QZ_Eqn132"),
+            "[20] 1.0 [21] RHOL [19] [22] BETA RHOL1 [22] [20] 1 BETA RHOL2");
+  EXPECT_EQ(stream("QZ_Eqn152"), "[19] VACT [20] VCAT V");
+  EXPECT_EQ(stream("QZ_Eqn176"),
+            "[20] VENT_ISOPEN [99] [98] 0 [22] [21] 1000.0 [20] P P_VENTCLOSE P 1");
+  EXPECT_EQ(stream("QZ_Eqn184"),
+            "[20] FM_FEED(S1) [99] [98] [19] [19] PC_PROPTERM PC_INTTIME PC_DERIVTERM 0 "
+            "PC_FM_MAX");
+  EXPECT_EQ(stream("QZ_Eqn186"), "[20] T TR");
+  // The valve's blocks: each pair of branches on one index.
+  EXPECT_EQ(qztest::LayoutLines(p.r()).size(), p.r().equations.size() + 6);
+  auto e174 = qztest::Equations(p.r(), "QZ_Eqn174"), e175 = qztest::Equations(p.r(), "QZ_Eqn175");
+  ASSERT_EQ(e174.size(), 1u);
+  ASSERT_EQ(e175.size(), 1u);
+  EXPECT_EQ(e174[0]->index, e175[0]->index);
+  bool found = false;
+  for (const auto& line : qztest::LayoutLines(p.r()))
+    found |= line == "if QZ_If21 1 [10] P [98] P_VENTOPEN P_VENTCLOSE";
+  EXPECT_TRUE(found);
+
+  Pot fixed({{"PRESTYPE", "Fixed"}}, {"A"}, {}, {}, true);
+  ASSERT_TRUE(fixed.s.Run()) << fixed.s.Errors();
+  auto e173 = qztest::Equations(fixed.r(), "QZ_Eqn173");
+  ASSERT_EQ(e173.size(), 1u);
+  EXPECT_EQ(qztest::Text(fixed.r(), e173[0]->stream),
+            "[20] FV_VENT [22] [21] [99] FNMAX [98] 0 [21] 3600 [21] VFC_GAIN [20] VF VFC_SP MM "
+            "MWV");
+  auto tc = qztest::Equations(fixed.r(), "QCalc_TC");
+  ASSERT_EQ(tc.size(), 1u);
+  EXPECT_EQ(qztest::Text(fixed.r(), tc[0]->stream),
+            "[15] [19] Q [21] 0.001 [21] [21] MM [19] [19] TC_PROPTERM TC_INTTERM TC_DERIVTERM "
+            "KW_TO_GJ_HR");
+  EXPECT_EQ(qztest::Equations(fixed.r(), "QZ_Eqn198").size(), 1u);
+}
+
+TEST(KeldorMixture, HandsTheUserHeatFluxRoutineItsArgumentsAndCountsItsEquations) {
+  Pot p({{"THERMALSPECSHORTCUT", "User Subroutine"}, {"NPROFV", "2"}, {"NINTQ", "3"}}, {"A", "B"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto user = qztest::Equations(p.r(), "QCalc_User");
+  ASSERT_EQ(user.size(), 0u);
+  int procedure = 0;
+  for (const auto& e : p.r().equations)
+    if (e.procedure && e.group - p.r().firstGroup == 130) {
+      ++procedure;
+      EXPECT_EQ(e.procStatement, 769553760);
+    }
+  EXPECT_EQ(procedure, 1 + 2);
+  auto clock = qztest::Equations(p.r(), "QZ_Eqn194");
+  ASSERT_EQ(clock.size(), 1u);
+  EXPECT_EQ(qztest::Text(p.r(), clock[0]->stream), "[19] -1.0 [21] $T_HRS [22] 3600 TIMESCALER");
+}
+
+}  // namespace mixture

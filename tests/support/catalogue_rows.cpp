@@ -185,6 +185,8 @@ const std::vector<std::string>& Catalogue() {
       "KELDOR --components A,B --set VALIDPHASES=Liquid-FreeWater",
       "KELDOR --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --connect IN_F=S1,S2 --connect OUT_D=D1 --connect OUT_V",
       "KELDOR --components A,B --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --set NURID=2 --connect IN_F=S1",
+      "KELDOR --components A,B --connect OUT_V --set PRESTYPE=Calculated --connect IN_F=S1,S2 --set PCFEED=S2",
+      "KELDOR --components A --connect OUT_V --set VALIDPHASES=Liquid-Only --set THERMALSPECSHORTCUT=Duty",
   };
   return rows;
 }
