@@ -357,6 +357,25 @@ TEST(HandOver, AssigningANameReDesignatesTheReference) {
   EXPECT_EQ(qztest::Text(r, r.equations[0].stream), "[20] X Z2.K");
 }
 
+// A reference the assignments re-designate may size its holder's arrays
+// anew: the round is followed by another, and the drive ends once a round
+// leaves every designation as it found it.
+TEST(HandOver, ARoundThatReDesignatesAReferenceIsFollowedByAnother) {
+  for (bool redesignate : {false, true}) {
+    SCOPED_TRACE(redesignate);
+    qztest::Sheet s;
+    s.Add(TestModels(), "RULESREF", "R");
+    std::string error;
+    for (const char* name : {"Z1", "Z2"})
+      ASSERT_TRUE(s.Flowsheet().AddStructure(name, TestModels().Create("RULESCFG", error), error))
+          << error;
+    s.Flowsheet().Find("R", "ZN")->SetCurrentValue(SUValue("Z1"));
+    if (redesignate) s.Set("R", "TARGET", "Z2");
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    EXPECT_EQ(s.Record("R").rounds, redesignate ? 2 : 1);
+  }
+}
+
 }  // namespace
 
 // In the enclosing fixture a reference that designates nothing gets a
