@@ -70,10 +70,12 @@ void QZ_KELDOR::Assignments(Assigner& a) {
 void QZ_KELDOR::Equations(Walker& w) {
   PropertyTies(w);
   Mixture(w);
+  ReactionTies(w);
 }
 
 #include "batch/keldor/ties.inc"
 #include "batch/keldor/mixture.inc"
+#include "batch/keldor/reactions.inc"
 #include "batch/keldor/script.inc"
 #include "batch/keldor/sums.inc"
 

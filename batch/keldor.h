@@ -84,6 +84,8 @@ struct QZ_EXPORT QZ_KELDOR : QZ_GENERICMODEL {
   // Statements 113 to 131: mixture properties, volumes, vent, controllers,
   // heat duty.
   void Mixture(::qz::frame::Walker& w);
+  // Statements 132 to 134: molecular weights, ZEQ and user-reaction ties.
+  void ReactionTies(::qz::frame::Walker& w);
 
   QZ_GENERATED(QZ_KELDOR, QZ_GENERICMODEL)
 };

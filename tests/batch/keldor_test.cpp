@@ -709,7 +709,13 @@ TEST(KeldorMixture, PushesTheStreamsTermByTerm) {
             "PC_FM_MAX");
   EXPECT_EQ(stream("QZ_Eqn186"), "[20] T TR");
   // The valve's blocks: each pair of branches on one index.
-  EXPECT_EQ(qztest::LayoutLines(p.r()).size(), p.r().equations.size() + 6);
+  int ifs = 0, closes = 0;
+  for (const auto& line : qztest::LayoutLines(p.r())) {
+    ifs += line.rfind("if ", 0) == 0 ? 1 : 0;
+    closes += line == "close" ? 1 : 0;
+  }
+  EXPECT_EQ(ifs, 2);
+  EXPECT_EQ(closes, 4);
   auto e174 = qztest::Equations(p.r(), "QZ_Eqn174"), e175 = qztest::Equations(p.r(), "QZ_Eqn175");
   ASSERT_EQ(e174.size(), 1u);
   ASSERT_EQ(e175.size(), 1u);
@@ -752,3 +758,126 @@ TEST(KeldorMixture, HandsTheUserHeatFluxRoutineItsArgumentsAndCountsItsEquations
 }
 
 }  // namespace mixture
+
+// ---------------------------------------------------------------------------
+// Statements 132 to 134: molecular weights, ZEQ and user-reaction ties.
+
+namespace reactions {
+
+// A pot with reaction configurations CFG1, CFG2, ... reacting in the phases
+// given (set literals).
+struct Reactor : Pot {
+  Reactor(Options options, const V& components, const std::vector<const char*>& configurations)
+      : Pot(With(options, configurations), components) {
+    std::string error;
+    for (std::size_t i = 0; i < configurations.size(); ++i) {
+      auto* cfg = dynamic_cast<QZ_ZEQRXNCFG*>(qzhost::NewHostProperty("QZ_ZEQRXNCFG"));
+      EXPECT_NE(cfg, nullptr);
+      cfg->AddRef();
+      cfg->PHASES.SetCurrentValue(QZ_StrSetValue(configurations[i]));
+      EXPECT_TRUE(s.Flowsheet().AddStructure("CFG" + std::to_string(i + 1), cfg, error)) << error;
+    }
+  }
+  static Options With(Options options, const std::vector<const char*>& configurations) {
+    options.emplace_back("NRXNCFG", std::to_string(configurations.size()));
+    for (std::size_t i = 0; i < configurations.size(); ++i)
+      options.emplace_back("IRXNCFG(" + std::to_string(i + 1) + ")", "CFG" + std::to_string(i + 1));
+    return options;
+  }
+  // Equations and non-zeros of statement k.
+  std::pair<int, int> Size(int k) {
+    int equations = 0, nonzeros = 0;
+    for (const auto* e : Statements(k, k)) {
+      ++equations;
+      nonzeros += static_cast<int>(qztest::NonZeros(r(), *e).size());
+    }
+    return {equations, nonzeros};
+  }
+};
+
+TEST(KeldorReactions, CountsTheTiesOfAConfigurationAndAUserReaction) {
+  for (int n : {1, 3}) {
+    V components;
+    for (int i = 0; i < n; ++i) components.push_back(std::string(1, static_cast<char>('A' + i)));
+    Reactor p({{"NURID", "1"}}, components, {"Vapor\"Liquid\""});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.Size(133), std::make_pair(3 * n + 6, 6 * n + 14)) << n;
+    EXPECT_EQ(p.Size(134), std::make_pair(2 * n + 9, 4 * n + 16)) << n;
+    // The molecular weights: one procedure equation per component.
+    EXPECT_EQ(p.Size(132).first, n);
+  }
+}
+
+TEST(KeldorReactions, LinksEachPhaseAConfigurationReactsIn) {
+  Reactor p({}, {"A"}, {"Vapor\"Liquid\"", "Liquid\""});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  V got;
+  for (const auto* e : p.Statements(133, 133))
+    got.push_back(e->name + " " + qztest::Text(p.r(), e->stream));
+  EXPECT_EQ(got, (V{
+                     "QZ_Eqn200 [20] IRXNCFGMODEL(1).MW(A) MWC(A)",
+                     "QZ_Eqn201 [20] IRXNMODEL(1).T T",
+                     "QZ_Eqn202 [20] IRXNMODEL(1).P P",
+                     "QZ_Eqn221 [20] IRXNMODEL(1).RHO(Vapor) RHOV",
+                     "QZ_Eqn222 [20] IRXNMODEL(1).X(Vapor,A) Y(A)",
+                     "QZ_Eqn223 [20] IRXNMODEL(1).VFRAC(Vapor) [22] VV V",
+                     "QZ_Eqn224 [20] IRXNMODEL(1).RHO(Liquid) RHOL",
+                     "QZ_Eqn225 [20] IRXNMODEL(1).X(Liquid,A) X(A)",
+                     "QZ_Eqn226 [20] IRXNMODEL(1).VFRAC(Liquid) [99] [22] VL V 1",
+                     "QZ_Eqn200 [20] IRXNCFGMODEL(2).MW(A) MWC(A)",
+                     "QZ_Eqn201 [20] IRXNMODEL(2).T T",
+                     "QZ_Eqn202 [20] IRXNMODEL(2).P P",
+                     "QZ_Eqn224 [20] IRXNMODEL(2).RHO(Liquid) RHOL",
+                     "QZ_Eqn225 [20] IRXNMODEL(2).X(Liquid,A) X(A)",
+                     "QZ_Eqn226 [20] IRXNMODEL(2).VFRAC(Liquid) [99] [22] VL V 1",
+                 }));
+}
+
+TEST(KeldorReactions, TiesEachUserReactionByTheAdmittedPhases) {
+  struct Case {
+    const char* phases;
+    V names;  // the equations of one user reaction, one component
+  };
+  const Case cases[] = {
+      {"vapor-only", {"242", "243", "244", "245", "246", "247", "248", "249", "250"}},
+      {"Liquid-Only", {"242", "243", "244", "251", "252", "253", "254", "255", "256"}},
+      {"Liquid-Liquid", {"242", "243", "244", "257", "258", "259", "260", "261", "262", "263", "264"}},
+      {"Vapor-Liquid", {"242", "243", "244", "265", "266", "267", "268", "269", "270", "271", "272"}},
+      {"Vapor-Liquid-FreeWater",
+       {"242", "243", "244", "273", "274", "275", "276", "277", "278", "279", "280", "281"}},
+      {"Vapor-Liquid-Solid", {"242", "243", "244"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phases);
+    Pot p({{"VALIDPHASES", c.phases}, {"NURID", "2"}}, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    V want;
+    for (const char* usr : {"USR(1,1)", "USR(2,1)"})
+      for (const auto& n : c.names) want.push_back("QZ_Eqn" + n + " " + usr);
+    V got;
+    for (const auto* e : p.Statements(134, 134)) {
+      auto tokens = qztest::Tokens(p.r(), e->stream);
+      // The sub-model member: the first variable of the stream.
+      std::string member;
+      for (const auto& t : tokens)
+        if (t.rfind("USR(", 0) == 0) {
+          member = t.substr(0, 8);
+          break;
+        }
+      got.push_back(e->name + " " + member);
+    }
+    EXPECT_EQ(got, want);
+  }
+  // The liquid-only pot gives the reaction its liquid volume; the others the
+  // pot's.
+  Pot liquid({{"VALIDPHASES", "Liquid-Only"}, {"NURID", "1"}}, {"A"});
+  ASSERT_TRUE(liquid.s.Run()) << liquid.s.Errors();
+  auto e251 = qztest::Equations(liquid.r(), "QZ_Eqn251");
+  ASSERT_EQ(e251.size(), 1u);
+  EXPECT_EQ(qztest::Text(liquid.r(), e251[0]->stream), "[20] USR(1,1).V VL");
+  auto e244 = qztest::Equations(liquid.r(), "QZ_Eqn244");
+  ASSERT_EQ(e244.size(), 1u);
+  EXPECT_EQ(qztest::Text(liquid.r(), e244[0]->stream), "[19] -1.0 USR(1,1).PROPCALC");
+}
+
+}  // namespace reactions
