@@ -71,11 +71,13 @@ void QZ_KELDOR::Equations(Walker& w) {
   PropertyTies(w);
   Mixture(w);
   ReactionTies(w);
+  RatesAndFeeds(w);
 }
 
 #include "batch/keldor/ties.inc"
 #include "batch/keldor/mixture.inc"
 #include "batch/keldor/reactions.inc"
+#include "batch/keldor/rates.inc"
 #include "batch/keldor/script.inc"
 #include "batch/keldor/sums.inc"
 

@@ -86,6 +86,8 @@ struct QZ_EXPORT QZ_KELDOR : QZ_GENERICMODEL {
   void Mixture(::qz::frame::Walker& w);
   // Statements 132 to 134: molecular weights, ZEQ and user-reaction ties.
   void ReactionTies(::qz::frame::Walker& w);
+  // Statements 135 to 137: reaction rates and the continuous feeds.
+  void RatesAndFeeds(::qz::frame::Walker& w);
 
   QZ_GENERATED(QZ_KELDOR, QZ_GENERICMODEL)
 };

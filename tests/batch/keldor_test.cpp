@@ -881,3 +881,113 @@ TEST(KeldorReactions, TiesEachUserReactionByTheAdmittedPhases) {
 }
 
 }  // namespace reactions
+
+// ---------------------------------------------------------------------------
+// Statements 135 to 137: reaction rates and the continuous feeds.
+
+namespace feeds {
+
+V Names(Pot& p, int k) {
+  V out;
+  for (const auto* e : p.Statements(k, k)) out.push_back(e->name.substr(0, e->name.find('[')));
+  return out;
+}
+
+TEST(KeldorRates, RegistersTheRatesInTheirOrderOrZerosThemWhenSwitchedOff) {
+  Pot on({{"DISABLEREACS", "no"}, {"NURID", "2"}}, {"A", "B", "C"});
+  ASSERT_TRUE(on.s.Run()) << on.s.Errors();
+  V want;
+  for (int c = 0; c < 3; ++c)
+    for (const char* n : {"VRateZeqeq", "LRateZeqeq", "QZ_Eqn284", "QZ_Eqn285"}) want.push_back(n);
+  for (const char* n : {"QZ_Eqn287", "QZ_Eqn288", "QZ_Eqn289"})
+    for (int c = 0; c < 3; ++c) want.push_back(n);
+  want.push_back("QZ_Eqn290");
+  want.push_back("QZ_Eqn291");
+  EXPECT_EQ(Names(on, 135), want);
+  EXPECT_EQ(want.size(), 23u);
+  auto user = qztest::Equations(on.r(), "QZ_Eqn285");
+  ASSERT_EQ(user.size(), 3u);
+  EXPECT_EQ(qztest::Text(on.r(), user[0]->stream),
+            "[20] RATEUSR(A) [44] USR(1,1).RATE(A) USR(2,1).RATE(A) [0]");
+  auto heat = qztest::Equations(on.r(), "QZ_Eqn290");
+  ASSERT_EQ(heat.size(), 1u);
+  EXPECT_EQ(qztest::Text(on.r(), heat[0]->stream), "[20] QREACTZEQ [21] [44] [0] V");
+
+  // The assigned "Yes": zero rates and heat.
+  Pot off({}, {"A", "B", "C"});
+  ASSERT_TRUE(off.s.Run()) << off.s.Errors();
+  EXPECT_EQ(Names(off, 135), (V{"QZ_Eqn292", "QZ_Eqn292", "QZ_Eqn292", "QZ_Eqn293"}));
+}
+
+TEST(KeldorRates, SumsTheRatesOfEachConfigurationOverItsPhases) {
+  reactions::Reactor p({{"DISABLEREACS", "No"}}, {"A"}, {"Vapor\"Liquid\"", "Liquid\""});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  auto vapour = qztest::Equations(p.r(), "VRateZeqeq");
+  ASSERT_EQ(vapour.size(), 1u);
+  EXPECT_EQ(qztest::Text(p.r(), vapour[0]->stream),
+            "[20] VRATEZEQ(A) [21] VV [44] [21] IRXNMODEL(1).RATE(Vapor,A) VCOMP(1) [21] "
+            "IRXNMODEL(1).RATE(Liquid,A) VCOMP(1) [21] IRXNMODEL(2).RATE(Liquid,A) VCOMP(2) [0]");
+  auto all = qztest::Equations(p.r(), "QZ_Eqn284");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(qztest::Text(p.r(), all[0]->stream),
+            "[20] RATEZEQ(A) [21] V [44] IRXNMODEL(1).RATE(Vapor,A) IRXNMODEL(1).RATE(Liquid,A) "
+            "IRXNMODEL(2).RATE(Liquid,A) [0]");
+  EXPECT_EQ(qztest::NonZeros(p.r(), *all[0]),
+            (V{"RATEZEQ(A)", "V", "IRXNMODEL(1).RATE(Vapor,A)", "IRXNMODEL(1).RATE(Liquid,A)",
+               "IRXNMODEL(2).RATE(Liquid,A)"}));
+}
+
+TEST(KeldorFeeds, GivesEachFeedItsMolecularWeightAndFlows) {
+  Pot p({{"PCFEED", "f1"}, {"USEINLETFEEDFLOW(F3)", "false"}}, {"A", "B"}, {"F1", "F2", "F3"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  V got;
+  for (const auto* e : p.Statements(136, 136))
+    got.push_back(e->procedure ? "procedure" : e->name + " " + qztest::Text(p.r(), e->stream));
+  EXPECT_EQ(got, (V{"procedure", "QZ_Eqn295 [20] FM_FEED(F1) [21] F_FEED(F1) MW_FEED(F1)",
+                    "procedure", "QZ_Eqn295 [20] FM_FEED(F2) [21] F_FEED(F2) MW_FEED(F2)",
+                    "QZ_Eqn296 [20] F_FEED(F2) [21] IN_F.CONNECTION(F2).F IN_F.CONNECTION(F2).FRAC",
+                    "procedure", "QZ_Eqn295 [20] FM_FEED(F3) [21] F_FEED(F3) MW_FEED(F3)"}));
+}
+
+TEST(KeldorFeeds, FlashesEachFeedOnItsOwnWithoutPhaseEquilibrium) {
+  struct Case {
+    bool salts;
+    int perFeed;  // two components
+  };
+  for (const Case& c : {Case{false, 19}, Case{true, 21}}) {
+    SCOPED_TRACE(c.salts);
+    Pot p({{"PHASEEQUILIBRIUM", "No"}, {"INCLSALTS", c.salts ? "true" : "false"}}, {"A", "B"},
+          {"F1", "F2"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(p.Statements(137, 137).size(), static_cast<std::size_t>(2 * c.perFeed));
+    // The flash of each feed is tied to that feed's stream only.
+    for (const char* feed : {"F1", "F2"}) {
+      const std::string flash = std::string("PFLASH2NE_CONFEED(1,") + feed + ")";
+      const std::string port = std::string("IN_F.CONNECTION(") + feed + ")";
+      int ties = 0;
+      for (const auto* e : p.Statements(137, 137)) {
+        auto tokens = qztest::Tokens(p.r(), e->stream);
+        if (tokens.size() == 3 && tokens[1].rfind(flash, 0) == 0 &&
+            tokens[2].rfind("IN_F.", 0) == 0) {
+          EXPECT_EQ(tokens[2].rfind(port, 0), 0u) << tokens[1] << " " << tokens[2];
+          ++ties;
+        }
+      }
+      EXPECT_EQ(ties, 2 + 2) << feed;  // T, P and the two compositions
+    }
+  }
+  // One feed, the order of its equations.
+  Pot one({{"PHASEEQUILIBRIUM", "No"}}, {"A", "B"}, {"F1"});
+  ASSERT_TRUE(one.s.Run()) << one.s.Errors();
+  EXPECT_EQ(Names(one, 137),
+            (V{"QZ_Eqn297", "QZ_Eqn298", "QZ_Eqn299", "QZ_Eqn301", "QZ_Eqn302", "QZ_Eqn302",
+               "QZ_Eqn303", "QZ_Eqn304", "QZ_Eqn305", "QZ_Eqn305", "QZ_Eqn306", "QZ_Eqn307",
+               "QZ_Eqn306", "QZ_Eqn307", "QZ_Eqn308", "QZ_Eqn309", "QZ_Eqn310", "QZ_Eqn311",
+               "QZ_Eqn312"}));
+  // No feed: nothing in statements 136 and 137.
+  Pot none({{"PHASEEQUILIBRIUM", "No"}}, {"A", "B"});
+  ASSERT_TRUE(none.s.Run()) << none.s.Errors();
+  EXPECT_TRUE(none.Statements(136, 137).empty());
+}
+
+}  // namespace feeds

@@ -187,6 +187,7 @@ const std::vector<std::string>& Catalogue() {
       "KELDOR --components A,B --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --set NURID=2 --connect IN_F=S1",
       "KELDOR --components A,B --connect OUT_V --set PRESTYPE=Calculated --connect IN_F=S1,S2 --set PCFEED=S2",
       "KELDOR --components A --connect OUT_V --set VALIDPHASES=Liquid-Only --set THERMALSPECSHORTCUT=Duty",
+      "KELDOR --components A,B --set DISABLEREACS=No --set NURID=1 --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --connect IN_F=S1,S2 --set PCFEED=S1",
   };
   return rows;
 }
