@@ -72,12 +72,14 @@ void QZ_KELDOR::Equations(Walker& w) {
   Mixture(w);
   ReactionTies(w);
   RatesAndFeeds(w);
+  Balances(w);
 }
 
 #include "batch/keldor/ties.inc"
 #include "batch/keldor/mixture.inc"
 #include "batch/keldor/reactions.inc"
 #include "batch/keldor/rates.inc"
+#include "batch/keldor/balances.inc"
 #include "batch/keldor/script.inc"
 #include "batch/keldor/sums.inc"
 

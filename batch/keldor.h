@@ -17,6 +17,7 @@
 #include "column/userreaction.h"
 #include "frame/model.h"
 #include "procedures/kinprocs.h"
+#include "procedures/mathprocs.h"
 #include "stdlib/propprocedures.h"
 #include "host/script.h"
 
@@ -88,6 +89,8 @@ struct QZ_EXPORT QZ_KELDOR : QZ_GENERICMODEL {
   void ReactionTies(::qz::frame::Walker& w);
   // Statements 135 to 137: reaction rates and the continuous feeds.
   void RatesAndFeeds(::qz::frame::Walker& w);
+  // Statements 138 to 165: holdups, balances, draws and product port.
+  void Balances(::qz::frame::Walker& w);
 
   QZ_GENERATED(QZ_KELDOR, QZ_GENERICMODEL)
 };

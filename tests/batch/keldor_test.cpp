@@ -991,3 +991,130 @@ TEST(KeldorFeeds, FlashesEachFeedOnItsOwnWithoutPhaseEquilibrium) {
 }
 
 }  // namespace feeds
+
+// ---------------------------------------------------------------------------
+// Statements 138 to 165: holdups, availability, balances, ports.
+
+namespace balances {
+
+// The residual of the equation named `name` whose stream holds `term`.
+double Residual(Pot& p, const std::string& name, const std::string& term = "") {
+  for (const auto* e : qztest::Equations(p.r(), name)) {
+    auto tokens = qztest::Tokens(p.r(), e->stream);
+    for (const auto& t : tokens)
+      if (term.empty() || t == term) return qzhost::EvaluateEquation(*e, {});
+  }
+  ADD_FAILURE() << name << " " << term;
+  return NAN;
+}
+
+// A pot with one feed, one draw and its vent, at a state built by hand.
+struct State {
+  Pot p;
+  explicit State(const Options& options)
+      : p(options, {"A", "B"}, {"F1"}, {"D1"}, true) {
+    EXPECT_TRUE(p.s.Run()) << p.s.Errors();
+    for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
+             {"TIMESCALER", 1800.0},  // the derivative is half the model-time rate
+             {"F_FEED(F1)", 2.0}, {"IN_F.CONNECTION(F1).FRAC", 0.5},
+             {"IN_F.CONNECTION(F1).Z(A)", 0.4}, {"IN_F.CONNECTION(F1).Z(B)", 0.6},
+             {"IN_F.CONNECTION(F1).H", -0.1}, {"FV_VENT", 0.5}, {"AV_V", 0.8},
+             {"Y(A)", 0.7}, {"Y(B)", 0.3}, {"X(A)", 0.25}, {"X(B)", 0.75},
+             {"OUT_D.CONNECTION(D1).FRAC", 0.9}, {"OUT_D.CONNECTION(D1).F", 1.5},
+             {"OUT_D.CONNECTION(D1).Z(A)", 0.2}, {"OUT_D.CONNECTION(D1).Z(B)", 0.8},
+             {"OUT_D.CONNECTION(D1).H", -0.2}, {"TRATE(A)", 0.1}, {"TRATE(B)", -0.1},
+             {"FV_OVER", 0.05}, {"FL_OVER", 0.02}, {"HV", -0.05}, {"HL", -0.15}, {"Q", 0.3},
+             {"QREACT", 0.01}, {"FV_NE(F1)", 0.6}, {"FL_NE(F1)", 1.4},
+             {"Y_NE(F1,A)", 0.9}, {"Y_NE(F1,B)", 0.1}, {"X_NE(F1,A)", 0.3},
+             {"X_NE(F1,B)", 0.7}, {"VRATE(A)", 0.03}, {"VRATE(B)", -0.03},
+             {"LRATE(A)", 0.07}, {"LRATE(B)", -0.07}})
+      p.s.State("K", path, value);
+  }
+};
+
+TEST(KeldorBalances, TheComponentAndEnergyBalancesVanishAtAConsistentState) {
+  State st(Options{});
+  Pot& p = st.p;
+  const double feed[] = {2.0 * 0.4, 2.0 * 0.6};   // F_FEED Z, the fraction left out
+  const double draw[] = {0.9 * 1.5 * 0.2, 0.9 * 1.5 * 0.8};
+  const double y[] = {0.7, 0.3}, x[] = {0.25, 0.75}, rate[] = {0.1, -0.1};
+  const char* names[] = {"A", "B"};
+  for (int i = 0; i < 2; ++i) {
+    const double dM = feed[i] - 0.5 * 0.8 * y[i] - draw[i] + rate[i] - 0.05 * y[i] - 0.02 * x[i];
+    const std::string mc = std::string("$MC(") + names[i] + ")";
+    p.s.State("K", mc, dM / 2.0);
+    EXPECT_NEAR(Residual(p, "QZ_Eqn339", mc), 0.0, 1e-15) << names[i];
+    p.s.State("K", mc, dM / 2.0 + 0.25);
+    EXPECT_NEAR(Residual(p, "QZ_Eqn339", mc), 0.5, 1e-15) << names[i];
+  }
+  const double dE = 2.0 * -0.1 + 0.3 - 0.5 * 0.8 * -0.05 - 0.9 * 1.5 * -0.2 + 0.01 -
+                    0.02 * -0.15 - 0.05 * -0.05;
+  p.s.State("K", "$E", dE / 2.0);
+  EXPECT_NEAR(Residual(p, "EnergyBalance"), 0.0, 1e-15);
+}
+
+TEST(KeldorBalances, ThePhaseBalancesVanishWithoutPhaseEquilibrium) {
+  State st(Options{{"PHASEEQUILIBRIUM", "No"}});
+  Pot& p = st.p;
+  const char* names[] = {"A", "B"};
+  const double yne[] = {0.9, 0.1}, xne[] = {0.3, 0.7}, y[] = {0.7, 0.3}, x[] = {0.25, 0.75};
+  const double vrate[] = {0.03, -0.03}, lrate[] = {0.07, -0.07}, dz[] = {0.2, 0.8};
+  for (int i = 0; i < 2; ++i) {
+    const double dMV = 0.6 * yne[i] - 0.5 * 0.8 * y[i] + vrate[i] - 0.05 * y[i];
+    const double dML = 1.4 * xne[i] - 1.5 * dz[i] + lrate[i] - 0.02 * x[i];
+    const std::string mvc = std::string("$MVC(") + names[i] + ")";
+    const std::string mlc = std::string("$MLC(") + names[i] + ")";
+    p.s.State("K", mvc, dMV / 2.0);
+    p.s.State("K", mlc, dML / 2.0);
+    EXPECT_NEAR(Residual(p, "QZ_Eqn345", mvc), 0.0, 1e-15) << names[i];
+    EXPECT_NEAR(Residual(p, "QZ_Eqn346", mlc), 0.0, 1e-15) << names[i];
+  }
+}
+
+TEST(KeldorBalances, EachStatementPushesTheEquationsOfItsBranch) {
+  struct Case {
+    const char* name;
+    Options options;
+    bool vent;
+    std::vector<int> counts;  // statements 138 to 165; one feed, two draws, two components
+  };
+  const Case cases[] = {
+      {"equilibrium", {}, false,
+       {1, 2, 2, 2, 1, 1, 1, 1, 1, 2, 1, 1, 4, 6, 1, 1, 18, 0, 4, 1, 1, 1, 1, 1, 2, 1, 1, 1}},
+      {"true components, vent, calculated pressure",
+       {{"TRUECOMPS", "Yes"}, {"PRESTYPE", "Calculated"}}, true,
+       {1, 2, 2, 2, 1, 1, 1, 1, 1, 2, 1, 1, 4, 8, 1, 1, 18, 15, 4, 1, 1, 1, 1, 1, 2, 1, 1, 1}},
+      {"without equilibrium", {{"PHASEEQUILIBRIUM", "No"}}, true,
+       {1, 2, 2, 2, 1, 1, 1, 1, 1, 2, 1, 1, 4, 10, 1, 1, 18, 15, 4, 1, 1, 1, 1, 1, 2, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pot p(c.options, {"A", "B"}, {"F1"}, {"D1", "D2"}, c.vent);
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(mixture::Counts(p, 138, 165), c.counts);
+  }
+}
+
+TEST(KeldorBalances, GivesTheAvailabilitiesByPressureSpecificationAndPhases) {
+  struct Case {
+    Options options;
+    V names;  // statement 150, procedure equations by their call's label
+  };
+  const Case cases[] = {
+      {{{"PRESTYPE", "calculated"}}, {"QZ_Eqn327", "QZ_Eqn327", "QZ_Eqn330", "QZ_Eqn330"}},
+      {{{"PRESTYPE", "Calculated"}, {"VALIDPHASES", "Liquid-Only"}},
+       {"QZ_Eqn325", "QZ_Eqn326", "QZ_Eqn330", "QZ_Eqn330"}},
+      {{{"PRESTYPE", "Calculated"}, {"VALIDPHASES", "Vapor-Only"}},
+       {"QZ_Eqn327", "QZ_Eqn327", "QZ_Eqn328", "QZ_Eqn329"}},
+      {{{"VALIDPHASES", "Liquid-Only"}}, {"QZ_Eqn331", "QZ_Eqn333", "QZ_Eqn335", "QZ_Eqn336"}},
+      {{{"VALIDPHASES", "Vapor-Only"}}, {"QZ_Eqn332", "QZ_Eqn333", "QZ_Eqn334", "QZ_Eqn336"}},
+      {{}, {"QZ_Eqn332", "QZ_Eqn333", "QZ_Eqn335", "QZ_Eqn336"}},
+  };
+  for (const auto& c : cases) {
+    Pot p(c.options, {"A"});
+    ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+    EXPECT_EQ(feeds::Names(p, 150), c.names);
+  }
+}
+
+}  // namespace balances
