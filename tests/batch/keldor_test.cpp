@@ -1118,3 +1118,52 @@ TEST(KeldorBalances, GivesTheAvailabilitiesByPressureSpecificationAndPhases) {
 }
 
 }  // namespace balances
+
+namespace balances {
+
+// A feed or draw whose port lacks a component of the pot: the balances and
+// the cumulative totals read it all the same, and the host reports the
+// missing element by port and component, in both walks.
+TEST(KeldorBalances, APortLackingAComponentIsTheHostsErrorNamingIt) {
+  for (const char* port : {"IN_F", "OUT_D"}) {
+    SCOPED_TRACE(port);
+    Pot p({}, {"A", "B"});
+    std::string error;
+    ASSERT_TRUE(p.s.Flowsheet().Connect("K", port, {{"S1", {"A"}}}, error)) << error;
+    EXPECT_FALSE(p.s.Run());
+    const std::string missing = std::string(port) + ".CONNECTION(S1).Z(B) has no element";
+    int reported = 0;
+    for (const auto& e : p.r().errors) reported += e.find(missing) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reported, 4) << p.s.Errors();
+  }
+}
+
+}  // namespace balances
+
+namespace feeds {
+
+// The ZEQ sums run over each configuration's phases, weighted by its phase
+// flags, as the rate equations do.
+TEST(KeldorRates, TheConfigurationSumsReadTheRatesOfEachPhase) {
+  reactions::Reactor p({{"DISABLEREACS", "No"}}, {"A"}, {"Vapor\"Liquid\"", "Liquid\""});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  p.s.State("K", "IRXNMODEL(1).RATE(Vapor,A)", 1.0);
+  p.s.State("K", "IRXNMODEL(1).RATE(Liquid,A)", 2.0);
+  p.s.State("K", "IRXNMODEL(2).RATE(Liquid,A)", 4.0);
+  // The flags the assignments gave: vapour in the first only, liquid in both.
+  EXPECT_EQ(p.Assigned({311, 312, 313}),
+            (V{"311 VCOMP(1)=1", "313 LCOMP(1)=1", "312 VCOMP(2)=0", "313 LCOMP(2)=1"}));
+  QZ_StringSetIter a(QZ_StrSetValue("A\""));
+  ASSERT_TRUE(a.Next());
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFAC630(a), 1.0 + 2.0);
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFAE070(a), 1.0 + 2.0 + 4.0);
+  EXPECT_DOUBLE_EQ(p.m->Sigma000000002DFADCF0(a), 7.0);
+  // The vapour rate equation at the same state: VRATEZEQ = VV * sum.
+  p.s.State("K", "VV", 0.5);
+  p.s.State("K", "VRATEZEQ(A)", 1.5);
+  auto vapour = qztest::Equations(p.r(), "VRateZeqeq");
+  ASSERT_EQ(vapour.size(), 1u);
+  EXPECT_DOUBLE_EQ(qzhost::EvaluateEquation(*vapour[0], {}), 0.0);
+}
+
+}  // namespace feeds
