@@ -1167,3 +1167,21 @@ TEST(KeldorRates, TheConfigurationSumsReadTheRatesOfEachPhase) {
 }
 
 }  // namespace feeds
+
+// The elements the first round has not made yet are left alone then and
+// given their settings by the round that follows.
+TEST(Keldor, SettingsOfElementsMadeLaterArriveInTheNextRound) {
+  Pot p({{"NINTQ", "3"}, {"NRELQ", "0"}, {"THERMALSPECSHORTCUT", "User Subroutine"},
+         {"NPROFV", "2"}},
+        {"A"});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  EXPECT_GE(p.r().rounds, 2);
+  EXPECT_EQ(p.Assigned({113, 115, 117, 118}),
+            (V{"113 QINTPARM(1).SPEC=Fixed", "113 QINTPARM(2).SPEC=Fixed",
+               "113 QINTPARM(3).SPEC=Fixed", "117 PROFVAL(1).SPEC=Initial",
+               "117 PROFVAL(2).SPEC=Initial", "118 PROFVAL(1)=0.0", "118 PROFVAL(2)=0.0"}));
+  for (const auto& w : p.r().warnings) {
+    EXPECT_EQ(w.find("QINTPARM"), std::string::npos) << w;
+    EXPECT_EQ(w.find("PROFVAL"), std::string::npos) << w;
+  }
+}
