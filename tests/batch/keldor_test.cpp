@@ -149,9 +149,11 @@ TEST(Keldor, GivesTheConstantsAndTheUniformCompositionsTheirKinds) {
                "15 V_HEEL=-0.001"}));
   for (const char* real : {"Z", "ZM_", "X", "Y", "X1", "X2"})
     for (const char* c : {"A", "B", "C", "D"}) {
+      std::string target = " ";
+      target.append(real).append("(").append(c).append(")=0.25");
       bool found = false;
       for (const auto& line : qztest::AssignmentLines(p.r()))
-        found |= line.find(" " + std::string(real) + "(" + c + ")=0.25") != std::string::npos;
+        found |= line.find(target) != std::string::npos;
       EXPECT_TRUE(found) << real << "(" << c << ")";
     }
   EXPECT_EQ(p.Assigned({57, 58}),
