@@ -1187,3 +1187,37 @@ TEST(Keldor, SettingsOfElementsMadeLaterArriveInTheNextRound) {
     EXPECT_EQ(w.find("PROFVAL"), std::string::npos) << w;
   }
 }
+
+// A procedure of the equation stream that finds no storage: the statement
+// pushes none of its equations, and the host reports the set-up it no longer
+// matches. The stream's allocations end a run, so the failing one is sought
+// among the last.
+TEST(Keldor, AProcedureWithoutStorageIsReportedAgainstItsStatement) {
+  auto run = [](std::int64_t failAt, bool& ok, int& pushed) {
+    Pot p({{"INCLSALTS", "true"}}, {"A"});
+    const auto before = qzhost::Allocator().totalAllocations;
+    qzhost::FailAllocationAt(failAt);
+    ok = p.s.Run();
+    qzhost::FailAllocationAt(0);
+    pushed = static_cast<int>(p.Statements(113, 113).size());
+    return std::make_pair(qzhost::Allocator().totalAllocations - before, p.s.Errors());
+  };
+  bool ok = false;
+  int pushed = 0;
+  const std::int64_t total = run(0, ok, pushed).first;
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(pushed, 3);
+  int reported = 0;
+  for (std::int64_t n = total; n > 0; --n) {
+    auto [count, errors] = run(n, ok, pushed);
+    (void)count;
+    if (errors.find("procedure PSOLSPLT: no storage") == std::string::npos) continue;
+    ++reported;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(pushed, 0);
+    EXPECT_NE(errors.find("(group +113): the procedure declared 6 non-zeros and pushed 0 terms"),
+              std::string::npos)
+        << errors;
+  }
+  EXPECT_GT(reported, 0);
+}
