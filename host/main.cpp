@@ -5,7 +5,7 @@
 //               [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...
 //               [--list NAME=A,B,...]...
 //               [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]
-//               [--max-elements N]
+//               [--max-elements N] [--script NAME]
 //
 // The command line is read by CLI11: `--help` on each command, `--opt=value`
 // or `--opt value`, a flag never taken as another flag's value. Numbers are
@@ -43,6 +43,10 @@
 // number of sections, their sum the domain's length); the flags apply to a
 // domain shown on its own as well. Sections of unequal lengths take a second
 // run: the first makes the sections, whose starts are then given.
+//
+// --script NAME asks the model, after the run, for its script NAME (option
+// 0) and prints `script "NAME" <n>`, n the byte count of the text (`none`
+// when the model has no such script), then the text as it stands.
 
 #include <cmath>
 #include <cstdio>
@@ -60,6 +64,7 @@
 #include "host/holders.h"
 #include "host/library.h"
 #include "host/listoptions.h"
+#include "host/script.h"
 #include "host/sections.h"
 #include "host/session.h"
 
@@ -72,7 +77,7 @@ const char* const kUsage =
     "                   [--connect PORT[=NAME[:A+B...],...]]... [--list-option NAME=VALUE]...\n"
     "                   [--list NAME=A,B,...]...\n"
     "                   [--library PATH] [--method NAME] [--sections N] [--lengths L1,L2,...]\n"
-    "                   [--max-elements N]\n"
+    "                   [--max-elements N] [--script NAME]\n"
     "       qzhost list --help | qzhost show --help\n";
 
 int Usage(const std::string& why) {
@@ -231,6 +236,7 @@ struct ShowFlags {
   std::vector<std::pair<std::string, std::string>> options;
   std::vector<std::pair<std::string, std::vector<std::string>>> lists;  // --list
   DomainFlags domain;
+  std::string script;  // --script
 };
 
 int Show(const ShowFlags& f) {
@@ -347,6 +353,17 @@ int Show(const ShowFlags& f) {
     std::cout << qzhost::ShowBlock(fs, model);
     if (!domainBlock.empty() && domainBlock != model)
       std::cout << qzhost::ShowBlockFrom(fs, domainBlock, m);
+    if (!f.script.empty()) {
+      std::u16string name = QZ_Wide(f.script.c_str());
+      const char16_t* text = m->Script(name.c_str(), 0);
+      std::cout << "script \"" << f.script << "\" ";
+      if (text) {
+        std::string narrow = QZ_Narrow(text);
+        std::cout << narrow.size() << "\n" << narrow;
+      } else {
+        std::cout << "none\n";
+      }
+    }
     std::vector<std::string> blocks{model};
     if (!domainBlock.empty() && domainBlock != model) blocks.push_back(domainBlock);
     for (const auto& b : blocks) {
@@ -376,6 +393,7 @@ const std::map<std::string, std::string>& Needs() {
       {"--sections", "a number"},
       {"--lengths", "the sections' lengths"},
       {"--max-elements", "a number"},
+      {"--script", "a name"},
   };
   return needs;
 }
@@ -458,6 +476,10 @@ int Main(int argc, char** argv) {
                    "The ceiling on the elements of the run's index sets and arrays (default " +
                        std::to_string(qzhost::kDefaultMaxElements) + ")")
       ->type_name("N")
+      ->multi_option_policy(takeLast);
+
+  show->add_option("--script", f.script, "Print the model's script of this name after the run")
+      ->type_name("NAME")
       ->multi_option_policy(takeLast);
 
   try {

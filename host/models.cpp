@@ -239,6 +239,7 @@ int QZ_ModelType::Residuals(double*, int, int) { return 0; }
 int QZ_ModelType::Jacobian(double*, int, int) { return 0; }
 const char* QZ_ModelType::QZ_DefaultDESCRIPTION() const { return ""; }
 bool QZ_ModelType::ContainerDerivesFrom(const char*) { return false; }
+const char16_t* QZ_ModelType::Script(const char16_t*, int) { return nullptr; }
 const char* QZ_ModelType::TypeName() const { return "QZ_ModelType"; }
 QZ_ModelType* QZ_ModelType::AsModel() { return this; }
 

@@ -122,6 +122,9 @@ class QZHOST_API QZ_ModelType : public QZ_Container {
   virtual int Jacobian(double* values, int first, int count);
   virtual const char* QZ_DefaultDESCRIPTION() const;
   virtual bool ContainerDerivesFrom(const char* name);
+  // The script named `name` that the model carries for the host, as 16-bit
+  // text (host/script.h); null, the host's answer, for a model without one.
+  virtual const char16_t* Script(const char16_t* name, int option);
   const char* TypeName() const override;
   QZ_ModelType* AsModel() override;
 

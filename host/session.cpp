@@ -142,7 +142,7 @@ bool Guarded(ModelRecord& r, const char* operation, F&& f) {
 }
 
 // The values of every set in a model's tree (a multiport's connection names
-// included), by name: while assignments change one, the drive loop goes on. The values are shared, not copied.
+// and the designations of structure references included), by name: while assignments change one, the drive loop goes on. The values are shared, not copied.
 using Signature = std::vector<std::pair<std::string, SUValue>>;
 Signature SetSignature(QZ_ModelType& model) {
   Signature sig;
@@ -153,6 +153,10 @@ Signature SetSignature(QZ_ModelType& model) {
     if (auto* global = dynamic_cast<QZ_GlobalBase*>(c))
       if (QZ_VarParamProp* linked = global->GlobalLink())
         if (auto* set = linked->AsSet()) sig.emplace_back(global->Name(), set->CurrentValue());
+    // a structure reference the assignments re-designate: the arrays of its
+    // holder may be sized over the structure's sets
+    if (auto* reference = dynamic_cast<QZ_GlobalStructureRefBase*>(c))
+      sig.emplace_back(reference->Name(), SUValue(reference->String()));
     // a connection made by the assignments (QZ_ModelType::Connection)
     if (auto* m = c->AsModel())
       if (auto* multiport = dynamic_cast<QZ_MULTIPORT_BaseType*>(m))

@@ -94,6 +94,19 @@ void Pmolweight(RoutineCall& c) {
   if (const SUValue* names = Names(c, a, 0)) Give(c, a, MeanWeight(a, *names, 0));
 }
 
+// The mixture stays whole: no solid, the moisture the mixture itself.
+void Psolsplt(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R1 I : R1 R1 R", a)) return;
+  const i64 n = a.in.Count(0);
+  if (a.out[0].count != n || a.out[1].count != n) return c.Fail();
+  for (i64 i = 0; i < n; ++i) {
+    a.out[0].first[i] = 0.0;
+    a.out[1].first[i] = a.in.Real(0, i);
+  }
+  a.out[2].first[0] = 0.0;
+}
+
 // The liquid viscosity of the mixture at T (cP); NaN below absolute zero.
 double LiquidViscosity(const CallArguments& a, const SUValue& names) {
   const double t = a.in.Real(0);
@@ -254,6 +267,7 @@ constexpr LibraryRoutine kRoutines[] = {
     {"qzhost", "PSOLMODE", &RoutineEntry<Psolmode>, 0},
     {"qzhost", "PCOPY1", &RoutineEntry<Pcopy1>, 0},
     {"qzhost", "PMOLWEIGHT", &RoutineEntry<Pmolweight>, 0},
+    {"qzhost", "PSOLSPLT", &RoutineEntry<Psolsplt>, 0},
     {"qzhost", "PVISC_LIQ", &RoutineEntry<Liquid<LiquidViscosity>>, 0},
     {"qzhost", "PVISC_VAP", &RoutineEntry<Pvisc_vap>, 0},
     {"qzhost", "PCP_MOL_LIQ", &RoutineEntry<Liquid<LiquidHeatCapacity>>, 0},
@@ -290,6 +304,9 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PCOPY1, "qzhost", "PCOPY1", (4, 4), (), (1))
 
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PMOLWEIGHT)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHT, "qzhost", "PMOLWEIGHT", (4, 4), (1, 0), (1))
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PSOLSPLT)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSOLSPLT, "qzhost", "PSOLSPLT", (4, 2, 4, 4, 4), (1, 0, 1, 1, 0),
+                            (1))
 
 #define QZ_LIQUID_PROCEDURE(CLASS, NAME)                                                     \
   QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                            \

@@ -49,6 +49,13 @@ class QZHOST_API QZProc_PCOPY1
 // sum x_i MW_i (kg/kmol).
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHT, 1, 1, 1, 2);
 
+// The split of a mixture into its solid and its moisture: inputs the mole
+// fractions Z over a component list and whether salts are included (an
+// integer), outputs the solid mole fractions ZS, the moisture mole
+// fractions ZM and the solid fraction SF; mode 0. Its stand-in routine
+// precipitates nothing: ZS = 0, ZM = Z and SF = 0, with or without salts.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PSOLSPLT, 2, 3, 3, 2);
+
 // T, P and the mole fractions in, one output:
 // QZProc_PVISC_LIQ, the liquid viscosity (cP): ln mu = sum x_i ln mu_i, with
 // mu_i = 0.89 cP for water and 0.01 MW_i cP for every other component at

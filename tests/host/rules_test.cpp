@@ -341,20 +341,39 @@ TEST(Lists, ANameAssignedToAComponentListMakesItThatList) {
 
 // Assigning a name to a structure reference re-designates it: the model's
 // equations reach the structure it names now.
-TEST(HandOver, AssigningANameReDesignatesTheReference) {
-  qztest::Sheet s;
+// A block R whose reference ZN designates Z1 of the flowsheet's Z1 and Z2.
+void DesignatingZ1(qztest::Sheet& s) {
   s.Add(TestModels(), "RULESREF", "R");
   std::string error;
   for (const char* name : {"Z1", "Z2"})
     ASSERT_TRUE(s.Flowsheet().AddStructure(name, TestModels().Create("RULESCFG", error), error))
         << error;
   s.Flowsheet().Find("R", "ZN")->SetCurrentValue(SUValue("Z1"));
+}
+
+TEST(HandOver, AssigningANameReDesignatesTheReference) {
+  qztest::Sheet s;
+  DesignatingZ1(s);
   s.Set("R", "TARGET", "Z2");
   ASSERT_TRUE(s.Run()) << s.Errors();
   auto& r = s.Record("R");
   EXPECT_STREQ(s.Flowsheet().Find("R", "ZN")->String(), "Z2");
   ASSERT_EQ(r.equations.size(), 1u);
   EXPECT_EQ(qztest::Text(r, r.equations[0].stream), "[20] X Z2.K");
+}
+
+// A reference the assignments re-designate may size its holder's arrays
+// anew: the round is followed by another, and the drive ends once a round
+// leaves every designation as it found it.
+TEST(HandOver, ARoundThatReDesignatesAReferenceIsFollowedByAnother) {
+  for (bool redesignate : {false, true}) {
+    SCOPED_TRACE(redesignate);
+    qztest::Sheet s;
+    DesignatingZ1(s);
+    if (redesignate) s.Set("R", "TARGET", "Z2");
+    ASSERT_TRUE(s.Run()) << s.Errors();
+    EXPECT_EQ(s.Record("R").rounds, redesignate ? 2 : 1);
+  }
 }
 
 }  // namespace

@@ -286,6 +286,17 @@ const std::vector<std::string>& Catalogue() {
       "DECANTERKDX --components A,B,C --connect LIQDRAW",
       "DECANTERKDX --components A,B,C --connect LIQDRAW --set PDRIVEN=true",
       "DECANTERKDX --components A,B --set VALIDPHASES=Liquid-FreeWater --set LIQUIDHEAD=Yes --connect FON=S1,S2 --set MAXRET=1",
+      // The batch reactor pot: each property sub-model, salts, user reactions.
+      "KELDOR --components A,B",
+      "KELDOR --components A,B --set VALIDPHASES=Vapor-Only",
+      "KELDOR --components A,B --set VALIDPHASES=Liquid-Only --set TRUECOMPS=Yes",
+      "KELDOR --components A,B --set TRUECOMPS=Yes --list-option CHEMISTRY=GLOBAL",
+      "KELDOR --components A,B --set VALIDPHASES=Liquid-FreeWater",
+      "KELDOR --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --connect IN_F=S1,S2 --connect OUT_D=D1 --connect OUT_V",
+      "KELDOR --components A,B --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --set NURID=2 --connect IN_F=S1",
+      "KELDOR --components A,B --connect OUT_V --set PRESTYPE=Calculated --connect IN_F=S1,S2 --set PCFEED=S2",
+      "KELDOR --components A --connect OUT_V --set VALIDPHASES=Liquid-Only --set THERMALSPECSHORTCUT=Duty",
+      "KELDOR --components A,B --set DISABLEREACS=No --set NURID=1 --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --connect IN_F=S1,S2 --set PCFEED=S1",
   };
   return rows;
 }
