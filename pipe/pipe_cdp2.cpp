@@ -1,5 +1,6 @@
 #include "pipe/pipe_cdp2.h"
 
+#include "pipe/lumped.h"
 #include "procedures/flowprocs.h"
 #include "procedures/mathprocs.h"
 #include "stdlib/propprocedures.h"
@@ -19,8 +20,7 @@ QZ_IntSetValue QZ_PIPE_CDP2::Instances(const char* phases) {
 bool QZ_PIPE_CDP2::ReverseFlow() { return v(*GLOBALRFLOW) && v(PDRIVEN); }
 
 double QZ_PIPE_CDP2::SegmentSum(QZ_ARRAY_S<QZ_SEG_MASS, QZ_SEG_MASS>& flows, bool weighted) {
-  if (weighted) return qz::Evaluate([&] { return SIGMA(s, SEGMENTS, PS(s) * flows(s)); });
-  return qz::Evaluate([&] { return SIGMA(s, SEGMENTS, flows(s)); });
+  return qz::pipe::SegmentSum(*this, flows, weighted);
 }
 
 void QZ_PIPE_CDP2::Assignments(Assigner& a) {
