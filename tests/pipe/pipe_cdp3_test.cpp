@@ -1,0 +1,214 @@
+// The packed-bed lumped pipe, driven through its exported factory inside an
+// enclosing model that declares every property it links to: its members,
+// the property sub-models its options switch on, its electrolyte, packed-bed
+// and polymer assignments and its numeric helpers.
+
+#include "pipe/pipe_cdp3.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/pipe/pipe_support.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+using qztest::Sets;
+
+struct Pipe {
+  qztest::Sheet s;
+  QZ_ModelType* model = nullptr;
+  std::string error;
+  explicit Pipe(const Sets& sets = {}, const V& components = {"A", "B"},
+                const Sets& listOptions = {}) {
+    model = s.Add(qztest::Models(), "PIPE_CDP3", "P");
+    s.Components("P", components);
+    EXPECT_TRUE(s.Flowsheet().Enclose("P", "PIPE", error)) << error;
+    EXPECT_TRUE(s.Flowsheet().DeclareLinked("P", error)) << error;
+    for (const auto& [name, value] : listOptions)
+      EXPECT_TRUE(s.Flowsheet().SetComponentOption("P", name, value, error)) << error;
+    for (const auto& [name, value] : sets) s.Set("P", name, value);
+  }
+  bool run() {
+    bool ok = s.Run();
+    EXPECT_TRUE(ok) << s.Errors();
+    return ok;
+  }
+  qzhost::ModelRecord& r() { return s.Record("P"); }
+  int elements(const char* array) {
+    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
+  }
+  std::set<int> ordinals() {
+    std::set<int> out;
+    for (const auto& a : r().assignments) out.insert(a.ordinal);
+    return out;
+  }
+  QZ_PIPE_CDP3& pipe() { return *dynamic_cast<QZ_PIPE_CDP3*>(model); }
+};
+
+TEST(PipeCdp3, RegistersItsGlobalsLinksAndMembersInOrder) {
+  Pipe p;
+  ASSERT_TRUE(p.run());
+  QZ_ModelType* m = p.model;
+  ASSERT_EQ(m->PropertyCount(), 216);
+  V names;
+  for (int i = 0; i < m->PropertyCount(); ++i) names.push_back(m->Property(i)->Name());
+  EXPECT_EQ(names[13], "UCF6");
+  EXPECT_EQ(V(names.begin() + 14, names.begin() + 40),
+            (V{"ANGLE", "CERO_VEL", "DIA_PART", "DIAM", "EFF", "FRICTYP", "HEATOPT", "HLDTYP",
+               "HTSPEC", "IN_F", "L", "L_EQV", "OUT_P", "PDRIVEN", "Q_FLUX_L", "QFLUXSPEC", "RUFF",
+               "SPHERICITY", "T_AMB_IN", "T_AMB_OUT", "U", "VALIDPHASES", "VOIDAGE", "TIMESCALER",
+               "POLYMERPROP", "PFREFFECT"}));
+  EXPECT_EQ(V(names.begin() + 150, names.begin() + 158),
+            (V{"SSIMAPP", "CHEMISTRYNAME", "QZ_PVAPI_SET1", "PVAPI", "QZ_PVAPO_SET1", "PVAPO",
+               "QZ_PLIQI_SET1", "PLIQI"}));
+  EXPECT_EQ(V(names.begin() + 184, names.begin() + 187), (V{"QZ_PCALC_SET1", "PCALC", "POLYMER"}));
+  EXPECT_EQ(names[215], "OUT_P_SFLOWC");
+  auto type = [&](const char* n) { return std::string(m->FindProperty(n)->TypeName()); };
+  EXPECT_EQ(type("IN_F"), "QZ_External<QZ_MATERIALPORTTBREV>");
+  EXPECT_EQ(type("PELIQO"), "QZ_ARRAY_I<QZ_PROPS_EFLASH,QZ_PROPS_EFLASH>");
+  EXPECT_EQ(type("GEN"), "QZ_ARRAY_S<QZ_NOTYPE,QZ_NOTYPE>");
+  EXPECT_EQ(std::string(m->FindProperty("VEL")->Description()), "Outlet superficial velocity");
+  EXPECT_EQ(std::string(m->FindProperty("TRUECOMPS")->Description()),
+            "Flash uses True Components?");
+  EXPECT_TRUE(m->ContainerDerivesFrom("MODEL PIPE_CDP3\tV11"));
+  // Without an equation of its own, the pipe's calculators still run.
+  EXPECT_EQ(p.elements("PCALC"), 2);
+}
+
+// The valid phases, and for one liquid or vapour and liquid the electrolyte
+// rule, switch on one pair of property sub-models.
+TEST(PipeCdp3, ValidPhasesAndTrueComponentsSwitchOnOnePair) {
+  const Sets electrolyte{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}};
+  struct Case {
+    const char* phases;
+    Sets options;
+    V on;
+    const char* truecomps;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Only", electrolyte, {"PVAPI", "PVAPO"}, "No"},
+           {"liquid-only", {}, {"PLIQI", "PLIQO"}, "No"},
+           {"Liquid-Only", electrolyte, {"PELIQI", "PELIQO"}, "Yes"},
+           {"Vapor-Liquid", {}, {"PFLASH2I", "PFLASH2O"}, "No"},
+           {"Vapor-Liquid", electrolyte, {"PEFLASH2I", "PEFLASH2O"}, "Yes"},
+           {"Vapor-Liquid-FreeWater", electrolyte, {"PFLASH2WI", "PFLASH2WO"}, "No"},
+           {"Vapor-Liquid-Liquid", {}, {"PFLASH3I", "PFLASH3O"}, "No"},
+           {"Liquid-FreeWater", {}, {"PLIQWI", "PLIQWO"}, "No"},
+           {"Vapor-Liquid", {{"CHEMISTRY", "<none>"}, {"TRUE-COMP", "Yes"}},
+            {"PFLASH2I", "PFLASH2O"}, "No"},
+           {"Liquid-Liquid", {}, {}, "No"}}) {
+    Pipe p(Sets{{"VALIDPHASES", c.phases}}, {"A", "B"}, c.options);
+    ASSERT_TRUE(p.run());
+    for (const char* a : {"PVAPI", "PVAPO", "PLIQI", "PELIQI", "PLIQO", "PELIQO", "PLIQWI",
+                          "PLIQWO", "PFLASH2I", "PEFLASH2I", "PFLASH2O", "PEFLASH2O", "PFLASH2WI",
+                          "PFLASH2WO", "PFLASH3I", "PFLASH3O"})
+      EXPECT_EQ(p.elements(a), std::count(c.on.begin(), c.on.end(), a) ? 1 : 0)
+          << c.phases << " " << a;
+    EXPECT_EQ(p.elements("PCALC"), 2);
+    EXPECT_EQ(std::string(v(p.pipe().TRUECOMPS)), c.truecomps) << c.phases;
+    // With true components both calculators may take a denser vapour.
+    std::set<int> o = p.ordinals();
+    EXPECT_EQ(o.count(82) + o.count(83), std::string(c.truecomps) == "Yes" ? 2u : 0u);
+  }
+}
+
+TEST(PipeCdp3, ElectrolyteFlashesTakeThePhasesAndTheChemistry) {
+  Pipe p(Sets{{"VALIDPHASES", "Liquid-Only"}}, {"A", "B"},
+         Sets{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}});
+  ASSERT_TRUE(p.run());
+  auto& pipe = p.pipe();
+  EXPECT_EQ(std::string(v(pipe.CHEMID)), "Chemistry.GLOBAL");
+  EXPECT_EQ(std::string(v(pipe.PELIQI(1).CHEMISTRYNAME)), "Chemistry.GLOBAL");
+  EXPECT_EQ(std::string(v(pipe.PELIQO(1).VALIDPHASES)), "Liquid-Only");
+  EXPECT_EQ(std::string(v(pipe.PELIQI(1).INLETFLASH)), "Yes");
+  std::set<int> o = p.ordinals();
+  for (int k : {69, 70, 71, 72, 73}) EXPECT_EQ(o.count(k), 1u) << k;
+  for (int k : {74, 75, 76, 77, 78}) EXPECT_EQ(o.count(k), 0u) << k;
+  EXPECT_EQ((*pipe.PCALC(2).RHOV).Upper(), 1000.0);
+}
+
+// The calculators hold the pipe's packed-bed data, not their own defaults.
+TEST(PipeCdp3, CalculatorsTakeThePackedBed) {
+  Pipe p(Sets{{"VOIDAGE", "0.4"}, {"SPHERICITY", "0.8"}, {"DIA_PART", "0.003"}});
+  ASSERT_TRUE(p.run());
+  for (int k : {1, 2}) {
+    EXPECT_EQ(v(p.pipe().PCALC(k).VOIDAGE), 0.4) << k;
+    EXPECT_EQ(v(p.pipe().PCALC(k).SPHERICITY), 0.8) << k;
+    EXPECT_EQ(v(p.pipe().PCALC(k).DIA_PART), 0.003) << k;
+  }
+}
+
+TEST(PipeCdp3, DefaultsBoundsAndReverseFlow) {
+  Pipe four(Sets{}, {"A", "B", "C", "D"});
+  ASSERT_TRUE(four.run());
+  int compositions = 0;
+  for (const auto& a : four.r().assignments)
+    if (a.ordinal >= 49 && a.ordinal <= 59) {
+      EXPECT_EQ(a.value.Real(), 0.25) << a.ordinal;
+      ++compositions;
+    }
+  EXPECT_EQ(compositions, 11 * 4);
+  EXPECT_EQ((*four.pipe().T_IN).Upper(), four.s.Value("P", "T_MAX"));
+  for (auto [rflow, driven, bounds] : std::vector<std::tuple<const char*, const char*, bool>>{
+           {"true", "true", false}, {"false", "true", true}}) {
+    Pipe p(Sets{{"GLOBALRFLOW", rflow}, {"PDRIVEN", driven}});
+    ASSERT_TRUE(p.run());
+    std::set<int> o = p.ordinals();
+    for (int k = 84; k <= 90; ++k) EXPECT_EQ(o.count(k) == 1, bounds) << rflow << k;
+  }
+}
+
+// The polymer settings land on the selected pair; with true components the
+// liquid and two-phase pairs hold no element, and nothing is set.
+TEST(PipeCdp3, PolymerSettings) {
+  struct Case {
+    const char* phases;
+    Sets options;
+    std::set<int> set;
+  };
+  const Sets polymer{{"POLYMER", "P"}, {"SEGMENTS", "S1"}};
+  Sets electrolyte = polymer;
+  electrolyte.push_back({"CHEMISTRY", "GLOBAL"});
+  electrolyte.push_back({"TRUE-COMP", "Yes"});
+  for (const Case& c : std::vector<Case>{{"Liquid-Only", polymer, {94, 95, 96, 97}},
+                                         {"Vapor-Liquid-Liquid", polymer, {110, 111, 112, 113}},
+                                         {"Vapor-Only", polymer, {}},
+                                         {"Liquid-Only", electrolyte, {}},
+                                         {"Vapor-Liquid", electrolyte, {}}}) {
+    Pipe p(Sets{{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, {"A", "P"}, c.options);
+    ASSERT_TRUE(p.run());
+    std::set<int> o = p.ordinals(), got;
+    for (int k : o)
+      if (k >= 94) got.insert(k);
+    EXPECT_EQ(got, c.set) << c.phases;
+    EXPECT_EQ(p.s.Value("P", "PS(S1)"), 181.8);
+  }
+}
+
+TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
+  Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
+  ASSERT_TRUE(p.run());
+  auto& pipe = p.pipe();
+  p.s.State("P", "SFLOWC_IN(S1)", 1.0);
+  p.s.State("P", "SFLOWC_IN(S2)", 2.0);
+  p.s.State("P", "SFLOWC_OUT(S2)", 4.0);
+  p.s.State("P", "GEN(A)", 0.5);
+  p.s.State("P", "GEN(P)", -0.25);
+  QZ_StringSetIter it(v(pipe.SEGMENTS));
+  EXPECT_EQ(pipe.Sigma000000002D9AE3B0(it), 3.0);
+  EXPECT_EQ(pipe.Sigma000000002D9CC930(it), 3.0);
+  EXPECT_EQ(pipe.Sigma000000002D9CC5B0(it), 181.8 * 3.0);
+  EXPECT_EQ(pipe.Sigma000000002D9CE7F0(it), 181.8 * 3.0);
+  EXPECT_EQ(pipe.Sigma000000002D9AFE70(it), p.s.Value("P", "SFLOWC_OUT(S1)") + 4.0);
+  EXPECT_EQ(pipe.Sigma000000002D9AEA70(it), pipe.Sigma000000002D9CD170(it));
+  EXPECT_EQ(pipe.Sigma000000002D9BC230(), 0.25);
+}
+
+}  // namespace
