@@ -28,8 +28,11 @@ void QZ_PIPE_CDP3::Assignments(Assigner& a) {
 #include "pipe/pipe_cdp3/assignments.inc"
 }
 
-// The equation statements are not built yet: the model registers and
-// assigns its members and pushes no equation.
-void QZ_PIPE_CDP3::Equations(Walker&) {}
+// Statements 1 to 187 so far; the geometry, balances, transport properties,
+// calculators, pressure drops and polymer statements (188 to 246) are not
+// built yet.
+void QZ_PIPE_CDP3::Equations(Walker& w) {
+#include "pipe/pipe_cdp3/equations1.inc"
+}
 
 QZ_DEFINE_MODEL(PIPE_CDP3, "Model PIPE_CDP3\tV11")

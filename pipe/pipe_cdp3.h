@@ -9,7 +9,7 @@
 // voidage, sphericity and particle diameter.
 //
 // The member list is pipe/pipe_cdp3/pipe_cdp3.members, the assignments
-// pipe/pipe_cdp3/assignments.inc.
+// pipe/pipe_cdp3/assignments.inc, the equations pipe/pipe_cdp3/equations*.inc.
 //
 // Units: pressures bar, lengths m, molar densities kmol/m3, flows kmol/hr
 // and m3/hr, enthalpies GJ/kmol, duties GJ/hr; TAU in hours.

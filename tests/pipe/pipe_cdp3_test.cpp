@@ -192,6 +192,41 @@ TEST(PipeCdp3, PolymerSettings) {
   }
 }
 
+// The sub-model links of statements 1 to 187, by the valid phases and the
+// true-component option, with n = 2 components.
+TEST(PipeCdp3, SubModelLinkCountsFollowThePhases) {
+  const Sets electrolyte{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}};
+  struct Case {
+    const char* phases;
+    Sets options;
+    std::vector<std::tuple<int, int, int>> ranges;  // first, last, equations
+  };
+  const int n = 2;
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Liquid", {}, {{59, 71, 10 + 3 * n}, {72, 84, 0}, {85, 98, 11 + 3 * n}, {99, 113, 0}}},
+           {"Vapor-Liquid",
+            electrolyte,
+            {{59, 71, 0}, {72, 84, 10 + 3 * n}, {85, 98, 0}, {99, 113, 11 + 4 * n}}},
+           {"Vapor-Liquid-FreeWater", {}, {{114, 150, 29 + 8 * n}, {1, 113, 0}, {151, 187, 0}}},
+           {"Vapor-Only", {}, {{1, 10, 8 + 2 * n}, {11, 187, 0}}},
+           {"Liquid-Only", electrolyte, {{16, 20, 4 + n}, {26, 31, 4 + 2 * n}, {1, 15, 0}}},
+           {"Liquid-Liquid", {}, {{1, 187, 0}}}}) {
+    Pipe p(Sets{{"VALIDPHASES", c.phases}}, {"A", "B"}, c.options);
+    ASSERT_TRUE(p.run());
+    for (auto [first, last, count] : c.ranges) {
+      int got = 0;
+      for (const auto& e : p.r().equations)
+        got += e.group >= p.r().firstGroup + first && e.group <= p.r().firstGroup + last;
+      EXPECT_EQ(got, count) << c.phases << " " << first << ".." << last;
+    }
+    EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty()) << c.phases;
+  }
+  Pipe p(Sets{{"VALIDPHASES", "Vapor-Liquid"}}, {"A", "B"}, electrolyte);
+  ASSERT_TRUE(p.run());
+  EXPECT_EQ(qztest::Text(p.r(), qztest::Equations(p.r(), "QZ_Eqn72")[0]->stream),
+            "[20] PEFLASH2I(1).T T_IN");
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());
