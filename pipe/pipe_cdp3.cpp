@@ -28,11 +28,12 @@ void QZ_PIPE_CDP3::Assignments(Assigner& a) {
 #include "pipe/pipe_cdp3/assignments.inc"
 }
 
-// Statements 1 to 187 so far; the geometry, balances, transport properties,
-// calculators, pressure drops and polymer statements (188 to 246) are not
-// built yet.
+// Statements 1 to 200 so far; the mixture properties, energy balance,
+// transport properties, calculators, pressure drops and polymer statements
+// (201 to 246) are not built yet.
 void QZ_PIPE_CDP3::Equations(Walker& w) {
 #include "pipe/pipe_cdp3/equations1.inc"
+#include "pipe/pipe_cdp3/equations2.inc"
 }
 
 QZ_DEFINE_MODEL(PIPE_CDP3, "Model PIPE_CDP3\tV11")

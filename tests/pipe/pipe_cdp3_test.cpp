@@ -227,6 +227,53 @@ TEST(PipeCdp3, SubModelLinkCountsFollowThePhases) {
             "[20] PEFLASH2I(1).T T_IN");
 }
 
+// Geometry, ports, balances, delay and velocities (statements 188 to 200).
+TEST(PipeCdp3, PortsBalancesAndDelay) {
+  Pipe p(Sets{{"PFREFFECT", "Yes"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"},
+              {"VALIDPHASES", "Liquid-Only"}},
+         {"A", "B"}, Sets{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}});
+  ASSERT_TRUE(p.run());
+  EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty());
+  auto text = [&](const char* name) {
+    return qztest::Text(p.r(), qztest::Equations(p.r(), name).at(0)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn190"), "[20] V [21] [21] AREA_PIPE L VOIDAGE");
+  EXPECT_EQ(text("QZ_Eqn213"), "[20] IN_F.VFREV OUT_P.VFREV");
+  EXPECT_EQ(text("QZ_Eqn224"), "[20] IN_F.F [21] OUT_P.F [20] 1.0 [44] GEN(A) GEN(B) [0]");
+  EXPECT_EQ(text("QZ_Eqn225"), "[20] [21] IN_F.F ZDELAY(A) [21] OUT_P.F [20] Z_OUT(A) GEN(A)");
+  EXPECT_EQ(text("QZ_Eqn230"), "[20] 1.0 [21] OUT_P.V RHO_OUT");
+  EXPECT_EQ(text("QZ_Eqn236"), "[20] VCUM_OLD [57] VCUM [21] TAU [22] 3600 TIMESCALER");
+  EXPECT_EQ(text("QZ_Eqn251"), "[19] VEL VEL_ABS");
+  // The delay advances the count by 7 + n; its labels run from QZ_If10.
+  std::set<int> indices;
+  for (const auto& e : p.r().equations)
+    if (e.group == p.r().firstGroup + 196) indices.insert(e.index);
+  EXPECT_EQ(indices.size(), 7u + 2);
+  std::vector<std::pair<std::string, int>> labels;
+  for (const auto& item : p.r().layout)
+    if (item.kind == qzhost::LayoutItem::Condition && item.label.rfind("QZ_If", 0) == 0)
+      labels.emplace_back(item.label, item.depth);
+  EXPECT_EQ(labels, (std::vector<std::pair<std::string, int>>{{"QZ_If5", 1},
+                                                              {"QZ_If10", 1},
+                                                              {"QZ_If11", 1},
+                                                              {"QZ_If12", 1},
+                                                              {"QZ_If13", 1},
+                                                              {"QZ_If14", 2},
+                                                              {"QZ_If16", 1}}));
+
+  Pipe plain;
+  ASSERT_TRUE(plain.run());
+  V names;
+  for (const auto& e : plain.r().equations)
+    if (e.group > plain.r().firstGroup + 187 && e.group <= plain.r().firstGroup + 200)
+      names.push_back(e.name);
+  EXPECT_EQ(names, (V{"QZ_Eqn188", "QZ_Eqn189", "QZ_Eqn190", "QZ_Eqn214", "QZ_Eqn215",
+                      "QZ_Eqn217", "QZ_Eqn218", "QZ_Eqn219", "QZ_Eqn221", "QZ_Eqn222",
+                      "QZ_Eqn223", "QZ_Eqn227", "QZ_Eqn229", "QZ_Eqn229", "QZ_Eqn230",
+                      "QZ_Eqn244", "QZ_Eqn245", "QZ_Eqn246", "QZ_Eqn255", "QZ_Eqn256",
+                      "QZ_Eqn257", "QZ_Eqn258"}));
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());

@@ -87,6 +87,7 @@ const std::vector<std::string>& Catalogue() {
       "PIPE_CDP2 --enclosing --components A,P --set VALIDPHASES=Liquid-Only --set POLYMERPROP=Yes --set PFREFFECT=Yes --list-option POLYMER=P --list-option SEGMENTS=S1,S2",
       "PIPE_CDP2 --enclosing --components A,P --set VALIDPHASES=Vapor-Liquid-FreeWater --set POLYMERPROP=Yes --set GLOBALRFLOW=true --set PDRIVEN=true --list-option POLYMER=P --list-option SEGMENTS=S1",
       "PIPE_CDP3 --enclosing --components A,B",
+      "PIPE_CDP3 --enclosing --components A,B --set PFREFFECT=Yes --set GLOBALRFLOW=true --set PDRIVEN=true --set VALIDPHASES=Vapor-Liquid --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
       "PIPE_CDP3 --enclosing --components A,P --set VALIDPHASES=Liquid-Only --set POLYMERPROP=Yes --list-option POLYMER=P --list-option SEGMENTS=S1,S2",
       "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Vapor-Only",
       "PIPE_INT --components A,B --set NPTS=2 --set VALIDPHASES=Liquid-Only --set HTOPT=Thermal --set HTSPEC=Yes",
