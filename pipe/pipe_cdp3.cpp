@@ -1,6 +1,7 @@
 #include "pipe/pipe_cdp3.h"
 
 #include "pipe/lumped.h"
+#include "procedures/mathprocs.h"
 #include "frame/describe.h"
 
 void QZ_PIPE_CDP3::Members(MemberWalk& m) {
@@ -28,9 +29,8 @@ void QZ_PIPE_CDP3::Assignments(Assigner& a) {
 #include "pipe/pipe_cdp3/assignments.inc"
 }
 
-// Statements 1 to 200 so far; the mixture properties, energy balance,
-// transport properties, calculators, pressure drops and polymer statements
-// (201 to 246) are not built yet.
+// Statements 1 to 204 so far; the transport properties, calculators,
+// pressure drops and polymer statements (205 to 246) are not built yet.
 void QZ_PIPE_CDP3::Equations(Walker& w) {
 #include "pipe/pipe_cdp3/equations1.inc"
 #include "pipe/pipe_cdp3/equations2.inc"

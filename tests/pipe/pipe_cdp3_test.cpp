@@ -274,6 +274,33 @@ TEST(PipeCdp3, PortsBalancesAndDelay) {
                       "QZ_Eqn257", "QZ_Eqn258"}));
 }
 
+// Mixture properties, energy balance and heat duty (statements 201 to 204).
+TEST(PipeCdp3, MixtureEnergyAndHeatDuty) {
+  Pipe p(Sets{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "Thermal"}, {"HTSPEC", "Yes"},
+              {"QFLUXSPEC", "yes"}, {"PFREFFECT", "Yes"}});
+  ASSERT_TRUE(p.run());
+  EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty());
+  auto& eq303 = *qztest::Equations(p.r(), "QZ_Eqn303").at(0);
+  EXPECT_EQ(qztest::NonZeros(p.r(), eq303),
+            (V{"Q", "UCF6", "U", "PI", "DIAM", "L", "T_AMB_OUT", "T_AMB_IN", "T_OUT", "UCF6",
+               "Q_FLUX_L", "UCF15", "L"}));
+  int mixture = 0;
+  for (const auto& e : p.r().equations) mixture += e.group == p.r().firstGroup + 201;
+  EXPECT_EQ(mixture, 10 + 2 * 2 + 2);
+  EXPECT_EQ(qztest::Equations(p.r(), "QZ_Eqn299").size(), 1u);
+  EXPECT_EQ(qztest::Equations(p.r(), "QZ_Eqn296[1]").size(), 1u);
+
+  Pipe liquid(Sets{{"VALIDPHASES", "Liquid-Only"}}, {"A", "B"},
+              Sets{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}});
+  ASSERT_TRUE(liquid.run());
+  auto text = [&](const char* name) {
+    return qztest::Text(liquid.r(), qztest::Equations(liquid.r(), name).at(0)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn264"), "[20] RHO_OUT RHOL_IN");
+  EXPECT_EQ(text("QZ_Eqn298"), "[19] [20] [21] IN_F.F H_IN [21] OUT_P.F H_OUT H_DIFF");
+  EXPECT_EQ(qztest::Equations(liquid.r(), "QZ_Eqn302[1]").size(), 1u);  // adiabatic by default
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());
