@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/model.h"
+#include "procedures/flowprocs.h"
 #include "procedures/mathprocs.h"
 #include "stdlib/propprocedures.h"
 
@@ -157,6 +158,142 @@ void HeatDuty(qz::frame::Walker& w, M& m, int name, int id, Option& option, Spec
     w.eq(name + 3, m.Q - m.UCF6 * perLength / m.UCF15 * m.L);
   else
     w.eq(name + 4, +m.Q);
+}
+
+// The transport properties of a lumped pipe and its links to its two
+// pressure-gradient calculators, statements `k` to `k` + 33 with equations
+// `name` to `name` + 70: the relative roughness; the liquid volume fractions
+// and the viscosities by the valid phases (the liquid's by the polymer block
+// when there is a polymer); the surface tensions, of the mixture with one
+// bulk liquid, else of the liquid; the signed Reynolds numbers (999.89 turns
+// cP into kg/m/s) and the friction factors from their magnitudes; then
+// PCALC(1) at the inlet end and PCALC(2) at the outlet end, with the
+// absolute velocities and Reynolds numbers, one bulk phase filling both phase
+// slots with the mixture's molar weight (the inlet's at both ends) and
+// density, and their pressure drops coming back. `ids` are the procedure
+// calls' identifiers in push order.
+template <class M>
+void Transport(qz::frame::Walker& w, M& m, int k, int name, const int (&ids)[14]) {
+  auto& C = m.ComponentList();
+  auto phases = [&](const char* p) { return Is(v(m.VALIDPHASES), p); };
+  auto single = [&] {
+    return phases("Vapor-Only") || phases("Liquid-Only") || phases("Liquid-FreeWater");
+  };
+  auto phased = [&] {
+    return phases("Vapor-Liquid") || phases("Vapor-Liquid-Liquid") ||
+           phases("Vapor-Liquid-FreeWater");
+  };
+  auto noPolymer = [&] { return Is(v(m.POLYMERPROP), "No"); };
+  const int n = name;
+  w.statement(k, [&] { w.eq(n, m.RELRUF - m.RUFF / m.DIAM); });
+  w.statement(k + 1, [&] {
+    if (phases("Vapor-Only")) {
+      w.eq(n + 1, +m.LFVOL);
+      w.eq(n + 2, +m.LFVOL_IN);
+    } else if (phases("Liquid-Only") || phases("Liquid-FreeWater")) {
+      w.eq(n + 3, -1.0 + m.LFVOL);
+      w.eq(n + 4, -1.0 + m.LFVOL_IN);
+    } else if (phased()) {
+      w.eq(n + 5, m.LFVOL_IN * m.RHOL_IN - m.LF_IN * m.RHO_IN);
+      w.eq(n + 6, m.LFVOL * m.RHOL_OUT - m.LF_OUT * m.RHO_OUT);
+    }
+  });
+  auto viscosity = [&](auto call, auto& T, auto& P, auto& X, auto& out) {
+    w.call(call.list(C), T, P, X, out);
+  };
+  w.statement(k + 2, [&] {
+    if (phases("Vapor-Only")) {
+      w.eq(n + 7, m.VISMX_IN - m.VISG_IN);
+      w.eq(n + 8, m.VISL_IN - m.VISG_IN);
+      w.eq(n + 9, m.VISMX - m.VISG);
+      w.eq(n + 10, m.VISL - m.VISG);
+      viscosity(procedure<QZProc_PVISC_VAP>(n + 11, ids[0]), m.T_IN, m.P_IN, m.Z_IN, m.VISG_IN);
+      viscosity(procedure<QZProc_PVISC_VAP>(n + 12, ids[1]), m.T_OUT, m.P_OUT, m.Z_OUT, m.VISG);
+    } else if (phases("Liquid-Only") || phases("Liquid-FreeWater")) {
+      w.eq(n + 13, m.VISMX_IN - m.VISL_IN);
+      w.eq(n + 14, m.VISG_IN - m.VISL_IN);
+      w.eq(n + 15, m.VISMX - m.VISL);
+      w.eq(n + 16, m.VISG - m.VISL);
+      if (noPolymer()) {
+        viscosity(procedure<QZProc_PVISC_LIQ>(n + 17, ids[2]), m.T_IN, m.P_IN, m.Z_IN, m.VISL_IN);
+        viscosity(procedure<QZProc_PVISC_LIQ>(n + 18, ids[3]), m.T_OUT, m.P_OUT, m.Z_OUT, m.VISL);
+      }
+    } else if (phased()) {
+      w.eq(n + 19, m.VISMX_IN - (m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN));
+      w.eq(n + 20, m.VISMX - (m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG));
+      viscosity(procedure<QZProc_PVISC_VAP>(n + 21, ids[4]), m.T_IN, m.P_IN, m.Y_IN, m.VISG_IN);
+      viscosity(procedure<QZProc_PVISC_VAP>(n + 22, ids[5]), m.T_OUT, m.P_OUT, m.Y_OUT, m.VISG);
+      if (noPolymer()) {
+        viscosity(procedure<QZProc_PVISC_LIQ>(n + 23, ids[6]), m.T_IN, m.P_IN, m.X_IN, m.VISL_IN);
+        viscosity(procedure<QZProc_PVISC_LIQ>(n + 24, ids[7]), m.T_OUT, m.P_OUT, m.X_OUT, m.VISL);
+      }
+    }
+  });
+  w.statement(k + 3, [&] {
+    if (single()) {
+      if (!noPolymer()) return;
+      viscosity(procedure<QZProc_PSURF_TENS>(n + 25, ids[8]), m.T_IN, m.P_IN, m.Z_IN, m.SIGMA1_IN);
+      viscosity(procedure<QZProc_PSURF_TENS>(n + 26, ids[9]), m.T_OUT, m.P_OUT, m.Z_OUT, m.SIGMA1);
+    } else {
+      if (!noPolymer()) return;
+      viscosity(procedure<QZProc_PSURF_TENS>(n + 27, ids[10]), m.T_IN, m.P_IN, m.X_IN, m.SIGMA1_IN);
+      viscosity(procedure<QZProc_PSURF_TENS>(n + 28, ids[11]), m.T_OUT, m.P_OUT, m.X_OUT, m.SIGMA1);
+    }
+  });
+  w.statement(k + 4, [&] {
+    w.eq(n + 29, 0.0010001100121013312 * (m.REYNO_IN * m.VISMX_IN) -
+                     m.RHO_IN * m.MW * (m.VEL_IN * m.DIAM));
+  });
+  w.statement(k + 5, [&] {
+    w.eq(n + 30, 0.0010001100121013312 * (m.REYNO * m.VISMX) -
+                     m.RHO_OUT * m.MW_OUT * (m.VEL * m.DIAM));
+  });
+  w.statement(k + 6, [&] {
+    w.call(procedure<QZProc_PPIPCBR>(n + 31, ids[12]), m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
+  });
+  w.statement(k + 7, [&] {
+    w.call(procedure<QZProc_PPIPCBR>(n + 32, ids[13]), m.REYNO_ABS, m.RELRUF, m.FTP);
+  });
+  auto calculator = [&](int s, int e, auto&& calc, auto& P, auto& VABS, auto& RHOsingle,
+                        auto& MWLIQ, auto& RHOLIQ, auto& MWVAP, auto& RHOVAP, auto& VISLIQ,
+                        auto& VISVAP, auto& SIGMA, auto& REABS, auto& FRICTION, auto& LIQVOL,
+                        auto& FR, auto& ELV, auto& ACC) {
+    w.statement(s, [&] { w.eq(e, calc.P_OUT - P); });
+    w.statement(s + 1, [&] { w.eq(e + 1, calc.VEL - VABS); });
+    w.statement(s + 2, [&] {
+      if (single()) {
+        w.eq(e + 2, calc.MWL - m.MW);
+        w.eq(e + 3, calc.RHOL - RHOsingle);
+      } else {
+        w.eq(e + 4, calc.MWL - MWLIQ);
+        w.eq(e + 5, calc.RHOL - RHOLIQ);
+      }
+    });
+    w.statement(s + 3, [&] { w.eq(e + 6, calc.VISL - VISLIQ); });
+    w.statement(s + 4, [&] {
+      if (single()) {
+        w.eq(e + 7, calc.MWV - m.MW);
+        w.eq(e + 8, calc.RHOV - RHOsingle);
+      } else {
+        w.eq(e + 9, calc.MWV - MWVAP);
+        w.eq(e + 10, calc.RHOV - RHOVAP);
+      }
+    });
+    w.statement(s + 5, [&] { w.eq(e + 11, calc.VISG - VISVAP); });
+    w.statement(s + 6, [&] { w.eq(e + 12, calc.SIGMA1 - SIGMA); });
+    w.statement(s + 7, [&] { w.eq(e + 13, calc.REYNO - REABS); });
+    w.statement(s + 8, [&] { w.eq(e + 14, calc.FTP - FRICTION); });
+    w.statement(s + 9, [&] { w.eq(e + 15, calc.LFVOL - LIQVOL); });
+    w.statement(s + 10, [&] { w.eq(e + 16, calc.DP_FR - FR); });
+    w.statement(s + 11, [&] { w.eq(e + 17, calc.DP_ELV - ELV); });
+    w.statement(s + 12, [&] { w.eq(e + 18, calc.DP_ACC - ACC); });
+  };
+  calculator(k + 8, n + 33, m.PCALC(1), m.P_IN, m.VEL_IN_ABS, m.RHO_IN, m.MWL, m.RHOL_IN, m.MWV,
+             m.RHOV_IN, m.VISL_IN, m.VISG_IN, m.SIGMA1_IN, m.REYNO_IN_ABS, m.FTP_IN, m.LFVOL_IN,
+             m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN);
+  calculator(k + 21, n + 52, m.PCALC(2), m.P_OUT, m.VEL_ABS, m.RHO_OUT, m.MWL_OUT, m.RHOL_OUT,
+             m.MWV_OUT, m.RHOV_OUT, m.VISL, m.VISG, m.SIGMA1, m.REYNO_ABS, m.FTP, m.LFVOL,
+             m.DP_FR_OUT, m.DP_ELV_OUT, m.DP_ACC_OUT);
 }
 
 }  // namespace qz::pipe
