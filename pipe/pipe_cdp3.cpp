@@ -29,8 +29,8 @@ void QZ_PIPE_CDP3::Assignments(Assigner& a) {
 #include "pipe/pipe_cdp3/assignments.inc"
 }
 
-// Statements 1 to 204 so far; the transport properties, calculators,
-// pressure drops and polymer statements (205 to 246) are not built yet.
+// Statements 1 to 238 so far; the pressure drops and the polymer statement
+// (239 to 246) are not built yet.
 void QZ_PIPE_CDP3::Equations(Walker& w) {
 #include "pipe/pipe_cdp3/equations1.inc"
 #include "pipe/pipe_cdp3/equations2.inc"

@@ -301,6 +301,38 @@ TEST(PipeCdp3, MixtureEnergyAndHeatDuty) {
   EXPECT_EQ(qztest::Equations(liquid.r(), "QZ_Eqn302[1]").size(), 1u);  // adiabatic by default
 }
 
+// Transport properties and the calculator links (statements 205 to 238).
+TEST(PipeCdp3, TransportPropertiesAndCalculators) {
+  Pipe p(Sets{{"VALIDPHASES", "Vapor-Only"}});
+  ASSERT_TRUE(p.run());
+  EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty());
+  V procedures;
+  for (const auto& e : p.r().equations)
+    if (e.procedure && e.group >= p.r().firstGroup + 205 && e.group <= p.r().firstGroup + 238)
+      procedures.push_back(e.name);
+  EXPECT_EQ(procedures, (V{"QZ_Eqn318[1]", "QZ_Eqn319[1]", "QZ_Eqn332[1]", "QZ_Eqn333[1]",
+                           "QZ_Eqn338[1]", "QZ_Eqn339[1]"}));
+  auto text = [&](const char* name) {
+    return qztest::Text(p.r(), qztest::Equations(p.r(), name).at(0)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn307"), "[20] RELRUF [22] RUFF DIAM");
+  EXPECT_EQ(text("QZ_Eqn308"), "[1] LFVOL");
+  EXPECT_EQ(text("QZ_Eqn342"), "[20] PCALC(1).MWL MW");
+  EXPECT_EQ(text("QZ_Eqn367"), "[20] PCALC(2).RHOV RHO_OUT");
+  EXPECT_EQ(text("QZ_Eqn377"), "[20] PCALC(2).DP_ACC DP_ACC_OUT");
+  int links = 0;
+  for (const auto& e : p.r().equations)
+    links += e.group >= p.r().firstGroup + 213 && e.group <= p.r().firstGroup + 238;
+  EXPECT_EQ(links, 30);
+
+  Pipe polymer(Sets{{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}});
+  ASSERT_TRUE(polymer.run());
+  // The polymer block defines the liquid viscosities and surface tensions.
+  for (const char* gone : {"QZ_Eqn330[1]", "QZ_Eqn334[1]"})
+    EXPECT_TRUE(qztest::Equations(polymer.r(), gone).empty()) << gone;
+  EXPECT_EQ(qztest::Equations(polymer.r(), "QZ_Eqn344").size(), 1u);
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());
