@@ -296,4 +296,65 @@ void Transport(qz::frame::Walker& w, M& m, int k, int name, const int (&ids)[14]
              m.DP_FR_OUT, m.DP_ELV_OUT, m.DP_ACC_OUT);
 }
 
+// The pressure drops of a lumped pipe, statements `k` to `k` + 6 with
+// equations `name` to `name` + 22 and conditions labelled `label`, `label` +
+// 2 and `label` + 5: the port pressures' difference P_DROPR; each end's drop,
+// whose friction and acceleration change sign with the flow; their mean and
+// the averaged components; the drop tied to the ports' difference, or held
+// at the elevation drop when a pressure-driven flowsheet without reverse
+// flow would let it fall below; the outlet mass density (by the inlet's
+// molar weight) and the erosion velocity. `flow`, `inP` and `outP` are the
+// inlet flow and the ports' pressures.
+template <class M, class F, class PI, class PO>
+void PressureDrops(qz::frame::Walker& w, M& m, int k, int name, int label, F& flow, PI& inP,
+                   PO& outP) {
+  const int n = name;
+  w.statement(k, [&] { w.eq(n, outP + (m.P_DROPR - inP)); });
+  auto endDrops = [&](int e) {
+    w.eq(e, m.PDROP1 - (m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN));
+    w.eq(e + 1, m.PDROP2 - (m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT));
+  };
+  w.statement(k + 1, [&] {
+    if (m.ReverseFlow())
+      w.cond(
+          label, flow >= 0, [&] { endDrops(n + 1); },
+          [&] {
+            w.eq(n + 3, -(m.PDROP1 + (m.DP_FR_IN - m.DP_ELV_IN + m.DP_ACC_IN)));
+            w.eq(n + 4, -(m.PDROP2 + (m.DP_FR_OUT - m.DP_ELV_OUT + m.DP_ACC_OUT)));
+          });
+    else
+      endDrops(n + 5);
+  });
+  w.statement(k + 2, [&] { w.eq(n + 7, m.P_DROP - 0.5 * (m.PDROP1 + m.PDROP2)); });
+  auto averages = [&](int e) {
+    w.eq(e, m.DP_FR - 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+    w.eq(e + 1, m.DP_ACC - 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+    w.eq(e + 2, m.DP_ELV - 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+  };
+  w.statement(k + 3, [&] {
+    if (m.ReverseFlow())
+      w.cond(
+          label + 2, flow >= 0, [&] { averages(n + 8); },
+          [&] {
+            w.eq(n + 11, m.DP_FR + 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+            w.eq(n + 12, m.DP_ACC + 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+            w.eq(n + 13, m.DP_ELV - 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+          });
+    else
+      averages(n + 14);
+  });
+  w.statement(k + 4, [&] {
+    if (m.ReverseFlow())
+      w.eq(n + 17, m.P_DROP - m.P_DROPR);
+    else if (v(m.PDRIVEN))
+      w.cond(
+          label + 5, m.P_DROPR > m.DP_ELV, [&] { w.eq(n + 18, m.P_DROP - m.P_DROPR); },
+          [&] { w.eq(n + 19, m.P_DROP - m.DP_ELV); });
+    else
+      w.eq(n + 20, m.P_DROP - m.P_DROPR);
+  });
+  w.statement(k + 5, [&] { w.eq(n + 21, m.RHOM_OUT - m.RHO_OUT * m.MW); });
+  w.statement(k + 6, [&] { w.eq(n + 22, m.ERO_VEL * sqrt(m.RHOM_OUT) - m.CERO_VEL); });
+}
+
 }  // namespace qz::pipe
