@@ -259,7 +259,9 @@ TEST(PipeCdp3, PortsBalancesAndDelay) {
                                                               {"QZ_If12", 1},
                                                               {"QZ_If13", 1},
                                                               {"QZ_If14", 2},
-                                                              {"QZ_If16", 1}}));
+                                                              {"QZ_If16", 1},
+                                                              {"QZ_If45", 1},
+                                                              {"QZ_If47", 1}}));
 
   Pipe plain;
   ASSERT_TRUE(plain.run());
@@ -331,6 +333,39 @@ TEST(PipeCdp3, TransportPropertiesAndCalculators) {
   for (const char* gone : {"QZ_Eqn330[1]", "QZ_Eqn334[1]"})
     EXPECT_TRUE(qztest::Equations(polymer.r(), gone).empty()) << gone;
   EXPECT_EQ(qztest::Equations(polymer.r(), "QZ_Eqn344").size(), 1u);
+}
+
+// The pressure drops (statements 239 to 245): always ten equations, with
+// reverse flow under "QZ_If45" and "QZ_If47".
+TEST(PipeCdp3, PressureDrops) {
+  for (auto [rflow, driven, label] : std::vector<std::tuple<const char*, const char*, V>>{
+           {"true", "true", {"QZ_If45", "QZ_If47"}},
+           {"false", "true", {"QZ_If50"}},
+           {"false", "false", {}}}) {
+    Pipe p(Sets{{"GLOBALRFLOW", rflow}, {"PDRIVEN", driven}});
+    ASSERT_TRUE(p.run());
+    std::set<int> indices;
+    for (const auto& e : p.r().equations)
+      if (e.group >= p.r().firstGroup + 239 && e.group <= p.r().firstGroup + 245)
+        indices.insert(e.index);
+    EXPECT_EQ(indices.size(), 10u) << rflow << driven;
+    V labels;
+    for (const auto& item : p.r().layout)
+      if (item.kind == qzhost::LayoutItem::Condition &&
+          item.first >= *indices.begin() && item.first <= *indices.rbegin())
+        labels.push_back(item.label);
+    EXPECT_EQ(labels, label) << rflow << driven;
+    EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty());
+  }
+  Pipe p(Sets{{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+  ASSERT_TRUE(p.run());
+  auto text = [&](const char* name) {
+    return qztest::Text(p.r(), qztest::Equations(p.r(), name).at(0)->stream);
+  };
+  EXPECT_EQ(text("QZ_Eqn378"), "[19] OUT_P.P [20] P_DROPR IN_F.P");
+  EXPECT_EQ(text("QZ_Eqn381"), "[15] [19] PDROP1 [19] [20] DP_FR_IN DP_ELV_IN DP_ACC_IN");
+  EXPECT_EQ(text("QZ_Eqn391"), "[20] DP_ELV [21] 0.5 [19] DP_ELV_IN DP_ELV_OUT");
+  EXPECT_EQ(text("QZ_Eqn400"), "[20] [21] ERO_VEL [35] RHOM_OUT CERO_VEL");
 }
 
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
