@@ -357,4 +357,121 @@ void PressureDrops(qz::frame::Walker& w, M& m, int k, int name, int label, F& fl
   w.statement(k + 6, [&] { w.eq(n + 22, m.ERO_VEL * sqrt(m.RHOM_OUT) - m.CERO_VEL); });
 }
 
+// The polymer block of a lumped pipe, equations `name` to `name` + 79, all
+// in the statement that runs it: the components' molecular weights (call
+// `weightsId`); the ports' attributes unless the flow may reverse; the
+// outlet's attributes, the inlet's one residence time earlier or the
+// inlet's; the pure polymer's composition; at each end the liquid viscosity
+// with the polymer, the surface tensions of the solvent and of the polymer
+// (by its parachor), the polymer's mass fraction and the liquid's surface
+// tension by it, of the mixture with one bulk liquid (calls `mixtureIds`),
+// else of the liquid (calls `liquidIds`); then, when `linked`, the
+// attributes of the property sub-models of both ends. A polymer is looked up
+// in the arrays over the component list: one outside the list has no element
+// there and takes part in no equation.
+template <class M>
+void PolymerBlock(qz::frame::Walker& w, M& m, int name, int weightsId, const int (&mixtureIds)[6],
+                  const int (&liquidIds)[6], bool linked) {
+  const int n = name;
+  auto& C = m.ComponentList();
+  auto phases = [&](const char* p) { return Is(v(m.VALIDPHASES), p); };
+  auto lag = [&] { return m.TAU * (3600 / m.TIMESCALER); };
+
+  if (!Is(v(m.POLYMERPROP), "Yes")) return;
+  const QZ_SetValue polymers = qz::Intersect(v(m.POLYMER), v(C));
+  // The components other than the polymer.
+  QZ_SetValue others(v(C));
+  others -= v(m.POLYMER);
+
+  // The components' molecular weights.
+  w.call(procedure<QZProc_PMOLWEIGHTS>(n, weightsId).list(C), m.MWC);
+
+  // The ports' attributes, unless the flow may reverse.
+  if (Not(m.ReverseFlow())) {
+    w.eq(n + 1, m.IN_F_ZMOMC - m.ZMOMC_IN);
+    for (auto& s : each(m.SEGMENTS)) w.eq(n + 2, m.IN_F_SFLOWC(s) - m.SFLOWC_IN(s));
+    w.eq(n + 3, m.IN_F_SMOMC - m.SMOMC_IN);
+    w.eq(n + 4, m.OUT_P_ZMOMC - m.ZMOMC_OUT);
+    for (auto& s : each(m.SEGMENTS)) w.eq(n + 5, m.OUT_P_SFLOWC(s) - m.SFLOWC_OUT(s));
+    w.eq(n + 6, m.OUT_P_SMOMC - m.SMOMC_OUT);
+  }
+
+  // The outlet's attributes: the inlet's one residence time earlier, or the
+  // inlet's.
+  if (Is(v(m.PFREFFECT), "Yes")) {
+    w.eq(n + 7, m.ZMOMDELAY - m.ZMOMC_OUT);
+    for (auto& s : each(m.SEGMENTS)) w.eq(n + 8, m.SFLOWDELAY(s) - m.SFLOWC_OUT(s));
+    w.eq(n + 9, m.SMOMDELAY - m.SMOMC_OUT);
+    w.eq(n + 10, m.ZMOMDELAY - delay(m.ZMOMC_IN, lag()));
+    for (auto& s : each(m.SEGMENTS)) w.eq(n + 11, m.SFLOWDELAY(s) - delay(m.SFLOWC_IN(s), lag()));
+    w.eq(n + 12, m.SMOMDELAY - delay(m.SMOMC_IN, lag()));
+  } else {
+    w.eq(n + 13, m.ZMOMC_IN - m.ZMOMC_OUT);
+    for (auto& s : each(m.SEGMENTS)) w.eq(n + 14, m.SFLOWC_IN(s) - m.SFLOWC_OUT(s));
+    w.eq(n + 15, m.SMOMC_IN - m.SMOMC_OUT);
+  }
+
+  // The pure polymer's composition.
+  for (auto& c : each(others)) w.eq(n + 16, +m.X_P_(c));
+  for (auto& p : each(polymers)) w.eq(n + 17, -1.0 + m.X_P_(p));
+
+  // At each end: the liquid viscosity with the polymer, the surface tensions
+  // of the solvent and of the polymer (by its parachor), the polymer's mass
+  // fraction and the liquid's surface tension by it; of the mixture with one
+  // bulk liquid, else of the liquid.
+  auto solution = [&](int k, const int (&ids)[6], auto& XI, auto& XO, auto& MWI, auto& MWO) {
+    w.call(procedure<QZProc_PVISC_MOL_LIQP>(k, ids[0]).list(C), m.T_IN, m.P_IN, XI, m.ZMOMC_IN,
+           m.SFLOWC_IN, m.SMOMC_IN, m.VISL_IN);
+    w.call(procedure<QZProc_PVISC_MOL_LIQP>(k + 1, ids[1]).list(C), m.T_OUT, m.P_OUT, XO,
+           m.ZMOMC_OUT, m.SFLOWC_OUT, m.SMOMC_OUT, m.VISL);
+    auto end = [&](int n, int surface, int density, auto& T, auto& P, auto& X_NP, auto& SIGMA_NP,
+                   auto& RHOPOL, auto& ZMOMC, auto& SFLOWC, auto& SMOMC, auto& SIGMA_P,
+                   auto& WP, auto& X, auto& MWX, auto& SIGMA1X) {
+      w.call(procedure<QZProc_PSURF_TENS>(n, surface).flag(1).list(C), T, P, X_NP, SIGMA_NP);
+      w.call(procedure<QZProc_PDENS_MOL_LIQP>(n + 1, density).flag(1).list(C), T, P, m.X_P_, ZMOMC,
+             SFLOWC, SMOMC, RHOPOL);
+      for (auto& c : each(qz::Intersect(others, others))) w.eq(n + 2, X_NP(c) - X(c));
+      for (auto& p : each(polymers)) w.eq(n + 3, +X_NP(p));
+      for (auto& p : each(polymers))
+        w.eq(n + 4, SIGMA_P - 0.001 * pow(0.001 * (SIGMA(s, m.SEGMENTS, m.PS(s) * SFLOWC(s)) /
+                                                   SIGMA(s, m.SEGMENTS, SFLOWC(s)) * RHOPOL *
+                                                   (m.MWC(p) * ZMOMC)),
+                                            4));
+      for (auto& p : each(polymers)) w.eq(n + 5, WP - X(p) * m.MWC(p) / MWX);
+      w.eq(n + 6, SIGMA1X - (WP * SIGMA_P + (1 - WP) * SIGMA_NP));
+    };
+    end(k + 2, ids[2], ids[3], m.T_IN, m.P_IN, m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN,
+        m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, m.SIGMA_P_IN, m.WPIN, XI, MWI, m.SIGMA1_IN);
+    end(k + 9, ids[4], ids[5], m.T_OUT, m.P_OUT, m.X_NP_OUT, m.SIGMA_NP_OUT, m.RHOPOL_OUT,
+        m.ZMOMC_OUT, m.SFLOWC_OUT, m.SMOMC_OUT, m.SIGMA_P_OUT, m.WPOUT, XO, MWO, m.SIGMA1);
+  };
+  if (phases("Liquid-Only") || phases("Liquid-FreeWater"))
+    solution(n + 18, mixtureIds, m.Z_IN, m.Z_OUT, m.MW, m.MW_OUT);
+  else
+    solution(n + 34, liquidIds, m.X_IN, m.X_OUT, m.MWL, m.MWL_OUT);
+
+  // The attributes of the property sub-models of both ends.
+  auto links = [&](int k, auto& inlet, auto& outlet) {
+    w.eq(k, inlet(1).ZMOM - m.ZMOMC_IN);
+    for (auto& s : each(qz::Intersect(v(inlet(1).SEGMENTS), v(m.SEGMENTS))))
+      w.eq(k + 1, inlet(1).SFLOW(s) - m.SFLOWC_IN(s));
+    w.eq(k + 2, inlet(1).SMOM - m.SMOMC_IN);
+    w.eq(k + 3, outlet(1).ZMOM - m.ZMOMC_OUT);
+    for (auto& s : each(qz::Intersect(v(outlet(1).SEGMENTS), v(m.SEGMENTS))))
+      w.eq(k + 4, outlet(1).SFLOW(s) - m.SFLOWC_OUT(s));
+    w.eq(k + 5, outlet(1).SMOM - m.SMOMC_OUT);
+  };
+  if (!linked) return;
+  if (phases("Liquid-Only"))
+    links(n + 50, m.PLIQI, m.PLIQO);
+  else if (phases("Liquid-FreeWater"))
+    links(n + 56, m.PLIQWI, m.PLIQWO);
+  else if (phases("Vapor-Liquid"))
+    links(n + 62, m.PFLASH2I, m.PFLASH2O);
+  else if (phases("Vapor-Liquid-FreeWater"))
+    links(n + 68, m.PFLASH2WI, m.PFLASH2WO);
+  else if (phases("Vapor-Liquid-Liquid"))
+    links(n + 74, m.PFLASH3I, m.PFLASH3O);
+}
+
 }  // namespace qz::pipe
