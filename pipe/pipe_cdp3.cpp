@@ -29,7 +29,6 @@ void QZ_PIPE_CDP3::Assignments(Assigner& a) {
 #include "pipe/pipe_cdp3/assignments.inc"
 }
 
-// Statements 1 to 245 so far; the polymer statement (246) is not built yet.
 void QZ_PIPE_CDP3::Equations(Walker& w) {
 #include "pipe/pipe_cdp3/equations1.inc"
 #include "pipe/pipe_cdp3/equations2.inc"

@@ -368,6 +368,43 @@ TEST(PipeCdp3, PressureDrops) {
   EXPECT_EQ(text("QZ_Eqn400"), "[20] [21] ERO_VEL [35] RHOM_OUT CERO_VEL");
 }
 
+// The polymer block (statement 246): n components, m polymers, the
+// liquid-property block 2n + 4m + 2 stream equations and six procedure
+// equations; with true components no sub-model's attributes are tied.
+TEST(PipeCdp3, PolymerBlock) {
+  const Sets polymer{{"POLYMER", "P"}, {"SEGMENTS", "S1,S2"}};
+  Pipe p(Sets{{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}},
+         {"A", "B", "P"}, polymer);
+  ASSERT_TRUE(p.run());
+  EXPECT_TRUE(qzhost::CheckStreams(p.r()).empty());
+  int block = 0, procedures = 0;
+  V names;
+  for (const auto& e : p.r().equations) {
+    if (e.group != p.r().firstGroup + 246) continue;
+    names.push_back(e.name);
+    const int k = std::stoi(e.name.substr(6));
+    if (k >= 435 && k <= 450) (e.procedure ? procedures : block) += 1;
+  }
+  EXPECT_EQ(block, 2 * 3 + 4 * 1 + 2);
+  EXPECT_EQ(procedures, 6);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "QZ_Eqn464"), 2);  // PFLASH2I's segments
+  EXPECT_EQ(names.front().rfind("QZ_Eqn401[", 0), 0u);  // the weights come first
+  EXPECT_EQ(qztest::Text(p.r(), qztest::Equations(p.r(), "QZ_Eqn441").at(0)->stream),
+            "[20] SIGMA_P_IN [21] 0.001 [24] [21] 0.001 [21] [21] [22] [44] [21] PS(S1) "
+            "SFLOWC_IN(S1) [21] PS(S2) SFLOWC_IN(S2) [0] [44] SFLOWC_IN(S1) SFLOWC_IN(S2) [0] "
+            "RHOPOL_IN [21] MWC(P) ZMOMC_IN 4");
+
+  Sets electrolyte = polymer;
+  electrolyte.push_back({"CHEMISTRY", "GLOBAL"});
+  electrolyte.push_back({"TRUE-COMP", "Yes"});
+  Pipe e(Sets{{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}}, {"A", "P"}, electrolyte);
+  ASSERT_TRUE(e.run());
+  EXPECT_TRUE(qzhost::CheckStreams(e.r()).empty());
+  for (const auto& eq : e.r().equations)
+    if (eq.group == e.r().firstGroup + 246)
+      EXPECT_LT(std::stoi(eq.name.substr(6)), 451) << eq.name;
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());
