@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pipe/pipe_support.h"
+#include "tests/pipe/lumped_support.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -21,35 +21,21 @@ namespace {
 using V = std::vector<std::string>;
 using qztest::Sets;
 
-struct Pipe {
-  qztest::Sheet s;
-  QZ_ModelType* model = nullptr;
+// The polymer and segment lists as the component list's options.
+Sets PolymerOptions(const V& polymer, const V& segments) {
+  auto join = [](const V& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+    return out;
+  };
+  if (polymer.empty() && segments.empty()) return {};
+  return {{"POLYMER", join(polymer)}, {"SEGMENTS", join(segments)}};
+}
+
+struct Pipe : qztest::LumpedPipe {
   explicit Pipe(const Sets& sets = {}, const V& components = {"A", "B"},
-                const V& polymer = {}, const V& segments = {}) {
-    model = s.Add(qztest::Models(), "PIPE_CDP2", "P");
-    s.Components("P", components);
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().Enclose("P", "PIPE", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareLinked("P", error)) << error;
-    if (!polymer.empty() || !segments.empty()) {
-      auto& list = dynamic_cast<QZ_PIPE_CDP2*>(model)->ComponentList();
-      QZ_StrSetValue p, g;
-      for (const auto& n : polymer) p.Add(n.c_str());
-      for (const auto& n : segments) g.Add(n.c_str());
-      list.Options().Set("POLYMER", p);
-      list.Options().Set("SEGMENTS", g);
-    }
-    for (const auto& [name, value] : sets) s.Set("P", name, value);
-  }
-  bool run() {
-    bool ok = s.Run();
-    EXPECT_TRUE(ok) << s.Errors();
-    return ok;
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
-  int elements(const char* array) {
-    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
-  }
+                const V& polymer = {}, const V& segments = {})
+      : LumpedPipe("PIPE_CDP2", sets, components, PolymerOptions(polymer, segments)) {}
   std::vector<const qzhost::EquationRecord*> group(int k) {
     std::vector<const qzhost::EquationRecord*> out;
     for (const auto& e : r().equations)
@@ -74,11 +60,6 @@ struct Pipe {
     return all.size() > i ? *all[i] : none;
   }
   std::string stream(const std::string& name) { return qztest::Text(r(), eq(name).stream); }
-  std::set<int> ordinals() {
-    std::set<int> out;
-    for (const auto& a : r().assignments) out.insert(a.ordinal);
-    return out;
-  }
   void state(const std::string& path, double value) { s.State("P", path, value); }
   double residual(const std::string& name, const qzhost::EvalContext& ctx = {}) {
     return qzhost::EvaluateEquation(eq(name), ctx);

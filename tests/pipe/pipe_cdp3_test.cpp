@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pipe/pipe_support.h"
+#include "tests/pipe/lumped_support.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -21,34 +21,10 @@ namespace {
 using V = std::vector<std::string>;
 using qztest::Sets;
 
-struct Pipe {
-  qztest::Sheet s;
-  QZ_ModelType* model = nullptr;
-  std::string error;
+struct Pipe : qztest::LumpedPipe {
   explicit Pipe(const Sets& sets = {}, const V& components = {"A", "B"},
-                const Sets& listOptions = {}) {
-    model = s.Add(qztest::Models(), "PIPE_CDP3", "P");
-    s.Components("P", components);
-    EXPECT_TRUE(s.Flowsheet().Enclose("P", "PIPE", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareLinked("P", error)) << error;
-    for (const auto& [name, value] : listOptions)
-      EXPECT_TRUE(s.Flowsheet().SetComponentOption("P", name, value, error)) << error;
-    for (const auto& [name, value] : sets) s.Set("P", name, value);
-  }
-  bool run() {
-    bool ok = s.Run();
-    EXPECT_TRUE(ok) << s.Errors();
-    return ok;
-  }
-  qzhost::ModelRecord& r() { return s.Record("P"); }
-  int elements(const char* array) {
-    return dynamic_cast<QZ_Matrix*>(model->FindProperty(array))->ElementCount();
-  }
-  std::set<int> ordinals() {
-    std::set<int> out;
-    for (const auto& a : r().assignments) out.insert(a.ordinal);
-    return out;
-  }
+                const Sets& listOptions = {})
+      : LumpedPipe("PIPE_CDP3", sets, components, listOptions) {}
   QZ_PIPE_CDP3& pipe() { return *dynamic_cast<QZ_PIPE_CDP3*>(model); }
 };
 
