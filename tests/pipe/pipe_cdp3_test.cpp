@@ -381,6 +381,56 @@ TEST(PipeCdp3, PolymerBlock) {
       EXPECT_LT(std::stoi(eq.name.substr(6)), 451) << eq.name;
 }
 
+// At a state built by hand the balances vanish: the mole-flow and component
+// balances with the chemistry's generation, the energy balance, the volume
+// balance at the start of a run and the pressure drops.
+TEST(PipeCdp3, BalancesVanishAtAConsistentState) {
+  Pipe p(Sets{{"VALIDPHASES", "Liquid-Only"}, {"PFREFFECT", "Yes"}}, {"A", "B"},
+         Sets{{"CHEMISTRY", "GLOBAL"}, {"TRUE-COMP", "Yes"}});
+  ASSERT_TRUE(p.run());
+  auto state = [&](const std::string& path, double value) { p.s.State("P", path, value); };
+  const double in = 10.0, genA = 0.1, genB = -0.05, out = in / (1.0 - (genA + genB));
+  state("IN_F.F", in);
+  state("OUT_P.F", out);
+  state("GEN(A)", genA);
+  state("GEN(B)", genB);
+  for (auto [c, z, gen] : std::vector<std::tuple<const char*, double, double>>{
+           {"A", 0.3, genA}, {"B", 0.7, genB}}) {
+    state(std::string("ZDELAY(") + c + ")", z);
+    state(std::string("Z_OUT(") + c + ")", in * z / out + gen);
+  }
+  state("HDELAY", -2.0);
+  state("H_OUT", -1.8);
+  state("H_DIFF", out * -1.8 - in * -2.0);
+  // The start of the run: V = FVOL0 TAU.
+  state("V", 6.0);
+  state("FVOL0", 3.0);
+  state("TAU", 2.0);
+  state("VCUM", 0.0);
+  state("VCUM_OLD", 0.0);
+  state("IN_F.P", 5.0);
+  state("OUT_P.P", 4.6);
+  state("P_DROPR", 0.4);
+  state("DP_FR_IN", 0.2);
+  state("DP_ELV_IN", 0.1);
+  state("DP_ACC_IN", 0.05);
+  state("PDROP1", 0.35);
+  state("DP_FR_OUT", 0.3);
+  state("DP_ELV_OUT", 0.1);
+  state("DP_ACC_OUT", 0.05);
+  state("PDROP2", 0.45);
+  state("P_DROP", 0.4);
+  qzhost::EvalContext start;
+  start.history = [](const QZ_VarParam& x, double) { return x.Real(); };
+  for (const char* name : {"QZ_Eqn224", "QZ_Eqn225", "QZ_Eqn297", "QZ_Eqn240", "QZ_Eqn378",
+                           "QZ_Eqn383", "QZ_Eqn384", "QZ_Eqn385", "QZ_Eqn398"}) {
+    ASSERT_FALSE(qztest::Equations(p.r(), name).empty()) << name;
+    for (const auto* e : qztest::Equations(p.r(), name))
+      EXPECT_NEAR(qzhost::EvaluateEquation(*e, start), 0.0, 1e-12)
+          << name << " " << qztest::Text(p.r(), e->stream);
+  }
+}
+
 TEST(PipeCdp3, NumericHelpersSumFromCurrentValues) {
   Pipe p(Sets{}, {"A", "P"}, Sets{{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(p.run());
