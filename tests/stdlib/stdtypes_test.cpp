@@ -401,8 +401,10 @@ TEST(StdTypes, TheLibrarysArraysOverTheNewTypes) {
   EXPECT_STREQ(connections("OVHD").TypeName(), "QZ_CONNECTION");
 }
 
-TEST(StdTypes, NoLinkMapRowsYet) {
-  EXPECT_TRUE(qzhost::ExternalsMapRows().empty());
+TEST(StdTypes, LinkMapRowsAreFoundByHolderAndProperty) {
+  auto rows = qzhost::ExternalsMapFor("qz_pipe_cdp2", "pcalc");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->pairs, (std::vector<std::pair<std::string, std::string>>{{"DX", "L_EQV"}}));
   EXPECT_TRUE(qzhost::ExternalsMapFor("QZ_STAGE", "PEFLASH2").empty());
 }
 
