@@ -62,6 +62,8 @@ void QZ_PVC_FRMECH::Assignments(Assigner& a) {
   pair(74, 1e-4, k0(*BETA));
 }
 
-void QZ_PVC_FRMECH::Equations(Walker&) {}
+void QZ_PVC_FRMECH::Equations(Walker& w) {
+#include "polymer/vcmech/equations1.inc"
+}
 
 QZ_DEFINE_MODEL(PVC_FRMECH, "Model PVC_FRMECH\tV11")
