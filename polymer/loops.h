@@ -38,6 +38,25 @@ void Nest(F&& f, S& set, Rest&... rest) {
   for (auto& i : each(set)) Nest([&](auto&... inner) { f(i, inner...); }, rest...);
 }
 
+// sigma{a in A, b in B, ...: f(a, b, ...)}: one sum over every tuple, the
+// first set outermost, each inner set read afresh.
+template <class F>
+qz::ex::E Spliced(F f) {
+  return qz::ex::Lift(f());
+}
+template <class F, class S, class... Rest>
+qz::ex::E Spliced(F f, S& set, Rest&... rest) {
+  return splice(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
+}
+template <class F, class S, class... Rest>
+qz::ex::E Sum(F f, S& set, Rest&... rest) {
+  return sigma(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
+}
+
 // The statements of a rate-parameter group over its index sets: each one
 // loop nest over every element of one array.
 template <class... S>

@@ -4,6 +4,7 @@
 #include "frame/describe.h"
 
 using qz::polymer::Nest;
+using qz::polymer::Sum;
 
 void QZ_PVC_FRMECH::Members(MemberWalk& m) {
 #include "polymer/vcmech.members"
@@ -64,6 +65,7 @@ void QZ_PVC_FRMECH::Assignments(Assigner& a) {
 
 void QZ_PVC_FRMECH::Equations(Walker& w) {
 #include "polymer/vcmech/equations1.inc"
+#include "polymer/vcmech/equations2.inc"
 }
 
 QZ_DEFINE_MODEL(PVC_FRMECH, "Model PVC_FRMECH\tV11")
