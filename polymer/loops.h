@@ -42,6 +42,9 @@ void Nest(F&& f, S& set, Rest&... rest) {
 // first set outermost, each inner set read afresh.
 template <class F>
 qz::ex::E Spliced(F f) {
+  using R = decltype(f());
+  static_assert(qz::ex::IsNode<R> || std::is_lvalue_reference_v<R> || std::is_arithmetic_v<std::remove_cvref_t<R>>,
+                "a sum's member that names a property must be returned by reference");
   return qz::ex::Lift(f());
 }
 template <class F, class S, class... Rest>

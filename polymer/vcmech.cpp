@@ -67,6 +67,7 @@ void QZ_PVC_FRMECH::Equations(Walker& w) {
 #include "polymer/vcmech/equations1.inc"
 #include "polymer/vcmech/equations2.inc"
 #include "polymer/vcmech/equations3.inc"
+#include "polymer/vcmech/equations4.inc"
 }
 
 QZ_DEFINE_MODEL(PVC_FRMECH, "Model PVC_FRMECH\tV11")
