@@ -68,6 +68,7 @@ void QZ_PVC_FRMECH::Equations(Walker& w) {
 #include "polymer/vcmech/equations2.inc"
 #include "polymer/vcmech/equations3.inc"
 #include "polymer/vcmech/equations4.inc"
+#include "polymer/vcmech/equations5.inc"
 }
 
 QZ_DEFINE_MODEL(PVC_FRMECH, "Model PVC_FRMECH\tV11")
