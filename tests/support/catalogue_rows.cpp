@@ -242,6 +242,14 @@ const std::vector<std::string>& Catalogue() {
       // The vinyl chloride mechanism in a stand-in of its phase model: no
       // roles; every role, reaction and attribute in use with the live ends
       // in quasi-steady state; live ends and moments from the attributes.
+      // The phase kinetics in a stand-in of the vessel, its mechanism after
+      // it: default gel data; the gel groups and reactions in use.
+      "PVC_FREERADICAL --enclosing --components VCM,PVC --set MONSET=VCM --set POLYATTSEL=ZMOM,SFLOW "
+      "--set ATTS=ZMOM --set SEGATTS=SFLOW --set SEGMENTS=S1 --set SEGMON(VCM)=S1",
+      "PVC_FREERADICAL --enclosing --components VCM,I1,PVC --set MONSET=VCM --set INISET=I1 --set POLYMER=PVC "
+      "--set POLYATTSEL=ZMOM,SFLOW --set ATTS=ZMOM --set SEGATTS=SFLOW --set SEGMENTS=S1 --set SEGMON(VCM)=S1 "
+      "--set REACTION(PROPAGATION)=Yes --set REACTION(INIT-DEC)=Yes --set REACTION(TERM-COMB)=Hide "
+      "--set GELEFFECT(TERMINATION)=Yes --set GELEFFECT(PROPAGATION)=Yes --set GELEFFECT(CHAT-MON)=Hide",
       "PVC_FRMECH --enclosing --components A,B --set POLYATTSEL=ZMOM,SFLOW",
       "PVC_FRMECH --enclosing --components VCM,VAC,I1,C1,AG,SO,IN,CAT,PVC,W --set MONSET=VCM,VAC --set AMON=VCM "
       "--set INISET=I1 --set CINISET=C1 --set AGSET=AG --set SOLSET=SO --set INHSET=IN --set CATSET=CAT "
