@@ -23,6 +23,13 @@ inline QZ_SetValue WithoutEmpty(const SUValue& set) {
   return out;
 }
 
+// A copy of `set` without `name`.
+inline QZ_SetValue Without(const SUValue& set, const char* name) {
+  QZ_SetValue out(set);
+  out -= Named(name);
+  return out;
+}
+
 // The valid values of a parameter.
 template <class P>
 QZ_SetVarParamProp& Valid(P& p) {

@@ -71,4 +71,6 @@ void QZ_PVC_FRMECH::Equations(Walker& w) {
 #include "polymer/vcmech/equations5.inc"
 }
 
+#include "polymer/vcmech/sums.inc"
+
 QZ_DEFINE_MODEL(PVC_FRMECH, "Model PVC_FRMECH\tV11")

@@ -21,6 +21,10 @@
 struct QZ_EXPORT QZ_PVC_FRMECH : QZ_GENERICMODEL {
 #include "polymer/vcmech.members"
 
+  // Numeric sums over the model's sets from the current values, offered
+  // beside the equations (which carry their own sums).
+#include "polymer/vcmech/sums.decl"
+
   QZ_GENERATED(QZ_PVC_FRMECH, QZ_GENERICMODEL)
 };
 QZ_REFERENCES_INSTANCE(QZ_PVC_FRMECH)

@@ -21,12 +21,7 @@ QZ_SetValue Code(const char* code) {
   return one;
 }
 
-// A copy of `set` without `name`.
-QZ_SetValue Without(const SUValue& set, const char* name) {
-  QZ_SetValue out(set);
-  out -= Code(name);
-  return out;
-}
+using qz::polymer::Without;
 
 }  // namespace
 

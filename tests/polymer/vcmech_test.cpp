@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "polymer/vcmech.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -217,6 +218,46 @@ TEST(VcMechanism, AMissingElementIsAHostErrorNamingIt) {
                       {"SEGMON(M)", "SM"}});
   EXPECT_FALSE(k.s.Run());
   EXPECT_NE(k.s.Errors().find("POLSCALES(SFLOW) has no element"), std::string::npos) << k.s.Errors();
+}
+
+// The numeric sums read the current values; the equations do not call them.
+TEST(VcMechanism, NumericSumsFollowTheCurrentValues) {
+  Mechanism k({"VCM", "VAC"}, {{"MONSET", "VCM,VAC"}, {"TDSET", "TD"}, {"TCSET", "TC"}});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto* f = dynamic_cast<QZ_PVC_FRMECH*>(k.m);
+  ASSERT_NE(f, nullptr);
+  const V mons = {"VCM", "VAC"};
+  double td = 0, tc = 0, both = 0;
+  k.s.State("F", "MU2", 2.0);
+  for (size_t a = 0; a < 2; ++a) {
+    k.s.State("F", "FEG(" + mons[a] + ")", 0.25 * (a + 1));
+    k.s.State("F", "MU0(" + mons[a] + ")", 3.0 + a);
+  }
+  for (size_t a = 0; a < 2; ++a)
+    for (size_t b = 0; b < 2; ++b) {
+      double d = 1.0 + a + 2.0 * b, c = 5.0 + a * b;
+      k.s.State("F", "K_TD(TD," + mons[a] + "," + mons[b] + ")", d);
+      k.s.State("F", "K_TC(TC," + mons[a] + "," + mons[b] + ")", c);
+      double fa = 0.25 * (a + 1), fb = 0.25 * (b + 1);
+      td += d * fb * fa;
+      tc += c * fb * fa;
+      both += fa * 2.0 * (3.0 + b) * (c + d);
+    }
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D88A870(), td);
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D8980B0(), td);  // the same row under another name
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D88AC70(), tc);
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D8952F0(), both);
+  EXPECT_EQ(f->Sigma000000002D891FB0(), 0.0);  // no propagation
+  // A member that takes an iterator and does not read it; the iterator stays.
+  QZ_StrSetValue one;
+  one.Add("VCM");
+  QZ_StringSetIter i(one);
+  ASSERT_TRUE(i.Next());
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D888BB0(i), 7.0);  // MU0 summed
+  EXPECT_STREQ(v(i), "VCM");
+  // Without the monomer the iterator stands on: VAC alone, F(VCM) FEG(VAC).
+  k.s.State("F", "F(VCM)", 0.5);
+  EXPECT_DOUBLE_EQ(f->Sigma000000002D8899B0(), 0.75);  // FEG summed
 }
 
 }  // namespace
