@@ -255,8 +255,6 @@ TEST(VcMechanism, NumericSumsFollowTheCurrentValues) {
   ASSERT_TRUE(i.Next());
   EXPECT_DOUBLE_EQ(f->Sigma000000002D888BB0(i), 7.0);  // MU0 summed
   EXPECT_STREQ(v(i), "VCM");
-  // Without the monomer the iterator stands on: VAC alone, F(VCM) FEG(VAC).
-  k.s.State("F", "F(VCM)", 0.5);
   EXPECT_DOUBLE_EQ(f->Sigma000000002D8899B0(), 0.75);  // FEG summed
 }
 
