@@ -23,6 +23,13 @@ inline QZ_SetValue WithoutEmpty(const SUValue& set) {
   return out;
 }
 
+// A copy of `set` without `name`.
+inline QZ_SetValue Without(const SUValue& set, const char* name) {
+  QZ_SetValue out(set);
+  out -= Named(name);
+  return out;
+}
+
 // The valid values of a parameter.
 template <class P>
 QZ_SetVarParamProp& Valid(P& p) {
@@ -36,6 +43,28 @@ void Nest(F&& f) {
 template <class F, class S, class... Rest>
 void Nest(F&& f, S& set, Rest&... rest) {
   for (auto& i : each(set)) Nest([&](auto&... inner) { f(i, inner...); }, rest...);
+}
+
+// sigma{a in A, b in B, ...: f(a, b, ...)}: one sum over every tuple, the
+// first set outermost, each inner set read afresh.
+template <class F>
+qz::ex::E Spliced(F f) {
+  using R = decltype(f());
+  static_assert(qz::ex::IsNode<R> || std::is_lvalue_reference_v<R> || std::is_arithmetic_v<std::remove_cvref_t<R>>,
+                "a sum's member that names a property must be returned by reference");
+  return qz::ex::Lift(f());
+}
+template <class F, class S, class... Rest>
+qz::ex::E Spliced(F f, S& set, Rest&... rest) {
+  return splice(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
+}
+template <class F, class S, class... Rest>
+qz::ex::E Sum(F f, S& set, Rest&... rest) {
+  return sigma(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
 }
 
 // The statements of a rate-parameter group over its index sets: each one

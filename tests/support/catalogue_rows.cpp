@@ -278,6 +278,29 @@ const std::vector<std::string>& Catalogue() {
       "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
       "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
       "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
+      // The vinyl chloride mechanism in a stand-in of its phase model: no
+      // roles; every role, reaction and attribute in use with the live ends
+      // in quasi-steady state; live ends and moments from the attributes.
+      // The phase kinetics in a stand-in of the vessel, its mechanism after
+      // it: default gel data; the gel groups and reactions in use.
+      "PVC_FREERADICAL --enclosing --components VCM,PVC --set MONSET=VCM --set POLYATTSEL=ZMOM,SFLOW "
+      "--set ATTS=ZMOM --set SEGATTS=SFLOW --set SEGMENTS=S1 --set SEGMON(VCM)=S1",
+      "PVC_FREERADICAL --enclosing --components VCM,I1,PVC --set MONSET=VCM --set INISET=I1 --set POLYMER=PVC "
+      "--set POLYATTSEL=ZMOM,SFLOW --set ATTS=ZMOM --set SEGATTS=SFLOW --set SEGMENTS=S1 --set SEGMON(VCM)=S1 "
+      "--set REACTION(PROPAGATION)=Yes --set REACTION(INIT-DEC)=Yes --set REACTION(TERM-COMB)=Hide "
+      "--set GELEFFECT(TERMINATION)=Yes --set GELEFFECT(PROPAGATION)=Yes --set GELEFFECT(CHAT-MON)=Hide",
+      "PVC_FRMECH --enclosing --components A,B --set POLYATTSEL=ZMOM,SFLOW",
+      "PVC_FRMECH --enclosing --components VCM,VAC,I1,C1,AG,SO,IN,CAT,PVC,W --set MONSET=VCM,VAC --set AMON=VCM "
+      "--set INISET=I1 --set CINISET=C1 --set AGSET=AG --set SOLSET=SO --set INHSET=IN --set CATSET=CAT "
+      "--set POLYMER=PVC --set IDSET=ID --set SISET=SI --set CISET=CI --set CPSET=CP --set CTMSET=CTM "
+      "--set TCSET=TC --set TDSET=TD --set CTASET=CTA --set CXSET=CX --set IDCSET=IDC --set CTPSET=CTP "
+      "--set CTSSET=CTS --set BSSET=BS --set SCBSET=SCB --set ATTS=ZMOM,SMOM,TMOM,LCB,SCB --set SEGATTS=SFLOW "
+      "--set POLYATTSEL=ZMOM,SFLOW,SMOM,TMOM,LCB,SCB --set SEGMENTS=S1,S2 --set SEGMON(VCM)=S1 "
+      "--set SEGMON(VAC)=S2 --set A_SI=1 --set DISTRIBUTION=On",
+      "PVC_FRMECH --enclosing --components VCM,VAC,PVC --set MONSET=VCM,VAC --set CPSET=CP --set TCSET=TC "
+      "--set POLYMER=PVC --set ATTS=ZMOM,TMOM,LSMOM --set SEGATTS=SFLOW,LEFLOW,LSFLOW "
+      "--set POLYATTSEL=ZMOM,SFLOW,TMOM,LSMOM,LEFLOW,LSFLOW --set SEGMENTS=S1,S2 --set SEGMON(VCM)=S1 "
+      "--set SEGMON(VAC)=S2",
       // The pipe-network tee splitter: each phase choice, flow driven,
       // pressure driven and reverse flow, polymer with and without sites,
       // catalyst alone.
