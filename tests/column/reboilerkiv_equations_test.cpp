@@ -182,6 +182,18 @@ TEST(ReboilerKivEquations, StatementsKeepTheirGroups) {
   EXPECT_EQ(v.Names(1, 1), V{"QZ_Eqn1"});
   EXPECT_EQ(v.Names(23, 23), (V{"QZ_Eqn25", "QZ_Eqn25"}));
   EXPECT_EQ(v.Names(54, 54), (V{"QZ_Eqn131", "QZ_Eqn133"}));
+  // The set-up registers every variable the stream pushes, in its order,
+  // repeated ones again.
+  auto nonZeros = [&](const std::string& name) {
+    return qztest::NonZeros(v.r(), *qztest::Equations(v.r(), name).at(0));
+  };
+  EXPECT_EQ(nonZeros("QZ_Eqn131"), (V{"EFF_THERMAL_VAP", "VF", "VF_EQ", "EFF_THERMAL_VAP", "VF"}));
+  EXPECT_EQ(nonZeros("QZ_Eqn25"),
+            (V{"PFLASH2EQ(1).YIN(A)", "FV_ON(G1)", "EFF_THERMAL_VAP", "FV_ON(G1)", "Y_ON(A,G1)",
+               "FON.CONNECTION(G2).F", "FON.CONNECTION(G2).Z(A)"}));
+  EXPECT_EQ(nonZeros("QZ_Eqn168"),
+            (V{"MASS_MED", "HEATCP", "$TMED_OUT", "TIMESCALER", "UCF18", "Q", "FL_MED", "HEATCP",
+               "TMED_IN", "TMED_OUT", "UCF18"}));
   // The draws: a liquid draw's statements, then the vapour draw's in turn.
   EXPECT_EQ(v.Names(65, 65), (V{"QZ_Eqn180", "QZ_Eqn181[1]", "QZ_Eqn181[2]", "QZ_Eqn186",
                                 "QZ_Eqn186", "QZ_Eqn187", "QZ_Eqn188", "QZ_Eqn189"}));
