@@ -13,9 +13,15 @@ void QZ_REBOILERKIV::Assignments(Assigner& a) {
 #include "column/reboilerkiv/assignments.inc"
 }
 
-// The reboiler's equation statements are not described yet: it registers
-// no equation of its own.
-void QZ_REBOILERKIV::Equations(Walker&) {}
+void QZ_REBOILERKIV::Equations(Walker& w) {
+#include "column/reboilerkiv/equations1.inc"
+#include "column/reboilerkiv/equations2.inc"
+#include "column/reboilerkiv/equations3.inc"
+#include "column/reboilerkiv/equations4.inc"
+}
+#undef QZ_MEMBER_OF
+#undef QZ_ELEMENT_OF
+#undef QZ_STAGE_ELEMENT
 
 QZ_DEFINE_MODEL(REBOILERKIV, "Model REBOILERKIV\tV11")
 QZ_ARRAY_DEFINE(I, QZ_REBOILERKIV)

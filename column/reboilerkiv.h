@@ -10,7 +10,8 @@
 // none, sized by the options twice per assignment run.
 //
 // The member list is column/reboilerkiv/reboilerkiv.members; the
-// assignments are in column/reboilerkiv/assignments.inc.
+// assignments are in column/reboilerkiv/assignments.inc, the equations in
+// column/reboilerkiv/equations1.inc to equations4.inc.
 #pragma once
 
 #include "frame/model.h"

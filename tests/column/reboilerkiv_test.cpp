@@ -127,10 +127,12 @@ TEST(ReboilerKiv, AssignsItsDefaultsAndTheDutysSpecification) {
 // the equilibrium flash that the thermal efficiency switched on.
 TEST(ReboilerKiv, TheEquilibriumFlashTakesTheEfficiency) {
   Reboiler t(Settings{{"EFFTYPE", "Murphree"}, {"ONSVAP", "V1"}, {"THERMALEFFTYPE", "Vapor"}});
+  t.Connect("FON", {"V1"});
   t.Run();
   EXPECT_EQ(t.Assigned(130, 132), V{"130 PFLASH2EQ(1).EFFTYPE=\"Murphree\""});
   Reboiler w(Settings{{"EFFTYPE", "Murphree"}, {"ONSVAP", "V1"}, {"THERMALEFFTYPE", "Liquid"},
                       {"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
+  w.Connect("FON", {"V1"});
   w.Run();
   EXPECT_EQ(w.Assigned(130, 132), V{"131 PFLASH2WEQ(1).EFFTYPE=\"Murphree\""});
 }

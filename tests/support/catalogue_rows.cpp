@@ -73,9 +73,10 @@ const std::vector<std::string>& Catalogue() {
       "PUMPAROUND --components A,B,C --set VALIDPHASES=Liquid-FreeWater",
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set KEYCOMPS=A",
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
-      // The refinery column's reboiler (its members and assignments).
+      // The refinery column's reboiler.
       "REBOILERKIV --components A,B",
       "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
+      "REBOILERKIV --components A,B --connect FON=G1,G2 --connect FAB=F1 --set ONS=G1 --set EFFTYPE=Murphree --connect VAPDRAW=D1 --connect LIQDRAW=L1 --connect RELIEF=R1 --connect OUT_WD --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set HEATOPT=Dynamic",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
