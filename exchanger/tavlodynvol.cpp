@@ -1,0 +1,36 @@
+#include "exchanger/tavlodynvol.h"
+
+#include "frame/describe.h"
+
+QZ_VOLUME_HX_TAVLODYNVOL::QZ_VOLUME_HX_TAVLODYNVOL(bool init) : QZ_VOLUME(false) {
+  if (init) InitializeSystemAttributes();
+}
+QZ_VOLUME_HX_TAVLODYNVOL::~QZ_VOLUME_HX_TAVLODYNVOL() = default;
+const char* QZ_VOLUME_HX_TAVLODYNVOL::TypeName() const { return QZ_TypeName; }
+const QZ_Value* QZ_VOLUME_HX_TAVLODYNVOL::QZ_DefaultVALUE() const {
+  static const QZ_Value Default(1.0, 0);
+  return &Default;
+}
+const QZ_Value* QZ_VOLUME_HX_TAVLODYNVOL::QZ_DefaultLOWER() const {
+  static const QZ_Value Default(1e-6, 0);
+  return &Default;
+}
+QZ_REFERENCES_DEFINE(QZ_VOLUME_HX_TAVLODYNVOL)
+
+void QZ_TAVLODYNVOL::Members(MemberWalk& m) {
+#include "exchanger/tavlodynvol.members"
+}
+
+int QZ_TAVLODYNVOL::HoldupOn(const char* phases, const char* trueComps) {
+  return Is(v(VALIDPHASES), phases) && (!trueComps || Is(v(TRUECOMPS), trueComps));
+}
+
+void QZ_TAVLODYNVOL::Assignments(Assigner& a) {
+#include "exchanger/tavlodynvol/assignments.inc"
+}
+
+void QZ_TAVLODYNVOL::Equations(Walker& w) {
+  (void)w;
+}
+
+QZ_DEFINE_MODEL(TAVLODYNVOL, "Model TAVLODYNVOL\tV11")
