@@ -1,5 +1,7 @@
 #include "exchanger/tavlodynvol.h"
 
+#include <cmath>
+
 #include "frame/describe.h"
 
 QZ_VOLUME_HX_TAVLODYNVOL::QZ_VOLUME_HX_TAVLODYNVOL(bool init) : QZ_VOLUME(false) {
@@ -27,6 +29,8 @@ int QZ_TAVLODYNVOL::HoldupOn(const char* phases, const char* trueComps) {
 
 void QZ_TAVLODYNVOL::Assignments(Assigner& a) {
 #include "exchanger/tavlodynvol/assignments.inc"
+#include "exchanger/tavlodynvol/submodels.inc"
+#include "exchanger/tavlodynvol/specs.inc"
 }
 
 void QZ_TAVLODYNVOL::Equations(Walker& w) {
