@@ -32,6 +32,8 @@ struct QZ_EXPORT QZ_TAVLODYNVOL : QZ_GENERICMODEL {
   // Whether the holdup's property sub-model for these phases (and
   // true-components setting) is on: 1 or 0, the size of its set.
   int HoldupOn(const char* phases, const char* trueComps = nullptr);
+  // Whether a set holds no element, whatever the kind of its elements.
+  static bool Empty(QZ_Set& set) { return SizeOfSet(v(set)) == 0; }
 
   QZ_GENERATED(QZ_TAVLODYNVOL, QZ_GENERICMODEL)
 };

@@ -256,6 +256,13 @@ const std::vector<std::string>& Catalogue() {
       "DECANTERKDX --components A,B,C --connect LIQDRAW",
       "DECANTERKDX --components A,B,C --connect LIQDRAW --set PDRIVEN=true",
       "DECANTERKDX --components A,B --set VALIDPHASES=Liquid-FreeWater --set LIQUIDHEAD=Yes --connect FON=S1,S2 --set MAXRET=1",
+      // The exchanger holdup volume: each phase choice, true components,
+      // polymer with its distribution, solids.
+      "TAVLODYNVOL --components A,B",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "TAVLODYNVOL --components A,B --set POLYMERPROP=true --set DISTRIBUTION=On --set RSET=1,2 --list-option SEGMENTS=S1,S2",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Solid-Only --set SOLIDSPRESENT=Yes --set NCSOLID=1 --set CISOLID=1 --set NINTERVALSNC=2 --set NINTERVALSCI=2",
   };
   return rows;
 }

@@ -1,0 +1,263 @@
+// The exchanger holdup volume, driven through its exported factory: its
+// members, its local volume type and its two-pass assignments.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "exchanger/tavlodynvol.h"
+#include "tests/column/column_support.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Options = std::map<std::string, std::string>;
+
+const V kSubModels = {"PSOL",  "PVAP",     "PLIQ",     "PELIQ",  "PLIQW",
+                      "PFLASH2", "PEFLASH2", "PFLASH2W", "PFLASH3"};
+
+struct Volume {
+  Sheet s;
+  QZ_TAVLODYNVOL* m = nullptr;
+  std::string error;
+  explicit Volume(const Options& options = {}, const V& components = {"A", "B", "C"}) {
+    m = dynamic_cast<QZ_TAVLODYNVOL*>(s.Add(Models(), "TAVLODYNVOL", "H"));
+    EXPECT_NE(m, nullptr);
+    s.Components("H", components);
+    for (const auto& [path, value] : options) s.Set("H", path, value);
+  }
+  void ListOption(const char* name, const char* value) {
+    EXPECT_TRUE(s.Flowsheet().SetComponentOption("H", name, value, error)) << error;
+  }
+  bool Run() { return s.Run(); }
+  qzhost::ModelRecord& r() { return s.Record("H"); }
+  V Assigned(int from, int to) { return qztest::AssignmentLines(r(), from, to); }
+  // The sub-model arrays whose set holds 1 after the run.
+  V SetsOn() {
+    V out;
+    for (const auto& a : kSubModels) {
+      auto* set = dynamic_cast<QZ_Set*>(m->FindProperty(("QZ_" + a + "_SET1").c_str()));
+      if (set && SizeOfSet(v(*set)) == 1) out.push_back(a);
+    }
+    return out;
+  }
+};
+
+TEST(TavloDynVol, Registers273WithTheGlobalsFirstAndEachSetBeforeItsArray) {
+  Volume volume;
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  QZ_TAVLODYNVOL& m = *volume.m;
+  ASSERT_EQ(m.PropertyCount(), 273);
+  const V lines = qztest::PropertyLines(m);
+  EXPECT_EQ(lines[0], "ZELRA1COMPS|QZ_Global|Components with ZELRA1 attribute");
+  EXPECT_EQ(lines[34], "UPPER|QZ_Global|Upper limit on distribution");
+  EXPECT_EQ(lines[35], "TIMESCALER|QZ_TIMESCALERPARAMETER|-");
+  EXPECT_EQ(lines[81], "V|QZ_VOLUME_HX_TAVLODYNVOL|Total volume");
+  EXPECT_EQ(lines[144], "QZ_PSOL_SET1|QZ_INTEGERSET|-");
+  EXPECT_EQ(lines[145], "PSOL|QZ_ARRAY_I<QZ_PROPS_SOLID,QZ_PROPS_SOLID>|-");
+  EXPECT_EQ(lines[251], "QZ_SIGMAFPSD_CI_SET1|QZ_INTEGERSET|-");
+  EXPECT_EQ(lines[252], "SIGMAFPSD_CI|QZ_ARRAY_I<QZ_FLOW_MOL,QZ_FLOW_MOL>|-");
+  EXPECT_EQ(lines[272], "MZELRAE|QZ_ARRAY_SS<QZ_HOLDUP_MOL,QZ_HOLDUP_MOL>|User attribute holdup");
+  for (int i = 0; i < 35; ++i) EXPECT_NE(lines[i].find("|QZ_Global|"), std::string::npos) << i;
+  int sets = 0;
+  for (int i = 0; i < m.PropertyCount(); ++i) {
+    EXPECT_EQ(m.Property(i)->Direction(), 0) << m.Property(i)->Name();
+    std::string name = m.Property(i)->Name();
+    if (name.rfind("QZ_", 0) != 0) continue;
+    ++sets;
+    EXPECT_EQ("QZ_" + std::string(m.Property(i + 1)->Name()) + "_SET1", name);
+  }
+  EXPECT_EQ(sets, 15);
+}
+
+TEST(TavloDynVol, IdentityStubsAndTheVolumesDefaults) {
+  Volume volume;
+  QZ_TAVLODYNVOL& m = *volume.m;
+  for (const char* id : {"Model TAVLODYNVOL\tV11", "model tavlodynvol\tv11"})
+    EXPECT_TRUE(m.ContainerDerivesFrom(id)) << id;
+  EXPECT_FALSE(m.ContainerDerivesFrom("Model TAVLODYNVOL"));
+  EXPECT_STREQ(m.QZ_DefaultDESCRIPTION(), "Model TAVLODYNVOL\tV11");
+  EXPECT_EQ(m.Residuals(nullptr, 0, 7), 0);
+  EXPECT_EQ(m.Jacobian(nullptr, 3, 0), 0);
+  // A new volume holds 1 with the lower bound 1e-6; the rest is a volume's.
+  QZ_VOLUME_HX_TAVLODYNVOL fresh;
+  QZ_VOLUME plain;
+  EXPECT_EQ(v(fresh), 1.0);
+  EXPECT_EQ(fresh.Lower(), 1e-6);
+  EXPECT_EQ(fresh.Upper(), plain.Upper());
+  EXPECT_EQ(fresh.QZ_DefaultVALUE(), fresh.QZ_DefaultVALUE());
+  EXPECT_EQ(v(m.V), 1.0);
+}
+
+// Each statement once (per element in loops), every ordinal between 1 and
+// 273; the host's record keeps the sets' first sizing.
+TEST(TavloDynVol, EveryOrdinalOnceExceptTheSetsTwice) {
+  Volume volume;
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  std::map<int, int> count;
+  for (const auto& a : volume.r().assignments) ++count[a.ordinal];
+  for (int k = 36; k <= 50; ++k) EXPECT_EQ(count[k], 1) << k;
+  for (int k : {1, 35, 51, 57, 59, 88, 96, 101}) EXPECT_EQ(count[k], 1) << k;
+  for (int k : {58, 61, 67, 70, 86, 92, 94}) EXPECT_EQ(count[k], 3) << k;
+  EXPECT_EQ(count.begin()->first, 1);
+  EXPECT_LE(count.rbegin()->first, 273);
+  EXPECT_EQ(volume.Assigned(61, 61)[0], "61 X(A)=0.3333333333333333");
+  EXPECT_EQ(count[100], 0);
+  EXPECT_EQ(volume.s.Value("H", "OUT_WD_Z(C)"), 1.0 / 3.0);
+}
+
+// Which sub-model set holds 1, by phases and true components, in any case.
+TEST(TavloDynVol, ThePhasesAndTrueComponentsSwitchOneSubModel) {
+  struct Case {
+    const char* phases;
+    bool trueComponents;
+    V on;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Vapor-Liquid", false, {"PFLASH2"}},
+           {"vapor-liquid", false, {"PFLASH2"}},
+           {"Vapor-Liquid", true, {"PEFLASH2"}},
+           {"Liquid-Only", false, {"PLIQ"}},
+           {"Liquid-Only", true, {"PELIQ"}},
+           {"Vapor-Liquid-FreeWater", true, {"PFLASH2W"}},
+           {"Vapor-Liquid-Liquid", false, {"PFLASH3"}},
+           {"Liquid-FreeWater", false, {"PLIQW"}},
+           {"Vapor-Only", false, {"PVAP"}},
+           {"Solid-Only", false, {"PSOL"}},
+       }) {
+    SCOPED_TRACE(std::string(c.phases) + (c.trueComponents ? " true" : ""));
+    Volume volume(Options{{"VALIDPHASES", c.phases}});
+    if (c.trueComponents) {
+      volume.ListOption("CHEMISTRY", "GLOBAL");
+      volume.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(volume.SetsOn(), c.on);
+  }
+}
+
+TEST(TavloDynVol, TrueComponentsNameTheChemistryAndFreeTheHoldups) {
+  Volume volume({{"VALIDPHASES", "Liquid-Only"}}, {"A", "B"});
+  volume.ListOption("CHEMISTRY", "GLOBAL");
+  volume.ListOption("TRUE-COMP", "Yes");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  EXPECT_EQ(volume.Assigned(96, 101),
+            (V{"96 TRUECOMPS=\"No\"", "97 CHEMID=\"Chemistry.GLOBAL\"",
+               "98 CHEMISTRYNAME=\"Chemistry.GLOBAL\"", "99 SSIMAPP=\"Yes\"",
+               "100 TRUECOMPS=\"Yes\""}));
+  // The electrolyte liquid takes the phases, the chemistry, the state and
+  // the mixture enthalpy as its liquid's.
+  V lines = volume.Assigned(102, 193);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "117 PELIQ(1).VALIDPHASES=\"Liquid-Only\"");
+  EXPECT_EQ(lines[1], "118 PELIQ(1).CHEMISTRYNAME=\"Chemistry.GLOBAL\"");
+  EXPECT_EQ(lines[4].substr(0, 16), "121 PELIQ(1).X(A");
+  EXPECT_EQ(lines[6].substr(0, 17), "122 PELIQ(1).HL=-");
+  EXPECT_EQ(volume.Assigned(194, 196),
+            (V{"194 MC(A).SPEC=Free", "194 MC(B).SPEC=Free", "195 E.SPEC=Free",
+               "196 T.SPEC=Initial"}));
+}
+
+// The selected sub-model starts from the holdup's state, Z in every
+// composition; only its block assigns.
+TEST(TavloDynVol, TheSelectedSubModelStartsFromTheHoldup) {
+  struct Case {
+    const char* phases;
+    int first, last;
+    std::size_t count;  // with two components
+  };
+  for (const Case& c : {Case{"Vapor-Liquid", 136, 147, 9u + 3u * 2u},
+                        Case{"Vapor-Liquid-Liquid", 178, 193, 12u + 4u * 2u},
+                        Case{"Vapor-Liquid-FreeWater", 162, 177, 12u + 4u * 2u},
+                        Case{"Liquid-FreeWater", 124, 135, 9u + 3u * 2u},
+                        Case{"Solid-Only", 102, 106, 4u + 2u}}) {
+    SCOPED_TRACE(c.phases);
+    Volume volume({{"VALIDPHASES", c.phases}}, {"A", "B"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    V lines = volume.Assigned(102, 193);
+    ASSERT_EQ(lines.size(), c.count);
+    EXPECT_EQ(std::stoi(lines.front()), c.first);
+    EXPECT_EQ(std::stoi(lines.back()), c.last);
+  }
+  Volume volume({}, {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  volume.s.Set("H", "Z(A)", "0.25");
+  volume.s.Set("H", "Z(B)", "0.75");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  EXPECT_EQ(volume.s.Value("H", "PFLASH2(1).Y(B)"), 0.75);
+  EXPECT_EQ(volume.s.Value("H", "PFLASH2(1).X(A)"), 0.25);
+}
+
+TEST(TavloDynVol, OutletFlowsArePositiveUnlessReverseFlowUnderPressureDrive) {
+  for (const auto& [rflow, pdriven, bounded] :
+       std::vector<std::tuple<const char*, const char*, bool>>{
+           {"false", "false", true}, {"true", "false", true}, {"true", "true", false}}) {
+    Volume volume(Options{{"GLOBALRFLOW", rflow}, {"GLOBALPDRIVEN", pdriven}});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(volume.Assigned(197, 201).size(), bounded ? 5u : 0u) << rflow << pdriven;
+  }
+}
+
+// The polymer moments go to the sub-model of the phases; a sub-model that
+// the true components leave out is passed over; the distribution starts
+// as the most probable one.
+TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
+  {
+    Volume volume({{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "1,2"}}, {"A", "B"});
+    volume.ListOption("SEGMENTS", "S1,S2");
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    V lines = volume.Assigned(217, 246);
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "217 PFLASH2(1).POLYMER_PRESENT=\"yes\"");
+    EXPECT_EQ(lines[1], "218 PFLASH2(1).SEGMENTS={\"S1\",\"S2\"}");
+    EXPECT_EQ(volume.s.Value("H", "OUT_P_W(1)"), 3.999200079994667e-08);
+    EXPECT_EQ(volume.s.Value("H", "OUT_P_W(2)"), 7.996800639914675e-08);
+  }
+  {
+    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", "vapor-liquid-freewater"}});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    V lines = volume.Assigned(217, 248);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::stoi(lines[0]), 222);
+  }
+  for (const char* phases : {"Vapor-Liquid", "Liquid-Only"}) {
+    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", phases}});
+    volume.ListOption("CHEMISTRY", "GLOBAL");
+    volume.ListOption("TRUE-COMP", "Yes");
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_TRUE(volume.Assigned(217, 246).empty()) << phases;
+  }
+  Volume off(Options{{"DISTRIBUTION", "On"}, {"RSET", "1,2"}});
+  ASSERT_TRUE(off.Run()) << off.s.Errors();
+  EXPECT_TRUE(off.Assigned(217, 248).empty());
+}
+
+TEST(TavloDynVol, SolidsHoldupsStartFromTheirValuesWhenPresent) {
+  struct Case {
+    Options options;
+    std::size_t nc, ci;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, 0u, 0u},
+           {{{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "1"}, {"NINTERVALSNC", "2"},
+             {"PROXANALCOMPS", "NC1"}},
+            2u + 3u, 0u},
+           {{{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "1"}, {"NINTERVALSCI", "3"},
+             {"ZELRA1COMPS", "CI1"}},
+            0u, 3u + 10u},
+       }) {
+    Volume volume(c.options);
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(volume.Assigned(249, 253).size(), 5u);
+    EXPECT_EQ(volume.Assigned(256, 261).size(), c.nc);
+    EXPECT_EQ(volume.Assigned(262, 273).size(), c.ci);
+  }
+}
+
+}  // namespace
