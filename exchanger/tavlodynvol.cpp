@@ -34,7 +34,7 @@ void QZ_TAVLODYNVOL::Assignments(Assigner& a) {
 }
 
 void QZ_TAVLODYNVOL::Equations(Walker& w) {
-  (void)w;
+#include "exchanger/tavlodynvol/equations1.inc"
 }
 
 QZ_DEFINE_MODEL(TAVLODYNVOL, "Model TAVLODYNVOL\tV11")

@@ -261,3 +261,77 @@ TEST(TavloDynVol, SolidsHoldupsStartFromTheirValuesWhenPresent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ties to the selected sub-model: the block's statements, 2 non-zeros
+// and a three-token stream each, the element's variable first.
+TEST(TavloDynVol, TheSelectedSubModelIsTiedToTheHoldup) {
+  struct Case {
+    const char* phases;
+    bool trueComponents;
+    int first, last;
+    std::size_t equations;  // with three components
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Solid-Only", false, 1, 5, 4 + 3},
+           {"Vapor-Only", false, 6, 10, 4 + 3},
+           {"Liquid-Only", false, 11, 15, 4 + 3},
+           {"Liquid-Only", true, 16, 21, 4 + 2 * 3},
+           {"Liquid-FreeWater", false, 22, 33, 9 + 3 * 3},
+           {"Vapor-Liquid", false, 34, 45, 9 + 3 * 3},
+           {"Vapor-Liquid", true, 46, 58, 9 + 4 * 3},
+           {"Vapor-Liquid-FreeWater", false, 59, 74, 12 + 4 * 3},
+           {"VAPOR-LIQUID-LIQUID", false, 75, 90, 12 + 4 * 3},
+       }) {
+    SCOPED_TRACE(std::string(c.phases) + (c.trueComponents ? " true" : ""));
+    Volume volume(Options{{"VALIDPHASES", c.phases}});
+    if (c.trueComponents) {
+      volume.ListOption("CHEMISTRY", "GLOBAL");
+      volume.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    const qzhost::ModelRecord& r = volume.r();
+    std::size_t ties = 0;
+    for (const auto& e : r.equations) {
+      int k = e.group - r.firstGroup;
+      if (k > 90) continue;
+      ++ties;
+      EXPECT_GE(k, c.first);
+      EXPECT_LE(k, c.last);
+      EXPECT_EQ(e.name, "QZ_Eqn" + std::to_string(k));
+      const V nz = qztest::NonZeros(r, e);
+      ASSERT_EQ(nz.size(), 2u) << e.name;
+      const V tokens = qztest::Tokens(r, e.stream);
+      ASSERT_EQ(tokens.size(), 3u);
+      EXPECT_EQ(tokens[0], "[20]");
+      EXPECT_EQ(tokens[1], nz[0]);
+      EXPECT_EQ(tokens[2], nz[1]);
+      EXPECT_NE(nz[0].find("(1)."), std::string::npos) << nz[0];
+    }
+    EXPECT_EQ(ties, c.equations);
+  }
+}
+
+TEST(TavloDynVol, TheFlashTiesComeInStatementAndComponentOrder) {
+  Volume volume;
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  V lines;
+  for (const auto& e : r.equations)
+    if (e.group - r.firstGroup <= 90) lines.push_back(qztest::Text(r, e.stream));
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "[20] PFLASH2(1).T T");
+  EXPECT_EQ(lines[2], "[20] PFLASH2(1).Z(A) Z(A)");
+  EXPECT_EQ(lines[7], "[20] PFLASH2(1).Y(C) Y(C)");
+  EXPECT_EQ(lines[8], "[20] PFLASH2(1).X(A) X(A)");
+  EXPECT_EQ(lines[17], "[20] PFLASH2(1).RHOL RHOL");
+  // Where the sub-model agrees with the holdup the tie is 0, else the gap.
+  volume.s.State("H", "T", 350.0);
+  volume.s.State("H", "PFLASH2(1).T", 350.0);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn34")[0], {}), 0.0);
+  volume.s.State("H", "PFLASH2(1).T", 352.5);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn34")[0], {}), 2.5);
+}
+
+}  // namespace
