@@ -335,3 +335,78 @@ TEST(TavloDynVol, TheFlashTiesComeInStatementAndComponentOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names statement 92 pushes per component, by the flow's form and the
+// true components; the streams of the reverse-flow forms.
+TEST(TavloDynVol, TheComponentBalancesTakeTheFlowsFormAndTheTrueComponents) {
+  struct Case {
+    Options options;
+    bool trueComponents;
+    V names;  // for component A, then B
+  };
+  const Options reverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"},
+                           {"VALIDPHASES", "Liquid-Only"}};
+  const Options decant = {{"DECANT", "true"}, {"VALIDPHASES", "Vapor-Liquid"}};
+  for (const Case& c : std::vector<Case>{
+           {reverse, true, {"QZ_Eqn92", "QZ_Eqn93", "QZ_Eqn92", "QZ_Eqn93"}},
+           {reverse, false, {"QZ_Eqn94", "QZ_Eqn94"}},
+           {decant, true, {"QZ_Eqn95", "QZ_Eqn96", "QZ_Eqn95", "QZ_Eqn96"}},
+           {decant, false, {"QZ_Eqn97", "QZ_Eqn97"}},
+           {{}, true, {"QZ_Eqn98", "QZ_Eqn99", "QZ_Eqn98", "QZ_Eqn99"}},
+           {{}, false, {"QZ_Eqn100", "QZ_Eqn100"}},
+           // Other phases balance the apparent components.
+           {Options{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, true, {"QZ_Eqn100", "QZ_Eqn100"}},
+       }) {
+    Volume volume(c.options, {"A", "B"});
+    if (c.trueComponents) {
+      volume.ListOption("CHEMISTRY", "GLOBAL");
+      volume.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    const qzhost::ModelRecord& r = volume.r();
+    V names;
+    for (const auto& e : r.equations)
+      if (e.group - r.firstGroup == 92) names.push_back(e.name);
+    EXPECT_EQ(names, c.names) << c.names[0];
+  }
+  Volume volume(reverse, {"A", "B"});
+  volume.ListOption("CHEMISTRY", "GLOBAL");
+  volume.ListOption("TRUE-COMP", "Yes");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn91")[0]->stream),
+            "[20] M [44] MC(A) MC(B) [0]");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn92")[1]->stream),
+            "[20] [21] $MCP(B) [22] 3600 TIMESCALER [19] [20] [20] [19] [21] [98] 0 IN_F_F "
+            "IN_F_Z(B) [21] [99] 0 IN_F_F IN_F_ZREV(B) [21] [98] 0 OUT_P_F OUT_P_Z(B) [21] [99] 0 "
+            "OUT_P_F OUT_P_ZREV(B) [21] [21] KTC M GEN(B)");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn93")[0]->stream),
+            "[20] MC(A) [19] [21] MCP(A) [19] 1.0 GEN(A) [21] TOL_MCP GEN(A)");
+  Volume apparent(Options{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"A", "B"});
+  ASSERT_TRUE(apparent.Run()) << apparent.s.Errors();
+  EXPECT_EQ(qztest::Text(apparent.r(), qztest::Equations(apparent.r(), "QZ_Eqn94")[0]->stream),
+            "[19] [21] $MC(A) [22] 3600 TIMESCALER [19] [21] [99] 0 OUT_P_F OUT_P_ZREV(A) [20] "
+            "[21] [98] 0 OUT_P_F OUT_P_Z(A) [19] [21] [98] 0 IN_F_F IN_F_Z(A) [21] [99] 0 IN_F_F "
+            "IN_F_ZREV(A)");
+}
+
+// The total holdup is the sum of the component holdups; a steady flow
+// through the volume balances.
+TEST(TavloDynVol, TheHoldupSumAndASteadyBalanceVanish) {
+  Volume volume({}, {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  for (const auto& [path, value] :
+       std::vector<std::pair<const char*, double>>{{"M", 3.0}, {"MC(A)", 1.0}, {"MC(B)", 2.0},
+                                                   {"IN_F_F", 10.0}, {"OUT_P_F", 10.0},
+                                                   {"IN_F_Z(A)", 0.25}, {"OUT_P_Z(A)", 0.25}})
+    volume.s.State("H", path, value);
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn91")[0], {}), 0.0);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn100")[0], {}), 0.0);
+  volume.s.State("H", "OUT_P_F", 6.0);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn100")[0], {}), -1.0);
+}
+
+}  // namespace
