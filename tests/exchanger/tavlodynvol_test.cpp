@@ -410,3 +410,51 @@ TEST(TavloDynVol, TheHoldupSumAndASteadyBalanceVanish) {
 }
 
 }  // namespace
+
+namespace {
+
+// One energy balance per run in the flow's form, the solids' sums pushed
+// even when empty; a steady flow balances it.
+TEST(TavloDynVol, TheEnergyBalanceTakesTheFlowsFormAndTheSolids) {
+  struct Case {
+    Options options;
+    const char* name;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, "QZ_Eqn103"},
+           {{{"DECANT", "true"}}, "QZ_Eqn102"},
+           {{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "false"}}, "QZ_Eqn103"},
+           {{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"DECANT", "true"}}, "QZ_Eqn101"},
+       }) {
+    Volume volume(c.options, {"A", "B"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    const qzhost::ModelRecord& r = volume.r();
+    V names;
+    for (const auto& e : r.equations)
+      if (e.group - r.firstGroup == 93) names.push_back(e.name);
+    EXPECT_EQ(names, V{c.name});
+  }
+  Volume plain({}, {"A", "B"});
+  ASSERT_TRUE(plain.Run()) << plain.s.Errors();
+  const qzhost::ModelRecord& r = plain.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn103")[0]->stream),
+            "[19] [21] $E [22] 3600 TIMESCALER [20] [44] [0] [19] [20] [19] [20] [21] IN_F_F "
+            "IN_F_H [21] OUT_P_F OUT_P_H [44] [0] [44] [0] [44] [0]");
+  for (const auto& [path, value] : std::vector<std::pair<const char*, double>>{
+           {"IN_F_F", 10.0}, {"IN_F_H", -0.2}, {"OUT_P_F", 8.0}, {"OUT_P_H", -0.25}})
+    plain.s.State("H", path, value);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn103")[0], {}), 0.0, 1e-15);
+
+  Volume solids(Options{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"NCSOLID", "1,2"},
+                        {"CISOLID", "1"}},
+                {"A", "B"});
+  ASSERT_TRUE(solids.Run()) << solids.s.Errors();
+  EXPECT_EQ(qztest::Text(solids.r(), qztest::Equations(solids.r(), "QZ_Eqn101")[0]->stream),
+            "[19] [21] $E [22] 3600 TIMESCALER [20] [44] [21] 0.001 [21] OUT_P_FM_NC(1) "
+            "OUT_P_HM_NC(1) [21] 0.001 [21] OUT_P_FM_NC(2) OUT_P_HM_NC(2) [0] [19] [20] [19] [20] "
+            "[20] [19] [21] [98] 0 IN_F_F IN_F_H [21] [99] 0 IN_F_F IN_F_HREV [21] [98] 0 OUT_P_F "
+            "OUT_P_H [21] [99] 0 OUT_P_F OUT_P_HREV [44] SIGMAFH_CI(1) [0] [44] [21] OUT_P_F_CI(1) "
+            "OUT_P_H_CI(1) [0] [44] SIGMAFMHM_NC(1) SIGMAFMHM_NC(2) [0]");
+}
+
+}  // namespace
