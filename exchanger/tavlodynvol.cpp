@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "procedures/mathprocs.h"
+
 #include "frame/describe.h"
 
 QZ_VOLUME_HX_TAVLODYNVOL::QZ_VOLUME_HX_TAVLODYNVOL(bool init) : QZ_VOLUME(false) {

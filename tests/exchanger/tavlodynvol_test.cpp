@@ -458,3 +458,39 @@ TEST(TavloDynVol, TheEnergyBalanceTakesTheFlowsFormAndTheSolids) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outlets' fractions: ramps with a decanted second liquid, the inlet's
+// without; the reverse-flow fraction only in reverse flow.
+TEST(TavloDynVol, TheOutletFractionsRampWhenTheSecondLiquidIsDecanted) {
+  struct Case {
+    Options options;
+    V names;  // statements 94 and 95
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"DECANT", "true"}, {"VALIDPHASES", "liquid-freewater"}},
+            {"QZ_Eqn104[1]", "QZ_Eqn107[1]"}},
+           {{{"DECANT", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+            {"QZ_Eqn105", "QZ_Eqn106[1]", "QZ_Eqn107[1]"}},
+           {{{"DECANT", "true"}}, {"QZ_Eqn107[1]"}},
+           {{}, {"QZ_Eqn108"}},
+           {{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"QZ_Eqn108", "QZ_Eqn109"}},
+       }) {
+    Volume volume(c.options, {"A", "B"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    const qzhost::ModelRecord& r = volume.r();
+    V names;
+    for (const auto& e : r.equations)
+      if (e.group - r.firstGroup == 94 || e.group - r.firstGroup == 95) names.push_back(e.name);
+    EXPECT_EQ(names, c.names) << c.names[0];
+  }
+  Volume volume(Options{{"DECANT", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn105")[0]->stream), "[20] VL1F [19] LF1 VF");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn106[1]")[0]->stream),
+            "[proc QL81IF_spminrmp 1] OUT_P_AV IN_F_AV VL1F");
+}
+
+}  // namespace
