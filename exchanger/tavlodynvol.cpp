@@ -39,6 +39,7 @@ void QZ_TAVLODYNVOL::Equations(Walker& w) {
 #include "exchanger/tavlodynvol/equations1.inc"
 #include "exchanger/tavlodynvol/equations2.inc"
 #include "exchanger/tavlodynvol/equations3.inc"
+#include "exchanger/tavlodynvol/equations4.inc"
 }
 
 QZ_DEFINE_MODEL(TAVLODYNVOL, "Model TAVLODYNVOL\tV11")

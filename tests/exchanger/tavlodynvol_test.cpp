@@ -494,3 +494,85 @@ TEST(TavloDynVol, TheOutletFractionsRampWhenTheSecondLiquidIsDecanted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Statement 96 by the valid phases, the equipment heat, the true
+// components and the decanting.
+TEST(TavloDynVol, ThePhasesPushTheirHoldupsVolumesAndEnergy) {
+  struct Case {
+    Options options;
+    bool trueComponents;
+    V names;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"VALIDPHASES", "Vapor-Only"}, {"EQHEATCAP", "Yes"}}, false,
+            {"QZ_Eqn110", "QZ_Eqn112", "QZ_Eqn113"}},
+           {{{"VALIDPHASES", "Solid-Only"}}, false, {"QZ_Eqn114", "QZ_Eqn115", "QZ_Eqn117"}},
+           {{{"VALIDPHASES", "Liquid-Only"}}, true, {"QZ_Eqn118", "QZ_Eqn119", "QZ_Eqn123"}},
+           {{{"VALIDPHASES", "Liquid-Only"}, {"EQHEATCAP", "Yes"}}, false,
+            {"QZ_Eqn118", "QZ_Eqn122", "QZ_Eqn123"}},
+           {{{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}}, false,
+            {"QZ_Eqn124", "QZ_Eqn125", "QZ_Eqn126", "QZ_Eqn127", "QZ_Eqn128", "QZ_Eqn129",
+             "QZ_Eqn131", "QZ_Eqn132", "QZ_Eqn135", "QZ_Eqn136"}},
+           {{{"VALIDPHASES", "Liquid-FreeWater"}, {"EQHEATCAP", "Yes"}}, false,
+            {"QZ_Eqn124", "QZ_Eqn125", "QZ_Eqn126", "QZ_Eqn127", "QZ_Eqn128", "QZ_Eqn130",
+             "QZ_Eqn133", "QZ_Eqn134", "QZ_Eqn137"}},
+           {{}, true,
+            {"QZ_Eqn138", "QZ_Eqn139", "QZ_Eqn140", "QZ_Eqn141", "QZ_Eqn142", "QZ_Eqn143",
+             "QZ_Eqn147", "QZ_Eqn148", "QZ_Eqn149"}},
+           {{{"EQHEATCAP", "Yes"}}, false,
+            {"QZ_Eqn138", "QZ_Eqn139", "QZ_Eqn140", "QZ_Eqn141", "QZ_Eqn142", "QZ_Eqn146",
+             "QZ_Eqn147", "QZ_Eqn148", "QZ_Eqn149"}},
+           {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"DECANT", "true"}}, false,
+            {"QZ_Eqn150", "QZ_Eqn151", "QZ_Eqn152", "QZ_Eqn153", "QZ_Eqn154", "QZ_Eqn155",
+             "QZ_Eqn156", "QZ_Eqn157", "QZ_Eqn159", "QZ_Eqn160", "QZ_Eqn161", "QZ_Eqn165",
+             "QZ_Eqn166"}},
+           {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"EQHEATCAP", "Yes"}}, false,
+            {"QZ_Eqn150", "QZ_Eqn151", "QZ_Eqn152", "QZ_Eqn153", "QZ_Eqn154", "QZ_Eqn155",
+             "QZ_Eqn156", "QZ_Eqn158", "QZ_Eqn162", "QZ_Eqn163", "QZ_Eqn164", "QZ_Eqn167"}},
+       }) {
+    Volume volume(c.options, {"A", "B"});
+    if (c.trueComponents) {
+      volume.ListOption("CHEMISTRY", "GLOBAL");
+      volume.ListOption("TRUE-COMP", "Yes");
+    }
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    const qzhost::ModelRecord& r = volume.r();
+    V names;
+    for (const auto& e : r.equations)
+      if (e.group - r.firstGroup == 96) names.push_back(e.name);
+    EXPECT_EQ(names, c.names) << c.names[0];
+  }
+}
+
+// The energy with the equipment and solids, in its exact stream; the
+// holdups, the volume closure and the energy vanish at a consistent
+// vapour-liquid state.
+TEST(TavloDynVol, TheVapourLiquidPhasesCloseAtAConsistentState) {
+  Volume solids(Options{{"EQHEATCAP", "Yes"}, {"NCSOLID", "1"}}, {"A", "B"});
+  solids.ListOption("CHEMISTRY", "GLOBAL");
+  solids.ListOption("TRUE-COMP", "Yes");
+  ASSERT_TRUE(solids.Run()) << solids.s.Errors();
+  EXPECT_EQ(qztest::Text(solids.r(), qztest::Equations(solids.r(), "QZ_Eqn145")[0]->stream),
+            "[20] E [19] [19] [20] [21] [44] MCP(A) MCP(B) [0] H [21] [21] UCF13 P V [22] [21] "
+            "[21] EQUIPMASS EQUIPCP T UCF18 [19] [21] SUM_CI [44] [0] [21] 0.001 [21] SUM_NC [44] "
+            "OUT_P_HM_NC(1) [0]");
+
+  Volume volume({}, {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  // 2 m3: 0.5 m3 of liquid at 8 kmol/m3, 1.5 m3 of vapour at 0.04 kmol/m3.
+  const double ml = 4.0, mv = 0.06, m = ml + mv, hl = -0.3, hv = -0.1, p = 2.0, v = 2.0;
+  for (const auto& [path, value] : std::vector<std::pair<const char*, double>>{
+           {"V", v}, {"VL", 0.5}, {"VV", 1.5}, {"VSOLID", 0.0}, {"RHOL", 8.0}, {"RHOV", 0.04},
+           {"ML", ml}, {"MV", mv}, {"M", m}, {"LF", ml / m}, {"HL", hl}, {"HV", hv}, {"P", p},
+           {"SUM_CI", 0.0}, {"SUM_NC", 0.0},
+           {"E", ml * hl + mv * hv - 1.0e-4 * p * v}})
+    volume.s.State("H", path, value);
+  const qzhost::ModelRecord& r = volume.r();
+  for (const char* name : {"QZ_Eqn138", "QZ_Eqn139", "QZ_Eqn140", "QZ_Eqn141", "QZ_Eqn142",
+                           "QZ_Eqn144"})
+    EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, name)[0], {}), 0.0, 1e-12) << name;
+}
+
+}  // namespace
