@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "procedures/mathprocs.h"
+#include "stdlib/stdprocedures.h"
 
 #include "frame/describe.h"
 
@@ -40,6 +41,7 @@ void QZ_TAVLODYNVOL::Equations(Walker& w) {
 #include "exchanger/tavlodynvol/equations2.inc"
 #include "exchanger/tavlodynvol/equations3.inc"
 #include "exchanger/tavlodynvol/equations4.inc"
+#include "exchanger/tavlodynvol/equations5.inc"
 }
 
 QZ_DEFINE_MODEL(TAVLODYNVOL, "Model TAVLODYNVOL\tV11")

@@ -576,3 +576,83 @@ TEST(TavloDynVol, TheVapourLiquidPhasesCloseAtAConsistentState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The equations of statements k (in from..to) by name, in order.
+V Names(const qzhost::ModelRecord& r, int from, int to) {
+  V out;
+  for (const auto& e : r.equations) {
+    int k = e.group - r.firstGroup;
+    if (k >= from && k <= to) out.push_back(e.name);
+  }
+  return out;
+}
+
+// Neither reverse flow nor decanting, vapour and liquid: statements 91 to
+// 104 push 3n + 18 equations.
+TEST(TavloDynVol, ThePlainVapourLiquidVolumePushes3NPlus18Balances) {
+  for (const V& components : {V{"A"}, V{"A", "B", "C"}}) {
+    Volume volume({}, components);
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(Names(volume.r(), 91, 104).size(), 3 * components.size() + 18);
+  }
+  Volume volume({}, {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  EXPECT_EQ(Names(volume.r(), 97, 104),
+            (V{"QZ_Eqn168", "QZ_Eqn168", "QZ_Eqn169", "QZ_Eqn172", "QZ_Eqn179[1]", "QZ_Eqn180",
+               "QZ_Eqn181", "QZ_Eqn190", "QZ_Eqn190", "QZ_Eqn191"}));
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn172")[0]->stream),
+            "[20] F_OUTR [98] [19] IN_F_F [22] [21] [21] [98] IN_F_F 1 V_GAIN [20] [98] V 0 VOL "
+            "VOL 0");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn179[1]")[0]->stream),
+            "[proc PLIMIT 1] OUT_P_F F_OUTR");
+  // A full vessel passes its inflow on; an overfull one passes more.
+  for (const auto& [path, value] : std::vector<std::pair<const char*, double>>{
+           {"IN_F_F", 20.0}, {"F_OUTR", 20.0}, {"V", 2.0}, {"VOL", 2.0}, {"V_GAIN", 1.0},
+           {"MC(A)", 1.5}, {"M", 6.0}, {"Z(A)", 0.25}})
+    volume.s.State("H", path, value);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn172")[0], {}), 0.0);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn168")[0], {}), 0.0);
+  volume.s.State("H", "V", 2.2);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn172")[0], {}), -2.0, 1e-12);
+}
+
+// Reverse flow: the conditional outflow on one index, the product flow as
+// the outflow, and the states the inlet carries back.
+TEST(TavloDynVol, ReverseFlowTiesTheOutflowBothWays) {
+  Volume volume(Options{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(Names(r, 99, 100), (V{"QZ_Eqn170", "QZ_Eqn171", "QZ_Eqn173"}));
+  EXPECT_EQ(Names(r, 104, 104), (V{"QZ_Eqn192", "QZ_Eqn193", "QZ_Eqn193", "QZ_Eqn194"}));
+  const auto* forward = qztest::Equations(r, "QZ_Eqn170")[0];
+  const auto* backward = qztest::Equations(r, "QZ_Eqn171")[0];
+  EXPECT_EQ(forward->index, backward->index);
+  EXPECT_EQ(qztest::Text(r, backward->stream),
+            "[20] IN_F_F [19] OUT_P_F [22] [21] [21] [99] IN_F_F -1 V_GAIN [20] V VOL VOL");
+}
+
+// Decanting: the outlet flows by the free-water phases, the product and
+// the draw by their liquids.
+TEST(TavloDynVol, DecantingSplitsTheOutletsByLiquid) {
+  struct Case {
+    const char* phases;
+    V flows, states;  // statements 100 and 103, one component
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Liquid-FreeWater", {"QZ_Eqn174[1]", "QZ_Eqn175[1]"},
+            {"QZ_Eqn182", "QZ_Eqn183", "QZ_Eqn186", "QZ_Eqn187", "QZ_Eqn188", "QZ_Eqn189"}},
+           {"Vapor-Liquid-FreeWater", {"QZ_Eqn176", "QZ_Eqn177[1]", "QZ_Eqn178[1]"},
+            {"QZ_Eqn184", "QZ_Eqn185", "QZ_Eqn186", "QZ_Eqn187", "QZ_Eqn188", "QZ_Eqn189"}},
+           {"Vapor-Liquid", {}, {"QZ_Eqn186", "QZ_Eqn187", "QZ_Eqn188", "QZ_Eqn189"}},
+       }) {
+    Volume volume(Options{{"DECANT", "true"}, {"VALIDPHASES", c.phases}}, {"A"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(Names(volume.r(), 100, 100), c.flows) << c.phases;
+    EXPECT_EQ(Names(volume.r(), 103, 103), c.states) << c.phases;
+  }
+}
+
+}  // namespace
