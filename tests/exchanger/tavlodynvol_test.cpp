@@ -35,6 +35,11 @@ struct Volume {
   void ListOption(const char* name, const char* value) {
     EXPECT_TRUE(s.Flowsheet().SetComponentOption("H", name, value, error)) << error;
   }
+  // A chemistry and true components in the component list's options.
+  void TrueComponents() {
+    ListOption("CHEMISTRY", "GLOBAL");
+    ListOption("TRUE-COMP", "Yes");
+  }
   bool Run() { return s.Run(); }
   qzhost::ModelRecord& r() { return s.Record("H"); }
   V Assigned(int from, int to) { return qztest::AssignmentLines(r(), from, to); }
@@ -48,6 +53,16 @@ struct Volume {
     return out;
   }
 };
+
+// The equations of statements k (in from..to) by name, in order.
+V Names(const qzhost::ModelRecord& r, int from, int to) {
+  V out;
+  for (const auto& e : r.equations) {
+    int k = e.group - r.firstGroup;
+    if (k >= from && k <= to) out.push_back(e.name);
+  }
+  return out;
+}
 
 TEST(TavloDynVol, Registers273WithTheGlobalsFirstAndEachSetBeforeItsArray) {
   Volume volume;
@@ -133,10 +148,7 @@ TEST(TavloDynVol, ThePhasesAndTrueComponentsSwitchOneSubModel) {
        }) {
     SCOPED_TRACE(std::string(c.phases) + (c.trueComponents ? " true" : ""));
     Volume volume(Options{{"VALIDPHASES", c.phases}});
-    if (c.trueComponents) {
-      volume.ListOption("CHEMISTRY", "GLOBAL");
-      volume.ListOption("TRUE-COMP", "Yes");
-    }
+    if (c.trueComponents) volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     EXPECT_EQ(volume.SetsOn(), c.on);
   }
@@ -144,8 +156,7 @@ TEST(TavloDynVol, ThePhasesAndTrueComponentsSwitchOneSubModel) {
 
 TEST(TavloDynVol, TrueComponentsNameTheChemistryAndFreeTheHoldups) {
   Volume volume({{"VALIDPHASES", "Liquid-Only"}}, {"A", "B"});
-  volume.ListOption("CHEMISTRY", "GLOBAL");
-  volume.ListOption("TRUE-COMP", "Yes");
+  volume.TrueComponents();
   ASSERT_TRUE(volume.Run()) << volume.s.Errors();
   EXPECT_EQ(volume.Assigned(96, 101),
             (V{"96 TRUECOMPS=\"No\"", "97 CHEMID=\"Chemistry.GLOBAL\"",
@@ -228,8 +239,7 @@ TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
   }
   for (const char* phases : {"Vapor-Liquid", "Liquid-Only"}) {
     Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", phases}});
-    volume.ListOption("CHEMISTRY", "GLOBAL");
-    volume.ListOption("TRUE-COMP", "Yes");
+    volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     EXPECT_TRUE(volume.Assigned(217, 246).empty()) << phases;
   }
@@ -286,10 +296,7 @@ TEST(TavloDynVol, TheSelectedSubModelIsTiedToTheHoldup) {
        }) {
     SCOPED_TRACE(std::string(c.phases) + (c.trueComponents ? " true" : ""));
     Volume volume(Options{{"VALIDPHASES", c.phases}});
-    if (c.trueComponents) {
-      volume.ListOption("CHEMISTRY", "GLOBAL");
-      volume.ListOption("TRUE-COMP", "Yes");
-    }
+    if (c.trueComponents) volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     const qzhost::ModelRecord& r = volume.r();
     std::size_t ties = 0;
@@ -360,20 +367,12 @@ TEST(TavloDynVol, TheComponentBalancesTakeTheFlowsFormAndTheTrueComponents) {
            {Options{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, true, {"QZ_Eqn100", "QZ_Eqn100"}},
        }) {
     Volume volume(c.options, {"A", "B"});
-    if (c.trueComponents) {
-      volume.ListOption("CHEMISTRY", "GLOBAL");
-      volume.ListOption("TRUE-COMP", "Yes");
-    }
+    if (c.trueComponents) volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
-    const qzhost::ModelRecord& r = volume.r();
-    V names;
-    for (const auto& e : r.equations)
-      if (e.group - r.firstGroup == 92) names.push_back(e.name);
-    EXPECT_EQ(names, c.names) << c.names[0];
+    EXPECT_EQ(Names(volume.r(), 92, 92), c.names) << c.names[0];
   }
   Volume volume(reverse, {"A", "B"});
-  volume.ListOption("CHEMISTRY", "GLOBAL");
-  volume.ListOption("TRUE-COMP", "Yes");
+  volume.TrueComponents();
   ASSERT_TRUE(volume.Run()) << volume.s.Errors();
   const qzhost::ModelRecord& r = volume.r();
   EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn91")[0]->stream),
@@ -428,11 +427,7 @@ TEST(TavloDynVol, TheEnergyBalanceTakesTheFlowsFormAndTheSolids) {
        }) {
     Volume volume(c.options, {"A", "B"});
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
-    const qzhost::ModelRecord& r = volume.r();
-    V names;
-    for (const auto& e : r.equations)
-      if (e.group - r.firstGroup == 93) names.push_back(e.name);
-    EXPECT_EQ(names, V{c.name});
+    EXPECT_EQ(Names(volume.r(), 93, 93), V{c.name});
   }
   Volume plain({}, {"A", "B"});
   ASSERT_TRUE(plain.Run()) << plain.s.Errors();
@@ -479,11 +474,7 @@ TEST(TavloDynVol, TheOutletFractionsRampWhenTheSecondLiquidIsDecanted) {
        }) {
     Volume volume(c.options, {"A", "B"});
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
-    const qzhost::ModelRecord& r = volume.r();
-    V names;
-    for (const auto& e : r.equations)
-      if (e.group - r.firstGroup == 94 || e.group - r.firstGroup == 95) names.push_back(e.name);
-    EXPECT_EQ(names, c.names) << c.names[0];
+    EXPECT_EQ(Names(volume.r(), 94, 95), c.names) << c.names[0];
   }
   Volume volume(Options{{"DECANT", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
   ASSERT_TRUE(volume.Run()) << volume.s.Errors();
@@ -533,16 +524,9 @@ TEST(TavloDynVol, ThePhasesPushTheirHoldupsVolumesAndEnergy) {
              "QZ_Eqn156", "QZ_Eqn158", "QZ_Eqn162", "QZ_Eqn163", "QZ_Eqn164", "QZ_Eqn167"}},
        }) {
     Volume volume(c.options, {"A", "B"});
-    if (c.trueComponents) {
-      volume.ListOption("CHEMISTRY", "GLOBAL");
-      volume.ListOption("TRUE-COMP", "Yes");
-    }
+    if (c.trueComponents) volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
-    const qzhost::ModelRecord& r = volume.r();
-    V names;
-    for (const auto& e : r.equations)
-      if (e.group - r.firstGroup == 96) names.push_back(e.name);
-    EXPECT_EQ(names, c.names) << c.names[0];
+    EXPECT_EQ(Names(volume.r(), 96, 96), c.names) << c.names[0];
   }
 }
 
@@ -551,8 +535,7 @@ TEST(TavloDynVol, ThePhasesPushTheirHoldupsVolumesAndEnergy) {
 // vapour-liquid state.
 TEST(TavloDynVol, TheVapourLiquidPhasesCloseAtAConsistentState) {
   Volume solids(Options{{"EQHEATCAP", "Yes"}, {"NCSOLID", "1"}}, {"A", "B"});
-  solids.ListOption("CHEMISTRY", "GLOBAL");
-  solids.ListOption("TRUE-COMP", "Yes");
+  solids.TrueComponents();
   ASSERT_TRUE(solids.Run()) << solids.s.Errors();
   EXPECT_EQ(qztest::Text(solids.r(), qztest::Equations(solids.r(), "QZ_Eqn145")[0]->stream),
             "[20] E [19] [19] [20] [21] [44] MCP(A) MCP(B) [0] H [21] [21] UCF13 P V [22] [21] "
@@ -578,16 +561,6 @@ TEST(TavloDynVol, TheVapourLiquidPhasesCloseAtAConsistentState) {
 }  // namespace
 
 namespace {
-
-// The equations of statements k (in from..to) by name, in order.
-V Names(const qzhost::ModelRecord& r, int from, int to) {
-  V out;
-  for (const auto& e : r.equations) {
-    int k = e.group - r.firstGroup;
-    if (k >= from && k <= to) out.push_back(e.name);
-  }
-  return out;
-}
 
 // Neither reverse flow nor decanting, vapour and liquid: statements 91 to
 // 104 push 3n + 18 equations.
