@@ -42,6 +42,7 @@ void QZ_TAVLODYNVOL::Equations(Walker& w) {
 #include "exchanger/tavlodynvol/equations3.inc"
 #include "exchanger/tavlodynvol/equations4.inc"
 #include "exchanger/tavlodynvol/equations5.inc"
+#include "exchanger/tavlodynvol/equations6.inc"
 }
 
 QZ_DEFINE_MODEL(TAVLODYNVOL, "Model TAVLODYNVOL\tV11")

@@ -629,3 +629,38 @@ TEST(TavloDynVol, DecantingSplitsTheOutletsByLiquid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The molecular weights with polymer or catalyst attributes; the catalyst
+// attributes per site and attribute, balance first, then the holdups.
+TEST(TavloDynVol, CatalystAttributesBalanceWithTheCatalystsMass) {
+  {
+    Volume plain({}, {"A", "CAT"});
+    ASSERT_TRUE(plain.Run()) << plain.s.Errors();
+    EXPECT_TRUE(Names(plain.r(), 105, 106).empty());
+  }
+  Volume volume(Options{{"CATALYSTPROP", "true"}, {"SITES", "1,2"},
+                        {"CATSITEATTS", "CDSFLOW"}, {"CATATTS", "CISFLOW"}},
+                {"A", "CAT"});
+  volume.ListOption("CATALYST", "CAT");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(Names(r, 105, 106),
+            (V{"QZ_Eqn195[1_1]", "QZ_Eqn195[1_2]", "QZ_Eqn196", "QZ_Eqn197", "QZ_Eqn196",
+               "QZ_Eqn197", "QZ_Eqn198", "QZ_Eqn199"}));
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn196")[1]->stream),
+            "[19] [21] $MCATSITE(2,CDSFLOW) [22] 3600 TIMESCALER [20] [21] [21] OUT_P_F "
+            "OUT_P_Z(CAT) [21] MWS(CAT) OUT_P_CATSITE(2,CDSFLOW) [21] [21] IN_F_F IN_F_Z(CAT) [21] "
+            "MWS(CAT) IN_F_CATSITE(2,CDSFLOW)");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn199")[0]->stream),
+            "[20] MCATSCALAR(CISFLOW) [21] [21] OUT_P_CATSCALAR(CISFLOW) MC(CAT) MWS(CAT)");
+  // The outlet carries the holdup's attribute: 2 kmol of 50 kg/kmol at 0.1.
+  for (const auto& [path, value] : std::vector<std::pair<const char*, double>>{
+           {"MCATSCALAR(CISFLOW)", 10.0}, {"OUT_P_CATSCALAR(CISFLOW)", 0.1}, {"MC(CAT)", 2.0},
+           {"MWS(CAT)", 50.0}})
+    volume.s.State("H", path, value);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn199")[0], {}), 0.0, 1e-12);
+}
+
+}  // namespace
