@@ -26,6 +26,15 @@ inline QZ_SetValue Intersect(const SUValue& a, const SUValue& b) {
   return out;
 }
 
+// A copy of set a less the one element given; a itself when it lacks it.
+inline QZ_SetValue Without(const SUValue& a, const char* element) {
+  QZ_SetValue one;
+  one.Add(element);
+  QZ_SetValue out(a);
+  out -= one;
+  return out;
+}
+
 // The sum over the set; 0.0 for an empty set.
 template <class S, class F>
 double Sigma(const S& set, F term) {

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "frame/helpers.h"
 #include "frame/model.h"
 
 namespace qz::polymer {
@@ -17,18 +18,10 @@ inline QZ_SetValue Named(const char* name) {
 }
 
 // A copy of `set` without the empty name.
-inline QZ_SetValue WithoutEmpty(const SUValue& set) {
-  QZ_SetValue out(set);
-  out -= Named("");
-  return out;
-}
+inline QZ_SetValue WithoutEmpty(const SUValue& set) { return qz::Without(set, ""); }
 
-// A copy of `set` without `name`.
-inline QZ_SetValue Without(const SUValue& set, const char* name) {
-  QZ_SetValue out(set);
-  out -= Named(name);
-  return out;
-}
+// A copy of `set` without `name` (the frame's helper).
+using qz::Without;
 
 // The valid values of a parameter.
 template <class P>

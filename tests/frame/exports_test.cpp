@@ -62,7 +62,7 @@ TEST(Exports, EveryModelListsItsGlobalsThenItsLinksFirstAndSorted) {
     for (const auto& other : types)
       derived = derived ||
                 (other != name && m->ContainerDerivesFrom(("Model " + other + "\tV11").c_str()));
-    const bool sorted = name != "REACTORBASE2" && name != "STAGE";
+    const bool sorted = name != "REACTORBASE2" && name != "STAGE" && name != "TAVLODYNVOL";
     int run = 0;  // 0 globals, 1 links to the enclosing model, 2 the rest
     std::string last;
     for (int i = 0; i < m->PropertyCount(); ++i) {

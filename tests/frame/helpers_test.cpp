@@ -68,3 +68,26 @@ TEST(Helpers, UnionClearsAndRebuildsItsResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set less one element keeps the others in order; an element it lacks
+// leaves it whole; the set given is not changed.
+TEST(Without, RemovesOneElementFromACopy) {
+  struct Case {
+    const char* set;
+    const char* element;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"ASH\"FC\"MOISTURE\"VM\"", "ASH", "FC\"MOISTURE\"VM\""},
+                        Case{"ASH\"CARBON\"SULFUR\"", "SULFUR", "ASH\"CARBON\""},
+                        Case{"ORGANIC\"PYRITIC\"", "ASH", "ORGANIC\"PYRITIC\""},
+                        Case{"ASH\"", "ASH", ""}}) {
+    QZ_StrSetValue set(c.set);
+    QZ_SetValue out = qz::Without(set, c.element);
+    EXPECT_TRUE(out == QZ_StrSetValue(c.expected)) << c.set << " less " << c.element;
+    EXPECT_TRUE(set == QZ_StrSetValue(c.set));
+  }
+}
+
+}  // namespace

@@ -330,6 +330,14 @@ const std::vector<std::string>& Catalogue() {
       "KELDOR --components A,B --connect OUT_V --set PRESTYPE=Calculated --connect IN_F=S1,S2 --set PCFEED=S2",
       "KELDOR --components A --connect OUT_V --set VALIDPHASES=Liquid-Only --set THERMALSPECSHORTCUT=Duty",
       "KELDOR --components A,B --set DISABLEREACS=No --set NURID=1 --set PHASEEQUILIBRIUM=No --set INCLSALTS=true --connect IN_F=S1,S2 --set PCFEED=S1",
+      // The exchanger holdup volume: each phase choice, true components,
+      // polymer with its distribution, solids.
+      "TAVLODYNVOL --components A,B",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
+      "TAVLODYNVOL --components A,B --set POLYMERPROP=true --set DISTRIBUTION=On --set RSET=1,2 --list-option SEGMENTS=S1,S2",
+      "TAVLODYNVOL --components A,B --set VALIDPHASES=Solid-Only --set SOLIDSPRESENT=Yes --set NCSOLID=1 --set CISOLID=1 --set NINTERVALSNC=2 --set NINTERVALSCI=2",
+      "TAVLODYNVOL --components A,CAT --list-option CATALYST=CAT --set CATALYSTPROP=true --set SITES=1,2 --set CATSITEATTS=CDSFLOW --set CATATTS=CISFLOW --set DECANT=true --set VALIDPHASES=Vapor-Liquid-FreeWater",
   };
   return rows;
 }
