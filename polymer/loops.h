@@ -7,6 +7,16 @@
 
 #include "frame/model.h"
 
+// A set of a shared structure, reached through a model's reference when an
+// array is sized (the reference is linked by then).
+template <class S>
+struct QZ_StructureSet {
+  QZ_GLOBALSTRUCTUREREFNAME<S>* ref;
+  QZ_STRINGSET S::*set;
+  QZ_STRINGSET& operator*() const { return (**ref).*set; }
+  QZ_StructureSet& operator=(const QZ_StructureSet&) { return *this; }  // stays with its own model
+};
+
 namespace qz::polymer {
 
 // The set of one name, the empty name included.
@@ -23,10 +33,36 @@ inline QZ_SetValue WithoutEmpty(const SUValue& set) {
   return out;
 }
 
+// A copy of `set` without `name`.
+inline QZ_SetValue Without(const SUValue& set, const char* name) {
+  QZ_SetValue out(set);
+  out -= Named(name);
+  return out;
+}
+
 // The valid values of a parameter.
 template <class P>
 QZ_SetVarParamProp& Valid(P& p) {
   return p.GetProperty("VALID", p.QZ_DefaultVALID(), 0);
+}
+
+// sigma{a in A, b in B, ...: f(a, b, ...)}: one sum over every tuple, the
+// first set outermost, each inner set read afresh.
+template <class F>
+qz::ex::E Spliced(F f) {
+  return qz::ex::Lift(f());
+}
+template <class F, class S, class... Rest>
+qz::ex::E Spliced(F f, S& set, Rest&... rest) {
+  return splice(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
+}
+template <class F, class S, class... Rest>
+qz::ex::E Sum(F f, S& set, Rest&... rest) {
+  return sigma(set, [f, &rest...](auto& i) {
+    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
+  });
 }
 
 template <class F>

@@ -13,37 +13,10 @@ QZ_SetValue Joined(const QZ_STRINGSET& a, const QZ_STRINGSET& b) {
 }
 
 // The set of one code.
-QZ_SetValue Code(const char* code) {
-  QZ_StrSetValue one;
-  one.Add(code);
-  return one;
-}
+constexpr auto Code = qz::polymer::Named;
 
-// A copy of `set` without `name`.
-QZ_SetValue Without(const SUValue& set, const char* name) {
-  QZ_SetValue out(set);
-  out -= Code(name);
-  return out;
-}
-
-// sigma{a in A, b in B, ...: f(a, b, ...)}: one sum over every tuple, the
-// first set outermost, each inner set read afresh.
-template <class F>
-qz::ex::E Spliced(F f) {
-  return qz::ex::Lift(f());
-}
-template <class F, class S, class... Rest>
-qz::ex::E Spliced(F f, S& set, Rest&... rest) {
-  return splice(set, [f, &rest...](auto& i) {
-    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
-  });
-}
-template <class F, class S, class... Rest>
-qz::ex::E Sum(F f, S& set, Rest&... rest) {
-  return sigma(set, [f, &rest...](auto& i) {
-    return Spliced([f, &i](auto&... inner) -> decltype(auto) { return f(i, inner...); }, rest...);
-  });
-}
+using qz::polymer::Sum;
+using qz::polymer::Without;
 
 }  // namespace
 
