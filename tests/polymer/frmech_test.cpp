@@ -1,0 +1,274 @@
+// The free-radical mechanism by moments, driven through its exported factory
+// inside the enclosing stand-in with its shared structure named after its
+// reference FR: what it registers and assigns, the equations each switch
+// setting and selection pushes, residuals at hand-made states and the
+// numeric helpers.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "polymer/frmech.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using qztest::Models;
+using qztest::Sheet;
+using V = std::vector<std::string>;
+using Options = std::map<std::string, std::string>;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+const char* const kReactions[] = {"CHAIN-INI", "PROPAGATION", "CHAT-AGENT", "INHIBITION", "CHAT-MON",
+                                  "INIT-DEC",  "INIT-SP",     "TERM-COMB",  "TERM-DIS",   "INIT-CAT",
+                                  "CHAT-POL",  "CHAT-SOL",    "B-SCISSION", "SC-BRANCH"};
+
+struct Mechanism {
+  Sheet s;
+  QZ_ModelType* m = nullptr;
+  // `values` are given through the reference (FR.…) once what they name is made.
+  Mechanism(V components, Options options, Values values) {
+    m = s.Add(Models(), "FRMECH", "M");
+    std::string error;
+    EXPECT_TRUE(s.Flowsheet().Enclose("M", "ENCLOSING", error)) << error;
+    EXPECT_TRUE(s.Flowsheet().DeclareLinked("M", error)) << error;
+    s.Components("M", components);
+    for (const auto& [name, value] : options)
+      EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", name, value, error)) << error;
+    for (const auto& [path, value] : values)
+      EXPECT_TRUE(s.Flowsheet().SetWhenMade("M", path, value, error)) << path << ": " << error;
+  }
+  qzhost::ModelRecord& r() { return s.Record("M"); }
+  std::vector<const qzhost::EquationRecord*> Named(int n) {
+    return qztest::Equations(r(), "QZ_Eqn" + std::to_string(n));
+  }
+  std::string Stream(const qzhost::EquationRecord& e) { return qztest::Text(r(), e.stream); }
+  V NonZeros(const qzhost::EquationRecord& e) { return qztest::NonZeros(r(), e); }
+  double Residual(const qzhost::EquationRecord& e) { return qzhost::EvaluateEquation(e, {}); }
+};
+
+Values Every(const char* value) {
+  Values out;
+  for (const char* r : kReactions) out.push_back({std::string("FR.REACTION(") + r + ")", value});
+  return out;
+}
+
+// One component in every role, two monomers, a polymer and every attribute
+// the mechanism knows selected.
+Mechanism Full(const char* reactions = "Yes", Values more = {},
+               const char* attributes = "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM") {
+  Values values = {{"FR.NINI", "1"},         {"FR.INITIATOR(1)", "I"}, {"FR.NCINI", "1"},
+                   {"FR.COINITIATOR(1)", "Q"}, {"FR.NMON", "2"},       {"FR.MONOMER(1)", "M1"},
+                   {"FR.MONOMER(2)", "M2"},  {"FR.NAG", "1"},          {"FR.AGENT(1)", "G"},
+                   {"FR.NINH", "1"},         {"FR.INHIBITOR(1)", "X"}, {"FR.NSOL", "1"},
+                   {"FR.SOLVENT(1)", "S"},   {"FR.NCAT", "1"},         {"FR.CATALYST(1)", "K"},
+                   {"FR.SEGMON(M1)", "S1"},  {"FR.SEGMON(M2)", "S2"},  {"FR.N_SI", "1"},
+                   {"FR.MONSI(1)", "M1"},    {"DISTRIBUTION", "On"}};
+  for (auto& v : Every(reactions)) values.push_back(v);
+  for (auto& v : more) values.push_back(v);
+  return Mechanism({"I", "Q", "M1", "M2", "G", "X", "S", "K", "N", "P"},
+                   {{"POLYMER", "P"}, {"SEGMENTS", "S1,S2"}, {"POLY-ATT", attributes}}, values);
+}
+
+TEST(FrMech, RegistersGlobalsLinksReferenceThenItsOwnMembers) {
+  Mechanism k({"A"}, {{"POLY-ATT", "ZMOM,SFLOW"}}, {});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  ASSERT_EQ(k.m->PropertyCount(), 74);
+  auto name = [&](int i) { return std::string(k.m->Property(i)->Name()); };
+  EXPECT_EQ(V({name(0), name(1), name(11)}), V({"ATTSET", "DISTRIBUTION", "ZMOM_SCALE"}));
+  EXPECT_EQ(V({name(12), name(13), name(22), name(26), name(27)}), V({"BETA", "GF", "RSEG", "X", "XP"}));
+  EXPECT_EQ(V({name(28), name(29), name(34), name(39), name(41), name(73)}),
+            V({"FR", "POLYMER", "POLSCALES", "CONC", "K_ID", "FPL"}));
+  auto description = [&](const char* n) {
+    const char* d = k.m->FindProperty(n)->Description();
+    return std::string(d ? d : "-");
+  };
+  EXPECT_EQ(description("DISTRIBUTION"), "Switch for Polymer MWD");
+  EXPECT_EQ(description("K_CP"), "-");
+}
+
+TEST(FrMech, ConcentrationsAndInertRatesRunOverTheComponentList) {
+  Mechanism k({"A", "B"}, {{"POLY-ATT", "ZMOM,SFLOW"}}, {{"FR.NCAT", "1"}, {"FR.CATALYST(1)", "B"}});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto conc = k.Named(1);
+  ASSERT_EQ(conc.size(), 2u);
+  EXPECT_EQ(k.NonZeros(*conc[0]), V({"CONC(A)", "X(A)", "RHOL"}));
+  EXPECT_EQ(k.NonZeros(*conc[1]), V({"CONC(B)", "X(B)", "RHOL"}));
+  EXPECT_EQ(conc[0]->group - k.r().firstGroup, 1);
+  // A catalyst is not taken out: it gets its zero rate too.
+  auto inert = k.Named(2);
+  ASSERT_EQ(inert.size(), 2u);
+  EXPECT_EQ(k.Stream(*inert[1]), "[1] RATES(B)");
+  EXPECT_EQ(inert[1]->group - k.r().firstGroup, 2);
+  EXPECT_EQ(qzhost::CheckStreams(k.r()), V{});
+
+  Mechanism none({}, {{"POLY-ATT", "ZMOM,SFLOW"}}, {});
+  ASSERT_TRUE(none.s.Run()) << none.s.Errors();
+  EXPECT_TRUE(none.Named(1).empty());
+  EXPECT_TRUE(none.Named(2).empty());
+  EXPECT_TRUE(none.Named(80).empty());
+  EXPECT_EQ(qzhost::CheckStreams(none.r()), V{});
+}
+
+TEST(FrMech, PropagationRunsOverBothMonomersActiveEndOutside) {
+  Mechanism k = Full("No", {{"FR.REACTION(PROPAGATION)", "Yes"}});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  V heads;
+  for (auto* e : k.Named(15)) {
+    std::string s = k.Stream(*e);
+    heads.push_back(s.substr(s.find("K_CP("), 14));
+    EXPECT_EQ(e->group - k.r().firstGroup, 6);
+  }
+  EXPECT_EQ(heads, V({"K_CP(CP,M1,M1)", "K_CP(CP,M1,M2)", "K_CP(CP,M2,M1)", "K_CP(CP,M2,M2)"}));
+  EXPECT_TRUE(k.Named(14).empty());
+  EXPECT_EQ(qzhost::CheckStreams(k.r()), V{});
+}
+
+// Every switch setting, with the roles and attributes of the full
+// configuration or none of them: set-up and streams agree, and each
+// statement takes the branch its switches and sets ask for.
+TEST(FrMech, EverySwitchAndSelectionAgreesBetweenSetUpAndStreams) {
+  struct Case {
+    const char* value;
+    int hidden, arrhenius;  // "QZ_Eqn14" and "QZ_Eqn15"
+    int none, zero, consumed;  // the agent's "QZ_Eqn22", "QZ_Eqn19", "QZ_Eqn21"
+  };
+  for (const Case& c : std::vector<Case>{{"No", 0, 0, 1, 0, 0},
+                                         {"Yes", 0, 4, 0, 0, 1},
+                                         {"yes", 0, 4, 0, 0, 1},
+                                         {"Hide", 4, 0, 0, 1, 0},
+                                         {"hide", 4, 0, 0, 1, 0}}) {
+    Mechanism k = Full(c.value);
+    ASSERT_TRUE(k.s.Run()) << c.value << k.s.Errors();
+    EXPECT_EQ(qzhost::CheckStreams(k.r()), V{}) << c.value;
+    EXPECT_EQ(static_cast<int>(k.Named(14).size()), c.hidden) << c.value;
+    EXPECT_EQ(static_cast<int>(k.Named(15).size()), c.arrhenius) << c.value;
+    EXPECT_EQ(static_cast<int>(k.Named(22).size()), c.none) << c.value;
+    EXPECT_EQ(static_cast<int>(k.Named(19).size()), c.zero) << c.value;
+    EXPECT_EQ(static_cast<int>(k.Named(21).size()), c.consumed) << c.value;
+    // The initiator's rate stands whatever the switch; the polymer moments
+    // only while transfer to polymer is on.
+    EXPECT_EQ(k.Named(3).size(), 1u) << c.value;
+    EXPECT_EQ(k.Named(51).empty(), std::string(c.value) == "No") << c.value;
+  }
+  // The attribute selections choose the moment blocks.
+  struct Selection {
+    const char* attributes;
+    std::vector<int> present, absent;
+  };
+  for (const Selection& c : std::vector<Selection>{
+           {"ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM", {56, 57, 58, 64, 65, 66, 71, 72, 76, 77, 78, 79},
+            {59, 60, 61, 62, 63, 67, 68, 70, 73}},
+           {"ZMOM,SFLOW,TMOM", {59, 60, 61, 62, 63, 67, 68, 70, 73, 77}, {56, 64, 71, 72, 76, 78, 79}},
+           {"ZMOM,SFLOW", {59, 67, 74, 75}, {71, 72, 73, 76, 77}}}) {
+    Mechanism k = Full("Yes", {}, c.attributes);
+    ASSERT_TRUE(k.s.Run()) << c.attributes << k.s.Errors();
+    EXPECT_EQ(qzhost::CheckStreams(k.r()), V{}) << c.attributes;
+    for (int n : c.present) EXPECT_FALSE(k.Named(n).empty()) << c.attributes << " " << n;
+    for (int n : c.absent) EXPECT_TRUE(k.Named(n).empty()) << c.attributes << " " << n;
+  }
+}
+
+TEST(FrMech, TheDistributionSwitchAddsTauThenBetaInTheLastGroup) {
+  for (const char* value : {"Off", "on", "ON", "On"}) {
+    Mechanism k = Full("Yes", {{"DISTRIBUTION", value}});
+    ASSERT_TRUE(k.s.Run()) << value << k.s.Errors();
+    V last;
+    for (const auto& e : k.r().equations)
+      if (e.group - k.r().firstGroup == 34) last.push_back(e.name);
+    EXPECT_EQ(last, std::string(value) == "Off" ? V{} : V({"QZ_Eqn81", "QZ_Eqn82"})) << value;
+  }
+}
+
+TEST(FrMech, InitiationConstantsCarryTheIntegerFactor) {
+  Mechanism k = Full();
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  for (int n : {5, 8, 33}) {
+    ASSERT_FALSE(k.Named(n).empty()) << n;
+    std::string s = k.Stream(*k.Named(n)[0]);
+    EXPECT_NE(s.find("[21] 3600 [21]"), std::string::npos) << n << ": " << s;
+  }
+  std::string scaled = k.Stream(*k.Named(13)[0]);
+  EXPECT_NE(scaled.find("[21] 1e-06 K_CI(CI,M1) [21] 0.0036"), std::string::npos) << scaled;
+}
+
+TEST(FrMech, ConcentrationAndPropagationConstantVanishAtAConsistentState) {
+  Mechanism k = Full();
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  k.s.State("M", "X(M1)", 0.25);
+  k.s.State("M", "RHOL", 8.0);
+  k.s.State("M", "CONC(M1)", 2.0);
+  for (auto* e : k.Named(1))
+    if (k.Stream(*e).find("CONC(M1)") != std::string::npos) EXPECT_EQ(k.Residual(*e), 0.0);
+  // At the reference temperature K_CP = 3600 K0 GF("PROPAGATION"), whatever
+  // the activation energy and volume.
+  k.s.State("M", "TK", 340.0);
+  k.s.State("M", "P", 12.0);
+  k.s.State("M", "RGAS", 8.31439e-6);
+  k.s.State("M", "GF(PROPAGATION)", 0.5);
+  const std::string at = "(CP,M1,M2)";
+  k.s.State("M", "FR.K0_CP" + at, 2.5);
+  k.s.State("M", "FR.AE_CP" + at, 40.0);
+  k.s.State("M", "FR.AV_CP" + at, 3.0);
+  k.s.State("M", "FR.TR_CP" + at, 340.0);
+  k.s.State("M", "K_CP" + at, 4500.0);
+  const qzhost::EquationRecord* eq = nullptr;
+  for (auto* e : k.Named(15))
+    if (k.Stream(*e).find("K_CP" + at) != std::string::npos) eq = e;
+  ASSERT_NE(eq, nullptr);
+  EXPECT_NEAR(k.Residual(*eq), 0.0, 1e-12);
+  k.s.State("M", "K_CP" + at, 4501.0);  // one unit off shows as the scale
+  EXPECT_NEAR(k.Residual(*eq), 1e-6, 1e-12);
+}
+
+TEST(FrMech, TerminationHelperSumsBothConstantsOverEveryPairOfEnds) {
+  Mechanism k = Full();
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto* z = dynamic_cast<QZ_FRMECH*>(k.m);
+  ASSERT_NE(z, nullptr);
+  const char* mons[] = {"M1", "M2"};
+  std::map<std::string, double> feg = {{"M1", 0.3}, {"M2", 0.7}}, mu0 = {{"M1", 2.0}, {"M2", 5.0}};
+  auto kt = [](int a, int b, bool comb) { return (comb ? 10.0 : 1.0) * (1 + a) + 0.25 * b; };
+  const double mu2 = 1.5;
+  k.s.State("M", "MU2", mu2);
+  for (int a = 0; a < 2; ++a) {
+    k.s.State("M", std::string("FEG(") + mons[a] + ")", feg[mons[a]]);
+    k.s.State("M", std::string("MU0(") + mons[a] + ")", mu0[mons[a]]);
+    for (int b = 0; b < 2; ++b) {
+      std::string at = std::string(mons[a]) + "," + mons[b] + ")";
+      k.s.State("M", "K_TC(TC," + at, kt(a, b, true));
+      k.s.State("M", "K_TD(TD," + at, kt(a, b, false));
+    }
+  }
+  double want = 0.0;
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b)
+      want += feg[mons[a]] * mu2 * (mu0[mons[b]] * (kt(a, b, true) + kt(a, b, false)));
+  EXPECT_NEAR(z->Sigma00000000245ED730(), want, 1e-12);
+  // Switched off, termination adds nothing.
+  Mechanism off = Full("No");
+  ASSERT_TRUE(off.s.Run()) << off.s.Errors();
+  EXPECT_EQ(dynamic_cast<QZ_FRMECH*>(off.m)->Sigma00000000245ED730(), 0.0);
+  // The sum of the exponents of special initiation, whatever its argument.
+  k.s.State("M", "FR.A_SI(M1)", 0.75);
+  QZ_StrSetValue any("Q\"");
+  QZ_StringSetIter c(any);
+  ASSERT_TRUE(c.Next());
+  EXPECT_EQ(z->Sigma00000000267A91E0(c), 0.75);
+}
+
+// The special-initiation threshold picks the co-initiator's rate equation:
+// strictly above RMIN its consumption, else a zero rate.
+TEST(FrMech, TheExponentSumAgainstRminChoosesTheCoInitiatorRate) {
+  for (auto [exponent, consumed] : std::vector<std::pair<const char*, bool>>{{"0.5", true}, {"1e-05", false}, {"0.0", false}}) {
+    Mechanism k = Full("Yes", {{"FR.A_SI(M1)", exponent}});
+    ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+    EXPECT_EQ(k.Named(9).size(), consumed ? 1u : 0u) << exponent;
+    EXPECT_EQ(k.Named(10).size(), consumed ? 0u : 1u) << exponent;
+    EXPECT_EQ(qzhost::CheckStreams(k.r()), V{}) << exponent;
+  }
+}
+
+}  // namespace
