@@ -52,10 +52,8 @@ struct QZ_EXPORT QZ_FRMECH : QZ_GENERICMODEL {
   QZ_FrSet FR_BSSET{&FR, &QZ_FRGLOBAL::BSSET};
   QZ_FrSet FR_SCBSET{&FR, &QZ_FRGLOBAL::SCBSET};
 
-  // Terms the equations and the numeric helpers share: the special-initiation
-  // rate of monomer m with co-initiator c under reaction r; the sums of
-  // propagation onto the monomer of `n` (each live end j, concentration
-  // before the live chains) and of chain transfer to it.
+  // The special-initiation rate of monomer m with co-initiator c under
+  // reaction r, as the equations write it.
   qz::ex::E SpecialInitiation(QZ_StringSetIter& r, QZ_StringSetIter& m, QZ_StringSetIter& c);
 
   // Numeric helpers: sums of the equations from current values.

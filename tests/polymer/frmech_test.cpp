@@ -124,6 +124,12 @@ TEST(FrMech, PropagationRunsOverBothMonomersActiveEndOutside) {
   EXPECT_EQ(heads, V({"K_CP(CP,M1,M1)", "K_CP(CP,M1,M2)", "K_CP(CP,M2,M1)", "K_CP(CP,M2,M2)"}));
   EXPECT_TRUE(k.Named(14).empty());
   EXPECT_EQ(qzhost::CheckStreams(k.r()), V{});
+  // Chain initiation off: K_CI has no element of its code, and the segment
+  // flow's initiation term is an empty sum, not a missing element.
+  auto flow = k.Named(75);
+  ASSERT_EQ(flow.size(), 2u);
+  EXPECT_NE(k.Stream(*flow[0]).find("POLSCALES(SFLOW) [19] [19] [44] [0] [44]"), std::string::npos)
+      << k.Stream(*flow[0]);
 }
 
 // Every switch setting, with the roles and attributes of the full
@@ -269,6 +275,61 @@ TEST(FrMech, TheExponentSumAgainstRminChoosesTheCoInitiatorRate) {
     EXPECT_EQ(k.Named(10).size(), consumed ? 0u : 1u) << exponent;
     EXPECT_EQ(qzhost::CheckStreams(k.r()), V{}) << exponent;
   }
+}
+
+// The streams of a configuration with one component in every role, two
+// monomers, every reaction on and the live chains in quasi-steady state, as
+// the equations state them.
+TEST(FrMech, StreamsOfTheFullConfigurationAreThoseOfTheEquations) {
+  Mechanism k = Full("Yes", {}, "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB");
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  const std::map<int, std::string> want = {
+      {20,
+       "[20] [21] 0.001 K_CTA(CTA,M1,G) [21] 3.6 [21] [21] FR.K0_CTA(CTA,M1,G) [36] [15] [21] [22] [19] "
+       "FR.AE_CTA(CTA,M1,G) [21] 1e-04 [21] P FR.AV_CTA(CTA,M1,G) RGAS [20] [22] 1 TK [22] 1 "
+       "FR.TR_CTA(CTA,M1,G) GF(CHAT-AGENT)"},
+      {49,
+       "[20] [21] 1e+05 [21] CONR [44] [21] K_CI(CI,M1) CONC(M1) [21] K_CI(CI,M2) CONC(M2) [0] [21] "
+       "1e+05 [19] [19] [44] [21] [21] FR.NRAD(I) FR.EFF(I) [21] [21] GF(INIT-EFF) K_ID(ID,I) CONC(I) "
+       "[0] [44] [21] [21] K_CTA(CTA,M1,G) CONC(G) MU0(M1) [21] [21] K_CTA(CTA,M2,G) CONC(G) MU0(M2) "
+       "[0] [19] [44] [21] [21] K_CTS(CTS,M1,S) CONC(S) MU0(M1) [21] [21] K_CTS(CTS,M2,S) CONC(S) "
+       "MU0(M2) [0] [44] [21] K_BS(BS,M1) MU0(M1) [21] K_BS(BS,M2) MU0(M2) [0]"},
+      {62,
+       "[20] [21] 1e+08 SMU0 [21] 1e+08 [22] [20] [35] [19] [19] EPS [21] [44] [21] [21] K_CX(CX,M1,X) "
+       "FEG(M1) CONC(X) [21] [21] K_CX(CX,M2,X) FEG(M2) CONC(X) [0] [44] [21] [21] K_CX(CX,M1,X) "
+       "FEG(M1) CONC(X) [21] [21] K_CX(CX,M2,X) FEG(M2) CONC(X) [0] [21] 4 [21] [19] [44] [21] [21] "
+       "K_TC(TC,M1,M1) FEG(M1) FEG(M1) [21] [21] K_TC(TC,M1,M2) FEG(M2) FEG(M1) [21] [21] "
+       "K_TC(TC,M2,M1) FEG(M1) FEG(M2) [21] [21] K_TC(TC,M2,M2) FEG(M2) FEG(M2) [0] [44] [21] [21] "
+       "K_TD(TD,M1,M1) FEG(M1) FEG(M1) [21] [21] K_TD(TD,M1,M2) FEG(M2) FEG(M1) [21] [21] "
+       "K_TD(TD,M2,M1) FEG(M1) FEG(M2) [21] [21] K_TD(TD,M2,M2) FEG(M2) FEG(M2) [0] [19] [44] [21] [21] "
+       "FR.NRAD(I) FR.EFF(I) [21] [21] GF(INIT-EFF) K_ID(ID,I) CONC(I) [0] [44] [21] [21] K_SI(SI,M1,Q) "
+       "[24] [19] CONC(Q) EPS FR.A_SI(M1) [21] [24] [19] CONC(M1) EPS FR.B_SI(M1) [24] [19] FR.HNU_SI "
+       "EPS FR.C_SI(M1) [0] [44] [21] [21] K_CX(CX,M1,X) FEG(M1) CONC(X) [21] [21] K_CX(CX,M2,X) "
+       "FEG(M2) CONC(X) [0] [19] EPS [21] 2 [19] [44] [21] [21] K_TC(TC,M1,M1) FEG(M1) FEG(M1) [21] "
+       "[21] K_TC(TC,M1,M2) FEG(M2) FEG(M1) [21] [21] K_TC(TC,M2,M1) FEG(M1) FEG(M2) [21] [21] "
+       "K_TC(TC,M2,M2) FEG(M2) FEG(M2) [0] [44] [21] [21] K_TD(TD,M1,M1) FEG(M1) FEG(M1) [21] [21] "
+       "K_TD(TD,M1,M2) FEG(M2) FEG(M1) [21] [21] K_TD(TD,M2,M1) FEG(M1) FEG(M2) [21] [21] "
+       "K_TD(TD,M2,M2) FEG(M2) FEG(M2) [0]"},
+      {81,
+       "[20] [21] 10000.0 TAU [21] [22] 10000.0 [44] [21] [21] K_CP(CP,M1,M1) CONC(M1) MU0(M1) [21] "
+       "[21] K_CP(CP,M1,M2) CONC(M2) MU0(M1) [21] [21] K_CP(CP,M2,M1) CONC(M1) MU0(M2) [21] [21] "
+       "K_CP(CP,M2,M2) CONC(M2) MU0(M2) [0] [19] [19] [44] [21] [21] K_TD(TD,M1,M1) MU0(M1) MU0(M1) "
+       "[21] [21] K_TD(TD,M2,M1) MU0(M1) MU0(M2) [21] [21] K_TD(TD,M1,M2) MU0(M2) MU0(M1) [21] [21] "
+       "K_TD(TD,M2,M2) MU0(M2) MU0(M2) [0] [44] [21] [21] K_CTM(CTM,M1,M1) CONC(M1) MU0(M1) [21] [21] "
+       "K_CTM(CTM,M1,M2) CONC(M2) MU0(M1) [21] [21] K_CTM(CTM,M2,M1) CONC(M1) MU0(M2) [21] [21] "
+       "K_CTM(CTM,M2,M2) CONC(M2) MU0(M2) [0] [19] [19] [44] [21] [21] K_CTA(CTA,M1,G) CONC(G) MU0(M1) "
+       "[21] [21] K_CTA(CTA,M2,G) CONC(G) MU0(M2) [0] [44] [21] [21] K_CTS(CTS,M1,S) CONC(S) MU0(M1) "
+       "[21] [21] K_CTS(CTS,M2,S) CONC(S) MU0(M2) [0] [19] [44] [21] [21] K_CX(CX,M1,X) CONC(X) MU0(M1) "
+       "[21] [21] K_CX(CX,M2,X) CONC(X) MU0(M2) [0] [44] [21] K_BS(BS,M1) MU0(M1) [21] K_BS(BS,M2) "
+       "MU0(M2) [0]"},
+  };
+  for (const auto& [n, stream] : want) {
+    ASSERT_FALSE(k.Named(n).empty()) << n;
+    EXPECT_EQ(k.Stream(*k.Named(n)[0]), stream) << n;
+  }
+  EXPECT_EQ(k.NonZeros(*k.Named(20)[0]),
+            V({"K_CTA(CTA,M1,G)", "FR.K0_CTA(CTA,M1,G)", "FR.AE_CTA(CTA,M1,G)", "P", "FR.AV_CTA(CTA,M1,G)", "RGAS",
+               "TK", "FR.TR_CTA(CTA,M1,G)", "GF(CHAT-AGENT)"}));
 }
 
 }  // namespace
