@@ -11,49 +11,24 @@
 #include <vector>
 
 #include "polymer/frmech.h"
-#include "tests/support/support.h"
+#include "tests/polymer/kinetics_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Options = std::map<std::string, std::string>;
-using Values = std::vector<std::pair<std::string, std::string>>;
+using qztest::polymer::Options;
+using qztest::polymer::V;
+using qztest::polymer::Values;
 
 const char* const kReactions[] = {"CHAIN-INI", "PROPAGATION", "CHAT-AGENT", "INHIBITION", "CHAT-MON",
                                   "INIT-DEC",  "INIT-SP",     "TERM-COMB",  "TERM-DIS",   "INIT-CAT",
                                   "CHAT-POL",  "CHAT-SOL",    "B-SCISSION", "SC-BRANCH"};
 
-struct Mechanism {
-  Sheet s;
-  QZ_ModelType* m = nullptr;
-  // `values` are given through the reference (FR.…) once what they name is made.
-  Mechanism(V components, Options options, Values values) {
-    m = s.Add(Models(), "FRMECH", "M");
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().Enclose("M", "ENCLOSING", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareLinked("M", error)) << error;
-    s.Components("M", components);
-    for (const auto& [name, value] : options)
-      EXPECT_TRUE(s.Flowsheet().SetComponentOption("M", name, value, error)) << error;
-    for (const auto& [path, value] : values)
-      EXPECT_TRUE(s.Flowsheet().SetWhenMade("M", path, value, error)) << path << ": " << error;
-  }
-  qzhost::ModelRecord& r() { return s.Record("M"); }
-  std::vector<const qzhost::EquationRecord*> Named(int n) {
-    return qztest::Equations(r(), "QZ_Eqn" + std::to_string(n));
-  }
-  std::string Stream(const qzhost::EquationRecord& e) { return qztest::Text(r(), e.stream); }
-  V NonZeros(const qzhost::EquationRecord& e) { return qztest::NonZeros(r(), e); }
-  double Residual(const qzhost::EquationRecord& e) { return qzhost::EvaluateEquation(e, {}); }
+struct Mechanism : qztest::polymer::Block {
+  Mechanism(V components, Options options, Values values)
+      : Block("FRMECH", "M", "ENCLOSING", components, options, values) {}
 };
 
-Values Every(const char* value) {
-  Values out;
-  for (const char* r : kReactions) out.push_back({std::string("FR.REACTION(") + r + ")", value});
-  return out;
-}
+Values Every(const char* value) { return qztest::polymer::Switches("FR", kReactions, value); }
 
 // One component in every role, two monomers, a polymer and every attribute
 // the mechanism knows selected.
