@@ -64,6 +64,45 @@ TEST(FrMech, RegistersGlobalsLinksReferenceThenItsOwnMembers) {
   EXPECT_EQ(description("K_CP"), "-");
 }
 
+TEST(FrMech, AssignsSelectionsScalesConstantsAndStartValues) {
+  Mechanism k = Full("Yes", {}, "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM,FRAGFLOW,X1");
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto members = [&](const char* path) {
+    V out;
+    const SUValue& set = k.s.Flowsheet().Find("M", path)->CurrentValue();
+    for (int i = 0; i < set.SetSize(); ++i) out.push_back(set.String(i));
+    return out;
+  };
+  EXPECT_EQ(members("ATTS"), V({"ZMOM", "SMOM", "TMOM", "LCB", "SCB", "LSMOM", "FRAGFLOW"}));
+  EXPECT_EQ(members("SEGATTS"), V({"SFLOW", "LSFLOW", "LEFLOW"}));
+  EXPECT_EQ(members("POLYMER"), V({"P"}));
+  EXPECT_EQ(k.s.Value("M", "POLSCALES(TMOM)"), 1000.0);
+  EXPECT_EQ(k.s.Value("M", "POLSCALES(LEFLOW)"), 1e-06);
+  EXPECT_EQ(k.s.Value("M", "EPS"), 1e-30);
+  EXPECT_EQ(k.s.Value("M", "K_TC(TC,M2,M1)"), 1e10);
+  EXPECT_EQ(k.s.Value("M", "K_ID(ID,I)"), 10.0);
+  EXPECT_EQ(k.s.Value("M", "TAU"), 1e-4);
+  auto* ktd = dynamic_cast<QZ_VarParam*>(k.s.Flowsheet().Find("M", "K_SI(SI,M1,Q)"));
+  ASSERT_NE(ktd, nullptr);
+  EXPECT_EQ(ktd->SCALE().Real(), 1e-06);
+  std::map<int, V> byOrdinal;
+  for (const auto& a : k.r().assignments) byOrdinal[a.ordinal].push_back(qzhost::PathOf(a.target, k.m));
+  EXPECT_EQ(byOrdinal[2], V({"DISTRIBUTION"}));
+  EXPECT_EQ(byOrdinal[30], V({"F(M1).UPPER", "F(M2).UPPER"}));
+  EXPECT_EQ(byOrdinal[31], V({"K_ID(ID,I)"}));
+  EXPECT_EQ(byOrdinal[37].size(), 4u);  // the scales of K_CP, over both monomers twice
+  EXPECT_EQ(byOrdinal[81], V({"BETA.SCALE"}));
+  EXPECT_TRUE(byOrdinal[82].empty());
+}
+
+// An unswitched attribute rate names an attribute the selection lacks: a
+// host error naming the element, the same for set-up and streams.
+TEST(FrMech, AnAttributeNotSelectedIsAnErrorNamingItsElement) {
+  Mechanism k({"A"}, {{"POLY-ATT", "ZMOM"}}, {});
+  EXPECT_FALSE(k.s.Run());
+  EXPECT_NE(k.s.Errors().find("POLSCALES(SFLOW) has no element"), std::string::npos) << k.s.Errors();
+}
+
 TEST(FrMech, ConcentrationsAndInertRatesRunOverTheComponentList) {
   Mechanism k({"A", "B"}, {{"POLY-ATT", "ZMOM,SFLOW"}}, {{"FR.NCAT", "1"}, {"FR.CATALYST(1)", "B"}});
   ASSERT_TRUE(k.s.Run()) << k.s.Errors();
