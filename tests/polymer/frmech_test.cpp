@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -277,6 +278,20 @@ TEST(FrMech, TerminationHelperSumsBothConstantsOverEveryPairOfEnds) {
   QZ_StringSetIter c(any);
   ASSERT_TRUE(c.Next());
   EXPECT_EQ(z->Sigma00000000267A91E0(c), 0.75);
+  // Special initiation of the monomer an iterator stands on: nothing for a
+  // monomer outside the special-initiation set.
+  k.s.State("M", "K_SI(SI,M1,Q)", 2.0);
+  k.s.State("M", "CONC(Q)", 3.0);
+  k.s.State("M", "CONC(M1)", 4.0);
+  k.s.State("M", "FR.B_SI(M1)", 1.0);
+  k.s.State("M", "FR.C_SI(M1)", 0.0);
+  QZ_StrSetValue monomers("M1\"M2\"");
+  QZ_StringSetIter m(monomers);
+  ASSERT_TRUE(m.Next());
+  EXPECT_NEAR(z->Sigma0000000024499220(m), 2.0 * std::pow(3.0, 0.75) * 4.0, 1e-12);
+  EXPECT_EQ(z->Sigma0000000024499220(m), z->Sigma00000000245EA8F0());
+  ASSERT_TRUE(m.Next());
+  EXPECT_EQ(z->Sigma0000000024499220(m), 0.0);
 }
 
 // The special-initiation threshold picks the co-initiator's rate equation:
