@@ -200,6 +200,9 @@ TEST(FrMech, TheDistributionSwitchAddsTauThenBetaInTheLastGroup) {
     for (const auto& e : k.r().equations)
       if (e.group - k.r().firstGroup == 34) last.push_back(e.name);
     EXPECT_EQ(last, std::string(value) == "Off" ? V{} : V({"QZ_Eqn81", "QZ_Eqn82"})) << value;
+    // The set-up counts what the streams push, the two ratios included.
+    EXPECT_EQ(k.r().setupResult, static_cast<int>(k.r().equations.size())) << value;
+    EXPECT_EQ(k.r().jacResult, static_cast<int>(k.r().equations.size())) << value;
   }
 }
 
