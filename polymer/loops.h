@@ -8,6 +8,16 @@
 #include "frame/helpers.h"
 #include "frame/model.h"
 
+// A set of a shared structure, reached through a model's reference when an
+// array is sized (the reference is linked by then).
+template <class S>
+struct QZ_StructureSet {
+  QZ_GLOBALSTRUCTUREREFNAME<S>* ref;
+  QZ_STRINGSET S::*set;
+  QZ_STRINGSET& operator*() const { return (**ref).*set; }
+  QZ_StructureSet& operator=(const QZ_StructureSet&) { return *this; }  // stays with its own model
+};
+
 namespace qz::polymer {
 
 // The set of one name, the empty name included.

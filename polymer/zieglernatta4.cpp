@@ -15,12 +15,9 @@ QZ_SetValue Joined(const QZ_STRINGSET& a, const QZ_STRINGSET& b) {
 }
 
 // The set of one code.
-QZ_SetValue Code(const char* code) {
-  QZ_StrSetValue one;
-  one.Add(code);
-  return one;
-}
+constexpr auto Code = qz::polymer::Named;
 
+using qz::polymer::Sum;
 using qz::polymer::Without;
 
 }  // namespace

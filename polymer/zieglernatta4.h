@@ -20,16 +20,10 @@
 #pragma once
 
 #include "frame/model.h"
+#include "polymer/loops.h"
 #include "polymer/znglobal.h"
 
-// A set of the shared structure, reached through the reference when an
-// array is sized (the reference is linked by then).
-struct QZ_ZnSet {
-  QZ_GLOBALSTRUCTUREREFNAME<QZ_ZNGLOBAL>* ref;
-  QZ_STRINGSET QZ_ZNGLOBAL::*set;
-  QZ_STRINGSET& operator*() const { return (**ref).*set; }
-  QZ_ZnSet& operator=(const QZ_ZnSet&) { return *this; }  // stays with its own model
-};
+using QZ_ZnSet = QZ_StructureSet<QZ_ZNGLOBAL>;
 
 struct QZ_EXPORT QZ_ZIEGLERNATTA4 : QZ_GENERICMODEL {
 #include "polymer/zieglernatta4.members"

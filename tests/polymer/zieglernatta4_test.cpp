@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "polymer/zieglernatta4.h"
-#include "tests/support/support.h"
+#include "tests/polymer/kinetics_support.h"
 
 namespace {
 
-using qztest::Models;
-using qztest::Sheet;
-using V = std::vector<std::string>;
-using Options = std::map<std::string, std::string>;
-using Values = std::vector<std::pair<std::string, std::string>>;
+using qztest::polymer::Options;
+using qztest::polymer::V;
+using qztest::polymer::Values;
 
 const char* const kReactions[] = {
     "ACT-SPON",     "ACT-COCAT",    "ACT-EDONOR",   "ACT-H2",     "ACT-MON",     "CHAIN-INI",  "PROPAGATION",
@@ -27,36 +25,13 @@ const char* const kReactions[] = {
     "DEACT-POISON", "DEACT-COCAT",  "DEACT-MON",    "DEACT-EDONOR", "DEACT-H2",  "DEACT-SPON", "COCAT-POISON",
     "FSINH-H2",     "RSINH-H2",     "FSINH-POISON", "RSINH-POISON", "TDB-POLY",  "ATACT-PROP", "CAT-ACTIVATE"};
 
-struct Kinetics {
-  Sheet s;
-  QZ_ModelType* m = nullptr;
-  // `values` are given through the reference (ZN.…) once what they name is made.
-  Kinetics(V components, Options options, Values values) {
-    m = s.Add(Models(), "ZIEGLERNATTA4", "Z");
-    std::string error;
-    EXPECT_TRUE(s.Flowsheet().Enclose("Z", "POLPLUG", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareLinked("Z", error)) << error;
-    s.Components("Z", components);
-    for (const auto& [name, value] : options)
-      EXPECT_TRUE(s.Flowsheet().SetComponentOption("Z", name, value, error)) << error;
-    for (const auto& [path, value] : values)
-      EXPECT_TRUE(s.Flowsheet().SetWhenMade("Z", path, value, error)) << path << ": " << error;
-  }
-  qzhost::ModelRecord& r() { return s.Record("Z"); }
-  std::vector<const qzhost::EquationRecord*> Named(int n) {
-    return qztest::Equations(r(), "QZ_Eqn" + std::to_string(n));
-  }
-  std::string Stream(const qzhost::EquationRecord& e) { return qztest::Text(r(), e.stream); }
-  V NonZeros(const qzhost::EquationRecord& e) { return qztest::NonZeros(r(), e); }
-  double Residual(const qzhost::EquationRecord& e) { return qzhost::EvaluateEquation(e, {}); }
+struct Kinetics : qztest::polymer::Block {
+  Kinetics(V components, Options options, Values values)
+      : Block("ZIEGLERNATTA4", "Z", "POLPLUG", components, options, values) {}
 };
 
 // Every reaction set to `value`.
-Values Every(const char* value) {
-  Values out;
-  for (const char* r : kReactions) out.push_back({std::string("ZN.REACTION(") + r + ")", value});
-  return out;
-}
+Values Every(const char* value) { return qztest::polymer::Switches("ZN", kReactions, value); }
 
 // One component per role, one site, a polymer, two segments (one a
 // monomer's, one the terminal double bond) and every attribute selected.

@@ -255,6 +255,12 @@ const std::vector<std::string>& Catalogue() {
       "ZNGLOBAL --components A,B,C --list-option SITES=2",
       "FRGLOBAL --components A,B",
       "FRGLOBAL2 --components A,B --set NGEL=2",
+      "FRMECH --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FRMECH --enclosing --components I,M,P --list-option POLYMER=P "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM --set FR.NINI=1 "
+      "--set FR.INITIATOR(1)=I --set FR.NMON=1 --set FR.MONOMER(1)=M --set FR.SEGMON(M)=P "
+      "--set FR.REACTION(INIT-DEC)=Yes --set FR.REACTION(CHAIN-INI)=Yes "
+      "--set FR.REACTION(PROPAGATION)=Yes --set FR.REACTION(TERM-COMB)=Hide --set DISTRIBUTION=On",
       "ZIEGLERNATTA4 --enclosing --components A,B,C",
       "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
       "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
