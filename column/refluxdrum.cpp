@@ -1,6 +1,7 @@
 #include "column/refluxdrum.h"
 
 #include "column/exchanger.h"
+#include "procedures/mathprocs.h"
 
 #include "frame/describe.h"
 
@@ -150,6 +151,115 @@ void QZ_REFLUXDRUM::Equations(Walker& w) {
   lw(23, 31, [&](auto& p) { return p.HL2 - HL2; });
   lw(24, 32, [&](auto& p) { return p.RHOL1 - RHOL1; });
   lw(25, 33, [&](auto& p) { return p.RHOL2 - RHOL2; });
+
+  // The outlets' liquid states: the distillate's, the reflux's and the
+  // water draw's.
+  auto state = [&](int n, QZ_MATERIALPORT& port, auto& x, auto& h, auto& rho) {
+    for (auto& j : each(qz::column::Shared(port, C))) w.eq(n, port.Z(j) - x(j));
+    w.eq(n + 1, port.H - h);
+    w.eq(n + 2, port.T - T);
+    w.eq(n + 3, 1.0 - port.V * rho);
+  };
+  w.statement(26, [&] {
+    if (!open) return;
+    if (vl)
+      state(34, OUT_LD, X, HL, RHOL);
+    else
+      state(38, OUT_LD, X1, HL1, RHOL1);
+  });
+  w.statement(27, [&] {
+    if (vl) {
+      state(42, OUT_REFLUX, X, HL, RHOL);
+    } else {
+      state(46, OUT_REFLUX, X1, HL1, RHOL1);
+      state(50, OUT_WD, X2, HL2, RHOL2);
+    }
+  });
+
+  // Holdup and volume; with free water, the mixing rules of the two liquids.
+  w.statement(28, [&] {
+    if (vl) {
+      w.eq(54, ML - VL * RHOL);
+    } else {
+      w.eq(55, ML1 - LF1 * ML);
+      w.eq(56, ML2 - LF2 * ML);
+      w.eq(57, ML1 - VL1 * RHOL1);
+      w.eq(58, ML2 - VL2 * RHOL2);
+      w.eq(59, MWL - (LF1 * MWL1 + LF2 * MWL2));
+      w.eq(60, 1.0 - RHOL * (LF1 / RHOL1 + LF2 / RHOL2));
+      w.eq(61, RHOML - RHOL * MWL);
+      w.eq(62, HL - (LF1 * HL1 + LF2 * HL2));
+      w.eq(63, VL - (VL1 + VL2));
+    }
+  });
+
+  // Levels from the vessel's geometry, each outlet's availability and
+  // overflow from the volumes and their limits.
+  w.statement(29, [&] {
+    if (vl) {
+      w.call(procedure<QZProc_PLEVVES>(64, 615517120), LEVEL, HT, DIAM, ORIENTATION, H_TYPE, VL);
+      w.call(procedure<QZProc_PCHAIRX>(65, 615517904).mode(5), 1.0, VL, F_MAX, V_HEEL, V, DEL_VL,
+             DEL_VU, 1, OUT_REFLUX.FRAC, REFLUX_OVER);
+    } else {
+      w.call(procedure<QZProc_PLEVVES>(66, 615519584), LEVELL1, HT, DIAM, ORIENTATION, H_TYPE,
+             VL1);
+      w.call(procedure<QZProc_PLEVVES>(67, 615521152), LEVELL2, HT, DIAM, ORIENTATION, H_TYPE,
+             VL2);
+      w.call(procedure<QZProc_PL12CHAIRX>(68, 615519808).mode(5), 1.0, VL1, VL2, F_MAX, V, DEL_VL1,
+             DEL_VU, OUT_REFLUX.FRAC, REFLUX_OVER);
+      w.eq(69, LEVEL - (LEVELL1 + LEVELL2));
+    }
+  });
+  w.statement(30, [&] {
+    if (!open) return;
+    if (vl)
+      w.call(procedure<QZProc_PCHAIRX>(70, 615520032).mode(5), 1.0, VL, F_MAX, V_HEEL, V, DEL_VL,
+             DEL_VU, 1, OUT_LD.FRAC, LD_OVER);
+    else
+      w.call(procedure<QZProc_PL12CHAIRX>(71, 615520144).mode(5), 1.0, VL1, VL2, F_MAX, V, DEL_VL1,
+             DEL_VU, OUT_LD.FRAC, LD_OVER);
+  });
+  w.statement(31, [&] {
+    if (FreeWater())
+      w.call(procedure<QZProc_PL12CHAIRX>(72, 615522608).mode(5), 1.0, VL2, VL1, F_MAX, V, DEL_VL2,
+             DEL_VU, OUT_WD.FRAC, WD_OVER);
+  });
+
+  // The hydrostatic head and the outlets' pressures.
+  w.statement(32, [&] {
+    if (Is(v(LIQUIDHEAD), "Yes"))
+      w.eq(73, PHEAD - RHOML * UEC1 * ((VESHEAD + LEVEL) * UCF8));
+    else
+      w.eq(74, +PHEAD);
+  });
+  w.statement(33, [&] { w.eq(75, OUT_REFLUX.P - (P + PHEAD)); });
+  w.statement(34, [&] {
+    if (open) w.eq(76, OUT_LD.P - (P + PHEAD));
+  });
+  w.statement(35, [&] {
+    if (FreeWater()) w.eq(77, OUT_WD.P - (P + PHEAD));
+  });
+
+  // A heat stream that comes in while none leaves: nothing leaves.
+  w.statement(36, [&] {
+    if (v(IN_HS.ConnectionSet()) != QZ_SetValue(8) && !v(OUT_HS.ISCONNECTED)) w.eq(78, +OUT_HS.Q);
+  });
+
+  // Heat lost to the environment through the shell and both heads.
+  w.statement(37, [&] {
+    if (Is(v(ENVHTTRANS), "Yes")) {
+      const char* head = v(H_TYPE);
+      if (Is(head, "Flat"))
+        w.eq(80, AENV - (PI * DIAM * HT + 0.5 * (PI * DIAM * DIAM)));
+      else if (Is(head, "Elliptical"))
+        w.eq(81, AENV - (PI * DIAM * HT + 0.69008649 * (PI * DIAM * DIAM)));
+      else if (Is(head, "Hemispherical"))
+        w.eq(82, AENV - (PI * DIAM * HT + PI * DIAM * DIAM));
+      w.eq(83, QENV - UENV * AENV * (UCF6 * (T - TAMB)));
+    } else {
+      w.eq(84, +QENV);
+    }
+  });
 }
 
 int QZ_REFLUXDRUM::Liquid() { return Is(v(VALIDPHASES), "Vapor-Liquid"); }
