@@ -165,3 +165,70 @@ TEST(RefluxDrum, BalancesVanishAtASteadyState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefluxDrum, OutletStatesAndLevelCalls) {
+  struct Case {
+    Settings settings;
+    int group;
+    V names;
+  } cases[] = {
+      {{}, 27, {"QZ_Eqn42", "QZ_Eqn42", "QZ_Eqn43", "QZ_Eqn44", "QZ_Eqn45"}},
+      {{}, 29, {"QZ_Eqn64[1]", "QZ_Eqn65[1]", "QZ_Eqn65[2]"}},
+      {{}, 26, {}},
+      {{{"TOTALREFLUX", "No"}}, 30, {"QZ_Eqn70[1]", "QZ_Eqn70[2]"}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+       29,
+       {"QZ_Eqn66[1]", "QZ_Eqn67[1]", "QZ_Eqn68[1]", "QZ_Eqn68[2]", "QZ_Eqn69"}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, 31, {"QZ_Eqn72[1]", "QZ_Eqn72[2]"}},
+      {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, 35, {"QZ_Eqn77"}},
+      {{}, 32, {"QZ_Eqn74"}},
+      {{{"LIQUIDHEAD", "Yes"}}, 32, {"QZ_Eqn73"}},
+      {{}, 37, {"QZ_Eqn84"}},
+      {{{"ENVHTTRANS", "Yes"}}, 37, {"QZ_Eqn80", "QZ_Eqn83"}},
+      {{{"ENVHTTRANS", "Yes"}, {"H_TYPE", "Hemispherical"}}, 37, {"QZ_Eqn82", "QZ_Eqn83"}},
+  };
+  for (const auto& c : cases) {
+    Drum d(c.settings);
+    ASSERT_TRUE(d.s.Run()) << d.s.Errors();
+    V names = qztest::EquationNames(d.r());
+    std::vector<int> groups = qztest::EquationGroups(d.r());
+    V got;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (groups[i] == c.group) got.push_back(names[i]);
+    EXPECT_EQ(got, c.names) << "group " << c.group;
+  }
+}
+
+TEST(RefluxDrum, HeatOutletIsZeroOnlyWhenHeatComesInAndNoneLeaves) {
+  std::string error;
+  for (bool out : {false, true}) {
+    Drum d;
+    ASSERT_TRUE(qztest::ConnectNamed(d.s, "D", "IN_HS", {"H1"}, error)) << error;
+    if (out) {
+      ASSERT_TRUE(qztest::ConnectNamed(d.s, "D", "OUT_HS", {}, error)) << error;
+    }
+    ASSERT_TRUE(d.s.Run()) << d.s.Errors();
+    EXPECT_EQ(qztest::Equations(d.r(), "QZ_Eqn78").size(), out ? 0u : 1u);
+    EXPECT_EQ(qztest::AssignmentLines(d.r(), 72, 72).size(), out ? 0u : 1u);
+    if (!out) {
+      EXPECT_EQ(d.Stream("QZ_Eqn78"), "[1] OUT_HS.Q");
+    }
+  }
+}
+
+// Outlet states and mixing rules hold at a consistent free-water state.
+TEST(RefluxDrum, MixingRulesVanishAtAConsistentState) {
+  Drum d(Settings{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
+  ASSERT_TRUE(d.s.Run()) << d.s.Errors();
+  d.State({{"ML", 20.0}, {"LF1", 0.75}, {"LF2", 0.25}, {"ML1", 15.0}, {"ML2", 5.0},
+           {"RHOL1", 7.5}, {"RHOL2", 50.0}, {"VL1", 2.0}, {"VL2", 0.1}, {"VL", 2.1},
+           {"MWL1", 100.0}, {"MWL2", 18.0}, {"MWL", 79.5}, {"RHOL", 1.0 / (0.75 / 7.5 + 0.25 / 50.0)},
+           {"HL1", -100.0}, {"HL2", -280.0}, {"HL", -145.0}});
+  d.State({{"RHOML", d.s.Value("D", "RHOL") * 79.5}});
+  for (int n = 55; n <= 63; ++n)
+    EXPECT_NEAR(d.Residual("QZ_Eqn" + std::to_string(n)), 0.0, 1e-9) << n;
+}
+
+}  // namespace
