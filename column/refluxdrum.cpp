@@ -49,8 +49,7 @@ void QZ_REFLUXDRUM::Assignments(Assigner& a) {
   a(69, QENV, 0.0);
   a.fix(70, 71, UENV, 5e-4);
   // A heat stream that enters while none leaves gives the duty.
-  if (v(IN_HS.ConnectionSet()) != QZ_SetValue(8) && !v(OUT_HS.ISCONNECTED))
-    a(72, QR.SPEC(), QZ_Free);
+  if (HeatInOnly()) a(72, QR.SPEC(), QZ_Free);
 }
 
 void QZ_REFLUXDRUM::Equations(Walker& w) {
@@ -242,7 +241,7 @@ void QZ_REFLUXDRUM::Equations(Walker& w) {
 
   // A heat stream that comes in while none leaves: nothing leaves.
   w.statement(36, [&] {
-    if (v(IN_HS.ConnectionSet()) != QZ_SetValue(8) && !v(OUT_HS.ISCONNECTED)) w.eq(78, +OUT_HS.Q);
+    if (HeatInOnly()) w.eq(78, +OUT_HS.Q);
   });
 
   // Heat lost to the environment through the shell and both heads.
@@ -263,6 +262,9 @@ void QZ_REFLUXDRUM::Equations(Walker& w) {
 }
 
 int QZ_REFLUXDRUM::Liquid() { return Is(v(VALIDPHASES), "Vapor-Liquid"); }
+bool QZ_REFLUXDRUM::HeatInOnly() {
+  return v(IN_HS.ConnectionSet()) != QZ_SetValue(8) && !v(OUT_HS.ISCONNECTED);
+}
 int QZ_REFLUXDRUM::FreeWater() { return Is(v(VALIDPHASES), "Vapor-Liquid-FreeWater"); }
 
 double QZ_REFLUXDRUM::Sigma0000000024BA8EB0() {

@@ -20,6 +20,8 @@ struct QZ_EXPORT QZ_REFLUXDRUM : QZ_GENERICMODEL {
   // current valid phases.
   int Liquid();
   int FreeWater();
+  // Whether heat streams come in while none leaves.
+  bool HeatInOnly();
 
   // Numeric helper: the total of the component holdups.
   double Sigma0000000024BA8EB0();

@@ -232,3 +232,17 @@ TEST(RefluxDrum, MixingRulesVanishAtAConsistentState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefluxDrum, HoldupHelperSumsTheComponentHoldups) {
+  Drum d;
+  ASSERT_TRUE(d.s.Run()) << d.s.Errors();
+  d.State({{"MC(A)", 1.0}, {"MC(B)", 2.5}});
+  EXPECT_DOUBLE_EQ(dynamic_cast<QZ_REFLUXDRUM*>(d.r().model)->Sigma0000000024BA8EB0(), 3.5);
+  Drum empty({}, {});
+  ASSERT_TRUE(empty.s.Run()) << empty.s.Errors();
+  EXPECT_EQ(dynamic_cast<QZ_REFLUXDRUM*>(empty.r().model)->Sigma0000000024BA8EB0(), 0.0);
+}
+
+}  // namespace
