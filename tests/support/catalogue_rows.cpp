@@ -74,6 +74,14 @@ const std::vector<std::string>& Catalogue() {
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set KEYCOMPS=A",
       "PUMPAROUND --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
       // The refinery column's reboiler.
+      // The refinery column's reflux drum: each balance branch, both sub-models, head and heat loss.
+      "REFLUXDRUM --components A,B",
+      "REFLUXDRUM --components A,B --set TOTALREFLUX=No --set EQHEATCAP=Yes",
+      "REFLUXDRUM --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set TOTALREFLUX=No",
+      "REFLUXDRUM --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      "REFLUXDRUM --components A,B --set LIQUIDHEAD=Yes --set ENVHTTRANS=Yes --set H_TYPE=Elliptical --connect IN_HS=H1",
+      "REFLUXDRUM --components A,B --set ENVHTTRANS=Yes --set H_TYPE=Hemispherical --connect IN_HS=H1 --connect OUT_HS",
+      // The refinery column's reboiler (its members and assignments).
       "REBOILERKIV --components A,B",
       "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
       "REBOILERKIV --components A,B --connect FON=G1,G2 --connect FAB=F1 --set ONS=G1 --set EFFTYPE=Murphree --connect VAPDRAW=D1 --connect LIQDRAW=L1 --connect RELIEF=R1 --connect OUT_WD --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set HEATOPT=Dynamic",
