@@ -12,7 +12,7 @@ void QZ_PIPE_INT2::Members(MemberWalk& m) {
 
 QZ_IntSetValue QZ_PIPE_INT2::PhaseRange(const char* phases) {
   const int s = Is(v(VALIDPHASES), phases) ? 1 : -1;
-  return QZ_IntSetValue(0, s * v(NPTS));
+  return QZ_IntSetValue(0, WholeNumber(static_cast<long long>(s) * v(NPTS)));
 }
 
 bool QZ_PIPE_INT2::Homogeneous() {
@@ -26,7 +26,7 @@ bool QZ_PIPE_INT2::Initialised() { return Is(v(INITIALIZE), "No") || Is(v(INITIA
 
 double QZ_PIPE_INT2::RangeSum(QZ_ARRAY_I<QZ_PRESS_DIFF, QZ_PRESS_DIFF>& profile, int low,
                               int high) {
-  const QZ_IntSetValue range(low, v(NPTS) + high);
+  const QZ_IntSetValue range(low, WholeNumber(static_cast<long long>(v(NPTS)) + high));
   return qz::Evaluate([&] { return SIGMA(k, range, profile(k)); });
 }
 

@@ -14,11 +14,11 @@ void QZ_TUBAX_COOLANT::Members(MemberWalk& m) {
 
 QZ_IntSetValue QZ_TUBAX_COOLANT::Nodes(const char* phases) {
   const int s = Is(v(CVALIDPHASES), phases) ? 1 : -1;
-  return QZ_IntSetValue(0, s * v(NPTS));
+  return QZ_IntSetValue(0, WholeNumber(static_cast<long long>(s) * v(NPTS)));
 }
 
 void QZ_TUBAX_COOLANT::Assignments(Assigner& a) {
-  a(13, NEND, v(NPTS) + 1);
+  a(13, NEND, WholeNumber(static_cast<long long>(v(NPTS)) + 1));
   a(14, NPOINTS, QZ_IntSetValue(1, v(NPTS)));
   a(15, NRANGE, QZ_IntSetValue(0, v(NPTS)));
   a(16, TEMPDIFFMODEL, "Point");
