@@ -132,6 +132,10 @@ TEST(Catalogue, FoundConfigurationsEndCleanly) {
       // no elements to make, so its large set went unrefused and the host
       // ran out of memory laying out its positions.
       "PUMPPERFCURVE --components C1 --enclosing --set NPTE=2147483647",
+      // A point count at the least whole number, negated to switch a phase's
+      // nodes off: a signed overflow (sanitizer).
+      "TUBAX_COOLANT --components A --set NPTS=-2147483648 --set CVALIDPHASES=Vapor-Only",
+      "PIPE_INT2 --enclosing --components A --set NPTS=-2147483648",
   };
   for (const char* row : found) {
     Config c = qztest::Parse(row);
