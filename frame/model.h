@@ -351,6 +351,15 @@ struct Binder {
                   "an array selector holds arrays of its element type or of a type derived from it");
     selector.SetVirtual(&own);
   }
+  // A selector of the host's own types (the section model's) names the type
+  // it holds as Held.
+  template <class S, class Own>
+    requires std::is_base_of_v<QZ_VirtualBase, S> && requires { typename S::Held; }
+  void operator()(S& selector, Own& own) {
+    static_assert(std::is_base_of_v<typename S::Held, Own>,
+                  "a selector holds its type or a type derived from it");
+    selector.SetVirtual(&own);
+  }
 };
 
 // Whether M itself (not a base of it) describes bindings.
