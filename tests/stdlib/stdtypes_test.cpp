@@ -288,7 +288,9 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_COOLTYPEOPT", "Adiabatic",
        {"Adiabatic", "T-Spec", "TCool-Spec", "TCool-Prof", "Co-Cool", "Counter-Cool"},
        {"Constant duty"}},
+      {"QZ_TEMPDIFFMODELTYPE", "Point", {"Point", "LMTD", "Approximate-LMTD"}, {"Log-Mean"}},
       {"QZ_PRESOPTTYPE", "Fixed", {"Fixed", "Calculated", "User"}, {"Computed"}},
+      {"QZ_PRESOPTION", "Fixed", {"Fixed", "User"}, {"Calculated"}},
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
       {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
@@ -380,9 +382,15 @@ TEST(StdTypes, TheLibrarysArraysOverTheNewTypes) {
   EXPECT_STREQ(connections("OVHD").TypeName(), "QZ_CONNECTION");
 }
 
-TEST(StdTypes, NoLinkMapRowsYet) {
-  EXPECT_TRUE(qzhost::ExternalsMapRows().empty());
+TEST(StdTypes, LinkMapRowsSendTheCoolantsDistributionsToItsDomain) {
   EXPECT_TRUE(qzhost::ExternalsMapFor("QZ_STAGE", "PEFLASH2").empty());
+  for (const char* property : {"H", "P", "FC", "fh"}) {
+    auto rows = qzhost::ExternalsMapFor("qz_tubax_coolant1", property);
+    ASSERT_EQ(rows.size(), 1u) << property;
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(rows[0]->pairs, (Pairs{{"XDOMAIN", "XLEN"}})) << property;
+  }
+  EXPECT_TRUE(qzhost::ExternalsMapFor("QZ_TUBAX_COOLANT1", "XLEN").empty());
 }
 
 }  // namespace
