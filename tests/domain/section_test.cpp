@@ -51,6 +51,11 @@ TEST(SectionModel, ADerivedSectionsOwnParametersAreTheOnesRegisteredSelectorsHol
   EXPECT_EQ(&*p.PREFERREDSPACING, &p.PREFERRED);
   EXPECT_EQ(&*p.NODESPACING, &p.SPACING);
   EXPECT_STREQ(p.STARTLOCATION.TypeName(), "QZ_Virtual<QZ_REALPARAMETER>");
+  // Unregistered, the own members stand under the selectors' names, so that
+  // an assignment from outside the section is known as one.
+  EXPECT_STREQ(p.START.Name(), "STARTLOCATION");
+  EXPECT_STREQ(p.SPACING.Name(), "NODESPACING");
+  EXPECT_EQ(p.PREFERRED.Parent(), p.PREFERREDSPACING.Parent());
   // What the domain assigns through the selector is the derived section's.
   qz::frame::Assigner a(0, 0);
   a(1, p.PREFERREDSPACING, 0.1);
