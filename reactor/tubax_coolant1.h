@@ -27,6 +27,8 @@ struct QZ_EXPORT QZ_TUBAX_COOLANT1 : QZ_GENERICMODEL {
   // Whether the coolant's flow and composition are uniform (no distributed
   // component flows).
   bool ValidPhases();
+  // The phase properties' equations (statement 6).
+  void PhaseProperties(qz::frame::Walker& w);
   // The sum of the node's mole fractions.
   double Sigma0000000024485060(QZ_IntegerSetIter& i);
 
