@@ -158,3 +158,103 @@ TEST(TubaxCoolant1, TheLocalTypesRegisterNothingOfTheirOwnAndFillTheirBasesSelec
 }
 
 }  // namespace
+
+namespace {
+
+// The number of equations whose names start with one of `names` followed by
+// the end of the name or by "[".
+int Count(Block& k, const V& names) {
+  int n = 0;
+  for (const auto& e : k.r().equations)
+    for (const auto& name : names)
+      if (e.name == name || e.name.rfind(name + "[", 0) == 0) ++n;
+  return n;
+}
+
+TEST(TubaxCoolant1, TheDrivingForceAndTheGuardsCountAsTheNodesAsk) {
+  {
+    Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}});
+    ASSERT_TRUE(k.Run()) << k.s.Errors();
+    EXPECT_EQ(Count(k, {"QZ_Eqn25"}), 1);
+    int calls = 0;
+    for (const auto& e : k.r().equations)
+      if (e.procedure && e.name.rfind("QZ_Eqn26[", 0) == 0) {
+        ++calls;
+        EXPECT_EQ(e.procStatement, 607938544);
+        EXPECT_EQ(e.group - k.r().firstGroup, 5);
+      }
+    EXPECT_EQ(calls, 10);
+    // The zero-flow guard: both branches over the ten points share their
+    // indices, and so do the flux factor's.
+    EXPECT_EQ(Count(k, {"QZ_Eqn16"}), 10);
+    EXPECT_EQ(Count(k, {"QZ_Eqn17"}), 10);
+    EXPECT_EQ(Count(k, {"QZ_Eqn23"}), 1);
+    EXPECT_EQ(k.r().setupResult, static_cast<int>(k.r().equations.size()) - 10 - 1);
+  }
+  {
+    Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "Approximate-LMTD"}});
+    ASSERT_TRUE(k.Run()) << k.s.Errors();
+    EXPECT_EQ(Count(k, {"QZ_Eqn27", "QZ_Eqn28", "QZ_Eqn29", "QZ_Eqn30", "QZ_Eqn31"}), 50);
+    EXPECT_EQ(Count(k, {"QZ_Eqn25"}), 1);
+    EXPECT_EQ(Count(k, {"QZ_Eqn32"}), 11);
+    EXPECT_EQ(k.Stream("QZ_Eqn27"), "[19] DTL(1) [20] T(0) T_PROCESS(0)");
+    EXPECT_EQ(k.Stream("QZ_Eqn31", 1),
+              "[20] LMTD(2) [24] [21] 0.5 [19] [21] L_FAC(2) [24] [39] DTL(2) 0.3333333333333333 "
+              "[21] R_FAC(2) [24] [39] DTR(2) 0.3333333333333333 3.0");
+  }
+  {
+    // A vapour coolant over five nodes (a spacing given from outside) and
+    // three components: eight equations per node and two at the outlet.
+    Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"CVALIDPHASES", "Vapor-Only"},
+                      {"XLEN.SPACINGPREFERENCE", "0.25"}},
+              {"A", "B", "C"});
+    ASSERT_TRUE(k.Run()) << k.s.Errors();
+    EXPECT_EQ(v(k.c().ENDNODE), 4);
+    EXPECT_EQ(k.Group(6).size(), 42u);
+    EXPECT_EQ(k.Group(6).back(), "QZ_Eqn51");
+    EXPECT_EQ(k.Stream("QZ_Eqn50"), "[20] RHO_OUT PVAP(0).RHOV");
+  }
+}
+
+TEST(TubaxCoolant1, StreamsOfTheBalancesAndTheOutlet) {
+  Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"CVALIDPHASES", "Vapor-Liquid"}});
+  k.ListOption("CHEMISTRY", "GLOBAL");
+  k.ListOption("TRUE-COMP", "Yes");
+  ASSERT_TRUE(k.Run()) << k.s.Errors();
+  EXPECT_EQ(k.Stream("QZ_Eqn2"), "[19] P.VALUE(10) [20] P_DROP_IN IN_C.P");
+  EXPECT_EQ(k.Stream("QZ_Eqn8", 2), "[19] -1.0 [44] Z(A,3) Z(B,3) [0]");
+  EXPECT_EQ(k.Stream("QZ_Eqn9", 7), "[20] FC(1,B).VALUE(3) [21] F(3) Z(B,3)");
+  EXPECT_EQ(k.Stream("QZ_Eqn12"), "[19] [22] FC(1,A).DDX(1) L RATEELEC(A,1)");
+  EXPECT_EQ(k.Stream("QZ_Eqn21"),
+            "[19] [22] FH(1).DDX(1) L [21] 0.0036 [21] [21] Q_FLUX(1) NTUBE [21] PI DIAM_(1)");
+  EXPECT_EQ(k.Stream("QZ_Eqn92", 3), "[20] 1.0 [21] RHO(3) [19] [22] VF(3) RHOV(3) [22] LF(3) RHOL(3)");
+  EXPECT_EQ(k.Stream("QZ_Eqn91"), "[20] PEFLASH2(0).GEN(A) RATEELEC(A,0)");
+  EXPECT_EQ(k.Stream("QZ_Eqn113", 1), "[20] [22] P.DDX(2) L [22] P_DROP L");
+  EXPECT_EQ(k.Stream("QZ_Eqn119"), "[20] OUT_C.H H.VALUE(0)");
+  EXPECT_EQ(k.Stream("QZ_Eqn120"), "[20] 1.0 [21] OUT_C.V RHO_OUT");
+  EXPECT_EQ(k.Stream("QZ_Eqn121"), "[20] OUT_C.FRAC IN_C.FRAC");
+  EXPECT_EQ(qztest::NonZeros(k.r(), *qztest::Equations(k.r(), "QZ_Eqn113")[0]),
+            (V{"P.DDX(1)", "L", "P_DROP", "L"}));
+  // The outlet relations vanish at a consistent state.
+  k.s.State("M", "OUT_C.V", 0.02);
+  k.s.State("M", "RHO_OUT", 50.0);
+  k.s.State("M", "OUT_C.FRAC", 0.3);
+  k.s.State("M", "IN_C.FRAC", 0.3);
+  EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(k.r(), "QZ_Eqn120")[0], {}), 0.0, 1e-15);
+  EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(k.r(), "QZ_Eqn121")[0], {}), 0.0);
+}
+
+TEST(TubaxCoolant1, TheUserHeatFluxTakesTheCoolantsInletAndNode) {
+  Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"USERQ_FLUX", "Yes"},
+                    {"XLEN.SPACINGPREFERENCE", "0.2"}});
+  ASSERT_TRUE(k.Run()) << k.s.Errors();
+  EXPECT_EQ(v(k.c().ENDNODE), 5);
+  EXPECT_EQ(qztest::NonZeros(k.r(), *qztest::Equations(k.r(), "QZ_Eqn37")[0]),
+            (V{"VF_IN", "VF(5)"}));
+  // Six calls of the routine, each with the flux and seven user variables.
+  EXPECT_EQ(Count(k, {"QZ_Eqn42"}), 6 * 8);
+  EXPECT_EQ(Count(k, {"QZ_Eqn33"}), 1);
+  EXPECT_EQ(k.Stream("QZ_Eqn41", 2), "[20] HM(2) [22] [21] 1000.0 H.VALUE(2) MW");
+}
+
+}  // namespace
