@@ -59,6 +59,15 @@ TEST(TubaxCoolant1, RegistersItsMembersAndTheDomainsEndNodeSizesItsNodes) {
   EXPECT_EQ(c.XLEN.SECTION_.ElementCount(), 1);
   EXPECT_DOUBLE_EQ(v(c.XLEN.SECTION_(1).PREFERREDSPACING_), 0.1);
   EXPECT_EQ(c.XLEN.VALUE_.ElementCount(), 11);
+  // The local types push nothing of their own: their bases' equations are
+  // the distributions' derivatives.
+  for (QZ_DISTRIBUTION1DREV* d : {static_cast<QZ_DISTRIBUTION1DREV*>(&c.H),
+                                  static_cast<QZ_DISTRIBUTION1DREV*>(&c.P)}) {
+    EXPECT_EQ(d == &c.H ? c.H.localEqnCount : c.P.localEqnCount, 0);
+    EXPECT_EQ(d == &c.H ? c.H.patternCount : c.P.patternCount, 0);
+    EXPECT_GT(d->localEqnCount, 0);
+  }
+  EXPECT_EQ(c.XLEN.localEqnCount, 0);
   // Defaults.
   EXPECT_EQ(v(c.NUVAR), 7);
   EXPECT_STREQ(v(c.USERQ_FLUX), "No");
@@ -68,6 +77,12 @@ TEST(TubaxCoolant1, RegistersItsMembersAndTheDomainsEndNodeSizesItsNodes) {
                "39 Q_EPS=1", "40 Q_EPS.LOWER=0", "41 Q_EPS.UPPER=1", "42 FSTARTRAMP=0",
                "43 FSTARTRAMP.SPEC=Fixed", "44 AFRAC.SPEC=Fixed", "45 AFRAC=0.0"}));
   EXPECT_TRUE(k.m->ContainerDerivesFrom("model tubax_coolant1\tv11"));
+  // The node's sum of mole fractions, at the current values.
+  k.s.State("M", "Z(A,3)", 0.25);
+  k.s.State("M", "Z(B,3)", 0.5);
+  QZ_IntegerSetIter node(QZ_IntSetValue(3, 3));
+  ASSERT_TRUE(node.Next());
+  EXPECT_DOUBLE_EQ(c.Sigma0000000024485060(node), 0.75);
 }
 
 TEST(TubaxCoolant1, ThePhasesAndTheChemistryChooseThePropertyModelsAndTheFlowDistributions) {
