@@ -1,5 +1,6 @@
 #include "reactor/tubax_coolant1.h"
 
+#include <cstdlib>
 #include <type_traits>
 
 #include "procedures/mathprocs.h"
@@ -15,6 +16,11 @@ int QZ_TUBAX_COOLANT1::Electrolytes() {
   return Is(v(TRUECOMPS), "Yes") && InSet(v(CVALIDPHASES), QZ_StrSetValue("Liquid-Only\"Vapor-Liquid\""))
              ? 1
              : 0;
+}
+
+QZ_IntSetValue QZ_TUBAX_COOLANT1::Nodes(bool selected) {
+  const long long e = v(ENDNODE);
+  return QZ_IntSetValue(0, static_cast<int>(selected ? e : -std::llabs(e)));
 }
 
 bool QZ_TUBAX_COOLANT1::ValidPhases() {

@@ -22,8 +22,10 @@ struct QZ_EXPORT QZ_TUBAX_COOLANT1 : QZ_GENERICMODEL {
   // coolant (the coolant's component and enthalpy flows are distributed),
   // else 0.
   int Electrolytes();
-  // The nodes 0..ENDNODE when `selected`, else 0..-ENDNODE.
-  QZ_IntSetValue Nodes(bool selected) { return QZ_IntSetValue(0, (selected ? 1 : -1) * v(ENDNODE)); }
+  // The nodes 0..ENDNODE when `selected`, else 0..-ENDNODE ({0} at end node
+  // 0, else empty). An end node below 0 leaves both empty: no property model
+  // for a node the domain does not have.
+  QZ_IntSetValue Nodes(bool selected);
   // Whether the coolant's flow and composition are uniform (no distributed
   // component flows).
   bool ValidPhases();

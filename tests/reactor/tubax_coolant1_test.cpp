@@ -273,3 +273,19 @@ TEST(TubaxCoolant1, TheUserHeatFluxTakesTheCoolantsInletAndNode) {
 }
 
 }  // namespace
+
+namespace {
+
+// An end node given from outside below 0 sizes no property model: the
+// unselected ones are not given the nodes 0..-ENDNODE.
+TEST(TubaxCoolant1, AnEndNodeBelowZeroMakesNoPropertyModel) {
+  for (const char* end : {"-3", "-2147483648"}) {
+    SCOPED_TRACE(end);
+    Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"ENDNODE", end}});
+    k.Run();
+    for (const char* array : {"PVAP", "PLIQ", "PELIQ", "PFLASH2", "PEFLASH2", "PFLASH3"})
+      EXPECT_EQ(k.Elements(array), 0) << array;
+  }
+}
+
+}  // namespace
