@@ -1,6 +1,5 @@
 #include "reactor/tubax_coolant1.h"
 
-#include <cstdlib>
 #include <type_traits>
 
 #include "procedures/mathprocs.h"
@@ -19,8 +18,7 @@ int QZ_TUBAX_COOLANT1::Electrolytes() {
 }
 
 QZ_IntSetValue QZ_TUBAX_COOLANT1::Nodes(bool selected) {
-  const long long e = v(ENDNODE);
-  return QZ_IntSetValue(0, static_cast<int>(selected ? e : -std::llabs(e)));
+  return qz::reactor::SelectedNodes(selected, v(ENDNODE));
 }
 
 bool QZ_TUBAX_COOLANT1::ValidPhases() {
