@@ -82,7 +82,7 @@ void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& metho
   int next = 0;
   for (int s = 1; s <= Sections(); ++s) {
     std::string section = "section " + text(s);
-    if (!(*domain.SECTION).Find(s)) fail(section + " has not been made yet");
+    if (!qz::ArrayOf(domain.SECTION).Find(s)) fail(section + " has not been made yet");
     Section c = Sect(s);
     if (c.n != next) fail(section + " starts at node " + text(c.n) + ", not at node " + text(next));
     if (c.m < least)
@@ -101,7 +101,7 @@ void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& metho
            ": its index set does not follow the domain");
   };
   for (int n = 0; n <= EndNode(); ++n) {
-    holds(*VALUE, "VALUE", n);
+    holds(qz::ArrayOf(VALUE), "VALUE", n);
     holds(DIRECTION, "DIRECTION", n);
     if (FirstDerivatives()) holds(DDX, "DDX", n);
     if (Integrals()) holds(IDX, "IDX", n);

@@ -351,6 +351,15 @@ struct Binder {
                   "an array selector holds arrays of its element type or of a type derived from it");
     selector.SetVirtual(&own);
   }
+  // A selector of the host's own types (the section model's) names the type
+  // it holds as Held.
+  template <class S, class Own>
+    requires std::is_base_of_v<QZ_VirtualBase, S> && requires { typename S::Held; }
+  void operator()(S& selector, Own& own) {
+    static_assert(std::is_base_of_v<typename S::Held, Own>,
+                  "a selector holds its type or a type derived from it");
+    selector.SetVirtual(&own);
+  }
 };
 
 // Whether M itself (not a base of it) describes bindings.
@@ -743,6 +752,25 @@ void Bind(M& model) {
   }
 }
 
+// Once the base has registered the selectors and the model its members: an
+// own member that has no name of its own (the model does not register it)
+// takes the selector's, so that the host finds it where the selector stands.
+struct Namer {
+  template <class S, class Own>
+  void operator()(S& selector, Own& own) {
+    if (!*own.Name() && *selector.Name())
+      own.SetIdentity(selector.Parent(), selector.Name(), selector.Description(), nullptr, 0);
+  }
+};
+
+template <class M>
+void NameBound(M& model) {
+  if constexpr (OwnBindings<M>) {
+    Namer n;
+    model.Bindings(n);
+  }
+}
+
 // The registration order a model states, if any.
 template <class M>
 void RegistrationOrder(const char* const*& names, int& count) {
@@ -973,6 +1001,7 @@ using qz::externalsMap;
     ::qz::frame::Bind(*this);                                                            \
     QZ_Base::Construct();                                                                \
     ::qz::frame::Construct(*this);                                                       \
+    ::qz::frame::NameBound(*this);                                                       \
   }                                                                                      \
   void QZ_##NAME::SetDims() {                                                            \
     ::qz::frame::SetDims(*this);                                                         \

@@ -1,10 +1,14 @@
 #include "reactor/reactorbase2.h"
 
+#include "reactor/options.h"
+
 #include "frame/describe.h"
 
 QZ_DEFINE_STRING_TYPE(QZ_REACTORTYPE_REACTORBASE2, "Instantaneous", "CSTR\"Instantaneous\"PFR\"")
 
 namespace {
+
+using qz::reactor::OptionSet;
 
 // Whether the text is one of the options, without regard to case, tested in
 // their order.
@@ -12,18 +16,6 @@ bool IsOneOf(const char* text, std::initializer_list<const char*> options) {
   for (const char* o : options)
     if (Is(text, o)) return true;
   return false;
-}
-
-// A component list's option as a set of texts: a set as it is, a text as
-// the set of that one element, no value as the empty set.
-QZ_StrSetValue OptionSet(QZ_COMPONENTLISTNAME& list, const char* name) {
-  const SUValue& value = list.Options()(name);
-  QZ_StrSetValue set;
-  if (value.IsSet())
-    set += value;
-  else if (value.ValueType() != 0)
-    set.Add(value.String());
-  return set;
 }
 
 // The set of the one text, the empty text included.

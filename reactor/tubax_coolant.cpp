@@ -1,5 +1,6 @@
 #include "reactor/tubax_coolant.h"
 
+#include "reactor/options.h"
 #include "reactor/refuse.h"
 
 #include "frame/describe.h"
@@ -13,8 +14,7 @@ void QZ_TUBAX_COOLANT::Members(MemberWalk& m) {
 }
 
 QZ_IntSetValue QZ_TUBAX_COOLANT::Nodes(const char* phases) {
-  const int s = Is(v(CVALIDPHASES), phases) ? 1 : -1;
-  return QZ_IntSetValue(0, WholeNumber(static_cast<long long>(s) * v(NPTS)));
+  return qz::reactor::SelectedNodes(Is(v(CVALIDPHASES), phases), v(NPTS));
 }
 
 void QZ_TUBAX_COOLANT::Assignments(Assigner& a) {

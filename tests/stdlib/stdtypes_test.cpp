@@ -307,7 +307,9 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_COOLTYPEOPT", "Adiabatic",
        {"Adiabatic", "T-Spec", "TCool-Spec", "TCool-Prof", "Co-Cool", "Counter-Cool"},
        {"Constant duty"}},
+      {"QZ_TEMPDIFFMODELTYPE", "Point", {"Point", "LMTD", "Approximate-LMTD"}, {"Log-Mean"}},
       {"QZ_PRESOPTTYPE", "Fixed", {"Fixed", "Calculated", "User"}, {"Computed"}},
+      {"QZ_PRESOPTION", "Fixed", {"Fixed", "User"}, {"Calculated"}},
       {"QZ_EFFICTYPE", "Vaporization", {"Murphree", "Vaporization"}, {"None"}},
       {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
@@ -406,6 +408,13 @@ TEST(StdTypes, LinkMapRowsAreFoundByHolderAndProperty) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->pairs, (std::vector<std::pair<std::string, std::string>>{{"DX", "L_EQV"}}));
   EXPECT_TRUE(qzhost::ExternalsMapFor("QZ_STAGE", "PEFLASH2").empty());
+  for (const char* property : {"H", "P", "FC", "fh"}) {
+    auto coolant = qzhost::ExternalsMapFor("qz_tubax_coolant1", property);
+    ASSERT_EQ(coolant.size(), 1u) << property;
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(coolant[0]->pairs, (Pairs{{"XDOMAIN", "XLEN"}})) << property;
+  }
+  EXPECT_TRUE(qzhost::ExternalsMapFor("QZ_TUBAX_COOLANT1", "XLEN").empty());
 }
 
 }  // namespace

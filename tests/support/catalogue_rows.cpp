@@ -258,6 +258,16 @@ const std::vector<std::string>& Catalogue() {
       "TUBAX_TCOOL1 --components A,B --set NPTS=3 --set CTYPE=TCool-Spec",
       "TUBAX_TCOOL1 --components A,B --set NPTS=2 --set CTYPE=TCool-Prof --set USERQ_FLUX=Yes --set FEEDIDX=2",
       "TUBAX_TCOOL --set NPTS=5",
+      // The plug flow's distributed coolant side and its domain, section and
+      // distribution types.
+      "TUBAX_COOLANT1 --components A,B --set CTYPE=Counter-Cool --connect IN_C --connect OUT_C",
+      "TUBAX_COOLANT1 --components A,B --set CTYPE=Co-Cool --set CVALIDPHASES=Vapor-Only --connect IN_C --connect OUT_C",
+      "QZ_VSECTION",
+      "QZ_VXLEN_TUBAX_COOLANT1",
+      "QZ_VP_TUBAX_COOLANT1 --method BFD1",
+      "QZ_VH_TUBAX_COOLANT1 --method BFD1",
+      "QZ_VFH_TUBAX_COOLANT1 --method BFD1",
+      "QZ_VFC_TUBAX_COOLANT1 --method BFD1",
       // The Ziegler-Natta structure alone, and the kinetics in the polymer
       // kinetics block's stand-in with every reaction and role in use.
       "ZNGLOBAL --components A,B,C --list-option SITES=2",
