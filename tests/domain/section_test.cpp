@@ -9,8 +9,10 @@
 #include "frame/model.h"
 
 // A section that puts its own three parameters in the selectors; it
-// registers nothing itself.
-struct QZ_EXPORT QZ_SECTIONPROBE : QZ_SECTIONDATAMODEL {
+// registers nothing itself. Made here directly, not through a factory: the
+// class is defined without the library's exports, which a test program
+// cannot define (on Windows they are imports there).
+struct QZ_SECTIONPROBE : QZ_SECTIONDATAMODEL {
   QZ_REALPARAMETER START{true};
   QZ_REALPARAMETER PREFERRED{true};
   QZ_REALPARAMETER SPACING{true};
@@ -30,7 +32,7 @@ struct QZ_EXPORT QZ_SECTIONPROBE : QZ_SECTIONDATAMODEL {
 void QZ_SECTIONPROBE::Members(MemberWalk&) {}
 void QZ_SECTIONPROBE::Assignments(Assigner&) {}
 void QZ_SECTIONPROBE::Equations(Walker&) {}
-QZ_DEFINE_MODEL(SECTIONPROBE, "Model SECTIONPROBE\tV11")
+QZ_DEFINE_CLASS(SECTIONPROBE, "Model SECTIONPROBE\tV11")
 
 namespace {
 
