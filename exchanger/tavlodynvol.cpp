@@ -33,7 +33,7 @@ int QZ_TAVLODYNVOL::HoldupOn(const char* phases, const char* trueComps) {
 void QZ_TAVLODYNVOL::Assignments(Assigner& a) {
 #include "exchanger/tavlodynvol/assignments.inc"
 #include "exchanger/tavlodynvol/submodels.inc"
-#include "exchanger/tavlodynvol/specs.inc"
+#include "exchanger/tavlodynvol/outlets.inc"
 }
 
 void QZ_TAVLODYNVOL::Equations(Walker& w) {
