@@ -139,7 +139,7 @@ class QZ_EXPORT Arena {
   static Arena* Current();
 
   // Makes an arena current for its lifetime.
-  class Scope {
+  class QZ_EXPORT Scope {
    public:
     explicit Scope(Arena& a);
     ~Scope();

@@ -8,6 +8,11 @@
 
 #include "frame/model.h"
 
+// The derived-section probe is a model class of this test program; on
+// Windows its holder instances are imports of the model library, which a test
+// program cannot define, so the probe's tests run on the other platforms and
+// the plain section's everywhere.
+#ifndef _WIN32
 // A section that puts its own three parameters in the selectors; it
 // registers nothing itself. Made here directly, not through a factory: the
 // class is defined without the library's exports, which a test program
@@ -33,6 +38,7 @@ void QZ_SECTIONPROBE::Members(MemberWalk&) {}
 void QZ_SECTIONPROBE::Assignments(Assigner&) {}
 void QZ_SECTIONPROBE::Equations(Walker&) {}
 QZ_DEFINE_CLASS(SECTIONPROBE, "Model SECTIONPROBE\tV11")
+#endif
 
 namespace {
 
@@ -46,6 +52,7 @@ const std::vector<std::string> kNine = {"STARTLOCATION",     "PREFERREDSPACING",
                                         "SECTIONLENGTH",     "NUMELEMENTS",      "STARTNODE",
                                         "NUMFINITEELEMENTS", "ELEMENTLENGTH",    "SECTIONINTERIOR"};
 
+#ifndef _WIN32
 TEST(SectionModel, ADerivedSectionsOwnParametersAreTheOnesRegisteredSelectorsHold) {
   QZ_SECTIONPROBE p(true, nullptr);
   EXPECT_EQ(Names(p), kNine);
@@ -74,6 +81,8 @@ TEST(SectionModel, BuiltWithoutConstructNothingIsBoundOrRegisteredUntilConstruct
   EXPECT_EQ(Names(p), kNine);
   EXPECT_EQ(&*p.NODESPACING, &p.SPACING);
 }
+
+#endif
 
 TEST(SectionModel, APlainSectionHoldsParametersOfItsOwnNamedAfterTheSelectors) {
   QZ_SECTIONDATAMODEL s(true, nullptr);
