@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/model.h"
+#include "host/session.h"
 
 // The derived-section probe is a model class of this test program; on
 // Windows its holder instances are imports of the model library, which a test
@@ -70,6 +71,9 @@ TEST(SectionModel, ADerivedSectionsOwnParametersAreTheOnesRegisteredSelectorsHol
   a(1, p.PREFERREDSPACING, 0.1);
   EXPECT_DOUBLE_EQ(v(p.PREFERRED), 0.1);
   EXPECT_DOUBLE_EQ(v(p.PREFERREDSPACING), 0.1);
+  // Made outside a drive, the assignment is reported as stray: taken here so
+  // that it is no later run's report.
+  EXPECT_EQ(qzhost::TakeStrayReports().size(), 1u);
 }
 
 TEST(SectionModel, BuiltWithoutConstructNothingIsBoundOrRegisteredUntilConstruct) {
