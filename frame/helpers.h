@@ -26,6 +26,14 @@ inline QZ_SetValue Intersect(const SUValue& a, const SUValue& b) {
   return out;
 }
 
+// The nodes of a property model that the options select or not: 0..end
+// when selected, else 0..-end ({0} at end 0, else empty). An end below 0
+// leaves both empty, and the bound is taken without overflow.
+inline QZ_IntSetValue SelectedNodes(bool selected, int end) {
+  const long long e = end;
+  return QZ_IntSetValue(0, static_cast<int>(selected ? e : -(e < 0 ? -e : e)));
+}
+
 // A copy of set a less the one element given; a itself when it lacks it.
 inline QZ_SetValue Without(const SUValue& a, const char* element) {
   QZ_SetValue one;

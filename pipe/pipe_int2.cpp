@@ -11,8 +11,7 @@ void QZ_PIPE_INT2::Members(MemberWalk& m) {
 }
 
 QZ_IntSetValue QZ_PIPE_INT2::PhaseRange(const char* phases) {
-  const int s = Is(v(VALIDPHASES), phases) ? 1 : -1;
-  return QZ_IntSetValue(0, WholeNumber(static_cast<long long>(s) * v(NPTS)));
+  return qz::SelectedNodes(Is(v(VALIDPHASES), phases), v(NPTS));
 }
 
 bool QZ_PIPE_INT2::Homogeneous() {

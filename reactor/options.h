@@ -18,12 +18,4 @@ inline QZ_StrSetValue OptionSet(QZ_COMPONENTLISTNAME& list, const char* name) {
   return set;
 }
 
-// The nodes of a property model that the options select or not: 0..end
-// when selected, else 0..-end ({0} at end 0, else empty). An end below 0
-// leaves both empty, and the bound is taken without overflow.
-inline QZ_IntSetValue SelectedNodes(bool selected, int end) {
-  const long long e = end;
-  return QZ_IntSetValue(0, static_cast<int>(selected ? e : -(e < 0 ? -e : e)));
-}
-
 }  // namespace qz::reactor

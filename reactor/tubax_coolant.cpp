@@ -1,6 +1,5 @@
 #include "reactor/tubax_coolant.h"
 
-#include "reactor/options.h"
 #include "reactor/refuse.h"
 
 #include "frame/describe.h"
@@ -14,7 +13,7 @@ void QZ_TUBAX_COOLANT::Members(MemberWalk& m) {
 }
 
 QZ_IntSetValue QZ_TUBAX_COOLANT::Nodes(const char* phases) {
-  return qz::reactor::SelectedNodes(Is(v(CVALIDPHASES), phases), v(NPTS));
+  return qz::SelectedNodes(Is(v(CVALIDPHASES), phases), v(NPTS));
 }
 
 void QZ_TUBAX_COOLANT::Assignments(Assigner& a) {

@@ -18,7 +18,7 @@ int QZ_TUBAX_COOLANT1::Electrolytes() {
 }
 
 QZ_IntSetValue QZ_TUBAX_COOLANT1::Nodes(bool selected) {
-  return qz::reactor::SelectedNodes(selected, v(ENDNODE));
+  return qz::SelectedNodes(selected, v(ENDNODE));
 }
 
 bool QZ_TUBAX_COOLANT1::ValidPhases() {
