@@ -58,6 +58,11 @@ const std::vector<std::string>& Catalogue() {
       "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
       "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
       "CONDENSER --components A,B --set 'HEATOPT=Constant temperature' --set ISEXTERNAL=true --connect OUT_CHS --connect FON=F1 --connect IN_HS=H1",
+      // The refinery column's condenser.
+      "CONDENSERKIV --components A,B",
+      "CONDENSERKIV --components A,B,C --set THERMALEFFTYPE=Vapor --set EFFTYPE=Murphree --connect FON=F1,F2,F3 --set ONS=F1 --set ONSVAP=F2 --connect OUT_VAP --set HEATOPT=LMTD --set 'HTCOPT=Film Coefficient'",
+      "CONDENSERKIV --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set SUBCOOLED=Yes --connect FON=F1 --set ONS=F1 --connect OUT_HS --connect IN_HS=H1 --set HEATOPT=Evaporating",
+      "CONDENSERKIV --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set EFFTYPE=Murphree --set 'HEATOPT=Constant temperature' --set 'HTCOPT=Power-Law Process'",
       // The column's thermosyphon reboiler.
       "THERMOSYPHON --components A,B",
       "THERMOSYPHON --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS --set HEATOPT=LMTD --set HTCBASIS=Mole",
