@@ -202,6 +202,10 @@ qz::ex::E QZ_CONDENSERKIV::FeedEnthalpySum() {
   return SIGMA(j, Own(v(FON.ConnectionSet())), FON.CONNECTION(j).F * FON.CONNECTION(j).H);
 }
 qz::ex::E QZ_CONDENSERKIV::OnLiquidSum() { return SIGMA(j, ONS, FL_ON(j)); }
+template <class I>
+qz::ex::E QZ_CONDENSERKIV::OnLiquidComponentSum(I& i) {
+  return SIGMA(j, ONS, FL_ON(j) * X_ON(i, j));
+}
 qz::ex::E QZ_CONDENSERKIV::OnLiquidEnthalpySum() { return SIGMA(j, ONS, FL_ON(j) * HL_ON(j)); }
 qz::ex::E QZ_CONDENSERKIV::OnVaporSum() { return SIGMA(j, ONS, FV_ON(j)); }
 template <class I>

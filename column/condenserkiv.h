@@ -67,6 +67,8 @@ struct QZ_EXPORT QZ_CONDENSERKIV : QZ_GENERICMODEL {
   qz::ex::E FeedComponentSum(I& i);
   qz::ex::E FeedEnthalpySum();
   qz::ex::E OnLiquidSum();
+  template <class I>
+  qz::ex::E OnLiquidComponentSum(I& i);
   qz::ex::E OnLiquidEnthalpySum();
   qz::ex::E OnVaporSum();
   template <class I>

@@ -286,10 +286,10 @@ TEST(CondenserKivModel, StreamsAndNonZeros) {
   EXPECT_EQ(t.Stream("QZ_Eqn94"),
             "[20] FL_IN [19] [44] FON.CONNECTION(F3).F [0] [44] FL_ON(F1) [0]");
   EXPECT_EQ(t.Stream("QZ_Eqn96"),
-            "[20] [21] Z_EQ(A) [19] [21] EFF_THERMAL_VAP FV_IN FL_IN [19] [21] EFF_THERMAL_VAP "
-            "[19] [19] [21] IN_VAP.F IN_VAP.Z(A) [44] [21] FV_ON(F1) Y_ON(A,F1) [0] [44] [21] "
-            "FON.CONNECTION(F2).F FON.CONNECTION(F2).Z(A) [0] [44] [21] FON.CONNECTION(F3).F "
-            "FON.CONNECTION(F3).Z(A) [0]");
+            "[20] [21] Z_EQ(A) [19] [21] EFF_THERMAL_VAP FV_IN FL_IN [19] [19] [21] "
+            "EFF_THERMAL_VAP [19] [19] [21] IN_VAP.F IN_VAP.Z(A) [44] [21] FV_ON(F1) Y_ON(A,F1) "
+            "[0] [44] [21] FON.CONNECTION(F2).F FON.CONNECTION(F2).Z(A) [0] [44] [21] "
+            "FON.CONNECTION(F3).F FON.CONNECTION(F3).Z(A) [0] [44] [21] FL_ON(F1) X_ON(A,F1) [0]");
   EXPECT_EQ(t.Stream("QZ_Eqn98"),
             "[20] [19] [21] [19] OUT_LIQ.F EPS HL [21] [19] FV_OUT_EQ EPS HV_EQ [19] [19] [21] "
             "EFF_THERMAL_VAP [19] [19] [21] [19] IN_VAP.F EPS IN_VAP.H [44] [21] FV_ON(F1) "
@@ -374,7 +374,7 @@ TEST(CondenserKivModel, TheBalancesVanishAtConsistentStates) {
     t.s.Set("K", "ONS", "F1");
     t.s.Set("K", "ONSVAP", "F2");
     t.Run();
-    const double eff = 0.8, fvOn = 0.5, flOn = 1.5, yOn[2] = {0.6, 0.4};
+    const double eff = 0.8, fvOn = 0.5, flOn = 1.5, yOn[2] = {0.6, 0.4}, xOn[2] = {0.1, 0.9};
     const double f2 = 3.0, z2[2] = {0.2, 0.8}, h2 = -0.08;
     const double f3 = 4.0, z3[2] = {0.5, 0.5}, h3 = -0.3;
     t.State("EFF_THERMAL_VAP", eff);
@@ -403,10 +403,13 @@ TEST(CondenserKivModel, TheBalancesVanishAtConsistentStates) {
       const std::string c = comp[i];
       t.State("IN_VAP.Z(" + c + ")", zv[i]);
       t.State("Y_ON(" + c + ",F1)", yOn[i]);
+      t.State("X_ON(" + c + ",F1)", xOn[i]);
       t.State("FON.CONNECTION(F2).Z(" + c + ")", z2[i]);
       t.State("FON.CONNECTION(F3).Z(" + c + ")", z3[i]);
       const double vaporIn = 10.0 * zv[i] + fvOn * yOn[i] + f2 * z2[i];
-      t.State("Z_EQ(" + c + ")", (eff * vaporIn + f3 * z3[i]) / fed);
+      // The equilibrium feed's composition sums to one: the split feed's
+      // liquid part counts as FL_IN counts it.
+      t.State("Z_EQ(" + c + ")", (eff * vaporIn + f3 * z3[i] + flOn * xOn[i]) / fed);
       t.State("Y_EQ(" + c + ")", yEq[i]);
       t.State("Y(" + c + ")", (fvOutEq * yEq[i] + (1 - eff) * vaporIn) / fvOut);
     }
