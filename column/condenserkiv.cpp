@@ -35,18 +35,7 @@ void QZ_CONDENSERKIV::Assignments(Assigner& a) {
   a(29, QR.SPEC(), QZ_Fixed);
   a(30, QHT.UPPER(), 1e10);
   a(31, QHT.LOWER(), -1e10);
-  a(32, TMED.SPEC(), QZ_Fixed);
-  a(33, TMED.UPPER(), v(T_MAX));
-  a(34, TMED.LOWER(), v(T_MIN));
-  a(35, A_EXCH.SPEC(), QZ_Fixed);
-  a(36, TMED_IN.SPEC(), QZ_Fixed);
-  a(37, TMED_IN.UPPER(), v(T_MAX));
-  a(38, TMED_IN.LOWER(), v(T_MIN));
-  a(39, TMED_OUT.UPPER(), v(T_MAX));
-  a(40, TMED_OUT.LOWER(), v(T_MIN));
-  a(41, FL_MED.SPEC(), QZ_Fixed);
-  a(42, MASS_MED.SPEC(), QZ_Fixed);
-  a(43, LAMBDA_HEAT.SPEC(), QZ_Fixed);
+  qz::column::MediumAssignments<false>(a, 32, *this);
 
   // Starting compositions and the temperatures' bounds.
   for (auto& i : each(C)) a(44, X(i), split());

@@ -107,6 +107,10 @@ TEST(CondenserKivModel, AssignsEvenSplitsAndTheFeedNames) {
   t.Run();
   const std::string third = "0.3333333333333333";
   EXPECT_EQ(t.Assigned(44, 44), (V{"44 X(A)=" + third, "44 X(B)=" + third, "44 X(C)=" + third}));
+  // The medium's specifications and bounds; its heat capacity is left be.
+  EXPECT_EQ(t.Assigned(39, 43),
+            (V{"39 TMED_OUT.UPPER=9726.85", "40 TMED_OUT.LOWER=-253.15", "41 FL_MED.SPEC=Fixed",
+               "42 MASS_MED.SPEC=Fixed", "43 LAMBDA_HEAT.SPEC=Fixed"}));
   EXPECT_EQ(t.Assigned(96, 96), (V{"96 ONS_TOT={\"F1\",\"F2\"}"}));
   EXPECT_EQ(t.Assigned(100, 102),
             (V{"100 Y_ON(A,F2)=" + third, "100 Y_ON(B,F2)=" + third, "100 Y_ON(C,F2)=" + third,
@@ -330,10 +334,12 @@ TEST(CondenserKivModel, TheBalancesVanishAtConsistentStates) {
   const double eps = 1e-5, q = -0.5;
   const char* comp[2] = {"A", "B"};
   const double zv[2] = {0.3, 0.7};
-  {
-    Condenser t;
+  // Without the vapour thermal efficiency: one liquid with the vapour
+  // outlet connected, or free water without it.
+  for (bool water : {false, true}) {
+    Condenser t(water ? Settings{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}} : Settings{});
     t.Connect("FON", {"F1", "F2"});
-    t.Connect("OUT_VAP");
+    if (!water) t.Connect("OUT_VAP");
     t.Run();
     const double ff[2] = {2.0, 3.0}, fh[2] = {-0.2, -0.3};
     const double fz[2][2] = {{0.5, 0.5}, {0.2, 0.8}};
@@ -356,14 +362,25 @@ TEST(CondenserKivModel, TheBalancesVanishAtConsistentStates) {
       t.State(std::string("IN_VAP.Z(") + comp[i] + ")", zv[i]);
       t.State(std::string("Z(") + comp[i] + ")", in[i] / total);
     }
-    t.State("VF", 0.4);
-    t.State("LF", 0.6);
-    t.State("OUT_VAP.F", 0.4 * total);
-    t.State("OUT_LIQ.F", 0.6 * total);
-    t.State("OUT_VAP.H", -0.05);
-    t.State("OUT_LIQ.H", (heat - (0.4 * total + eps) * -0.05) / (0.6 * total + eps));
+    V names = {"QZ_Eqn87"};
+    if (water) {
+      // All of it condenses, into two liquids.
+      t.State("LF1", 0.7);
+      t.State("LF2", 0.3);
+      t.State("OUT_LIQ.F", total);
+      t.State("OUT_LIQ.H", heat / (total + eps));
+      names.insert(names.end(), {"QZ_Eqn91", "QZ_Eqn93"});
+    } else {
+      t.State("VF", 0.4);
+      t.State("LF", 0.6);
+      t.State("OUT_VAP.F", 0.4 * total);
+      t.State("OUT_LIQ.F", 0.6 * total);
+      t.State("OUT_VAP.H", -0.05);
+      t.State("OUT_LIQ.H", (heat - (0.4 * total + eps) * -0.05) / (0.6 * total + eps));
+      names.insert(names.end(), {"QZ_Eqn88", "QZ_Eqn89", "QZ_Eqn92"});
+    }
     auto worst = t.Worst();
-    for (const char* name : {"QZ_Eqn87", "QZ_Eqn88", "QZ_Eqn89", "QZ_Eqn92"}) {
+    for (const auto& name : names) {
       ASSERT_TRUE(worst.count(name)) << name;
       EXPECT_NEAR(worst[name], 0.0, 1e-12) << name;
     }
@@ -502,6 +519,59 @@ TEST(CondenserKivModel, AVapourFeedThatIsNoConnectionIsReported) {
   t.s.Set("K", "ONSVAP", "G9");
   EXPECT_FALSE(t.s.Run());
   EXPECT_NE(t.s.Errors().find("G9"), std::string::npos) << t.s.Errors();
+}
+
+// The arrays over the split feeds follow ONS: (component, feed) for the
+// compositions, one flash per feed of the phases in force.
+TEST(CondenserKivModel, TheFeedArraysRunOverTheSplitFeeds) {
+  struct Case {
+    const char* phases;
+    const char* ons;
+    int compositions, flashes, waterFlashes;
+  } cases[] = {{"Vapor-Liquid", "F1,F2,F3", 6, 3, 0},
+               {"Vapor-Liquid-FreeWater", "F1,F2,F3", 6, 0, 3},
+               {"Vapor-Liquid", "", 0, 0, 0}};
+  for (const auto& c : cases) {
+    Condenser t(Settings{{"VALIDPHASES", c.phases}});
+    t.Connect("FON", {"F1", "F2", "F3"});
+    if (*c.ons) t.s.Set("K", "ONS", c.ons);
+    t.Run();
+    QZ_CONDENSERKIV& m = t.model();
+    EXPECT_EQ(m.X_ON.ElementCount(), c.compositions) << c.phases << " " << c.ons;
+    EXPECT_EQ(m.PFLASH2ON.ElementCount(), c.flashes) << c.phases << " " << c.ons;
+    EXPECT_EQ(m.PFLASH2WON.ElementCount(), c.waterFlashes) << c.phases << " " << c.ons;
+  }
+}
+
+// Each split feed has its flash: with one liquid, or with free water and
+// the liquid mixed by BETAON; the feed's composition only over the
+// components the flash and the connection share.
+TEST(CondenserKivModel, EachSplitFeedHasItsFlash) {
+  Condenser t;
+  t.Connect("FON", {"F1", "F2"});
+  t.s.Set("K", "ONS", "F1");
+  t.Run();
+  // F2 is no split feed: no enthalpy tie of its own.
+  EXPECT_EQ(t.Names(76, 80),
+            (V{"QZ_Eqn132", "QZ_Eqn133", "QZ_Eqn134", "QZ_Eqn135", "QZ_Eqn136", "QZ_Eqn137",
+               "QZ_Eqn138", "QZ_Eqn138", "QZ_Eqn139", "QZ_Eqn140", "QZ_Eqn139", "QZ_Eqn140",
+               "QZ_Eqn141", "QZ_Eqn142", "QZ_Eqn143", "QZ_Eqn144", "QZ_Eqn145"}));
+  EXPECT_EQ(t.Stream("QZ_Eqn138", 1), "[20] PFLASH2ON(1,F1).Z(B) FON.CONNECTION(F1).Z(B)");
+  EXPECT_EQ(t.Stream("QZ_Eqn132"), "[20] FL_ON(F1) [21] LFON(F1) FON.CONNECTION(F1).F");
+
+  Condenser w(Settings{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
+  w.Connect("FON", {"F1"});
+  w.s.Set("K", "ONS", "F1");
+  w.Run();
+  EXPECT_EQ(w.Count(80, 80), 2u + 2u + 2u * 2u + 6u);
+  EXPECT_EQ(w.Stream("QZ_Eqn150", 1),
+            "[20] [19] [21] BETAON(F1) PFLASH2WON(1,F1).X1(B) [21] [20] 1 BETAON(F1) "
+            "PFLASH2WON(1,F1).X2(B) X_ON(B,F1)");
+  EXPECT_EQ(w.Stream("QZ_Eqn151"),
+            "[19] BETAON(F1) [19] -1.0 [22] PFLASH2WON(1,F1).LF2 [19] 1e-10 [19] "
+            "PFLASH2WON(1,F1).LF1 PFLASH2WON(1,F1).LF2");
+  EXPECT_EQ(w.Stream("QZ_Eqn156"),
+            "[20] [19] PFLASH2WON(1,F1).LF1 PFLASH2WON(1,F1).LF2 LFON(F1)");
 }
 
 }  // namespace
