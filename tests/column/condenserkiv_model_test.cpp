@@ -320,6 +320,11 @@ TEST(CondenserKivModel, StreamsAndNonZeros) {
   EXPECT_EQ(qztest::NonZeros(t.r(), *qztest::Equations(t.r(), "QZ_Eqn179").at(0)).size(), 5u);
   // The limited pressure drop and the duty are procedure equations.
   EXPECT_EQ(t.Names(75, 75), V{"QZ_Eqn131[1]"});
+  EXPECT_EQ(t.Stream("QZ_Eqn131[1]"), "[proc PLIMIT 1] P_DIFFVP P_DIFFV");
+  EXPECT_EQ(t.Stream("QZ_Eqn160[1]"), "[proc QL81IF_spqspc 1] Q QR T");
+  Condenser l(Settings{{"HEATOPT", "LMTD"}, {"SUBCOOLED", "Yes"}});
+  l.Run();
+  EXPECT_EQ(l.Stream("QZ_Eqn170[1]"), "[proc PLMTD 1] LMTD IN_VAP.T TMED_IN TL_SUB TMED_OUT");
 
   Condenser w(Settings{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SUBCOOLED", "Yes"}});
   w.Run();
