@@ -249,6 +249,7 @@ TEST(CondenserKivModel, TheStatementsTakeTheirBranches) {
        {"QZ_Eqn94", "QZ_Eqn95", "QZ_Eqn96", "QZ_Eqn97", "QZ_Eqn96", "QZ_Eqn97", "QZ_Eqn98",
         "QZ_Eqn99", "QZ_Eqn100", "QZ_Eqn101", "QZ_Eqn102", "QZ_Eqn103", "QZ_Eqn103",
         "QZ_Eqn104", "QZ_Eqn105"}},
+      {{}, false, false, 68, {}},
       {{{"EFFTYPE", "murphree"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, false, false, 68,
        {"QZ_Eqn113", "QZ_Eqn114", "QZ_Eqn114", "QZ_Eqn116", "QZ_Eqn116"}},
       {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, false, false, 69, {"QZ_Eqn121", "QZ_Eqn122"}},
@@ -325,6 +326,12 @@ TEST(CondenserKivModel, StreamsAndNonZeros) {
   Condenser l(Settings{{"HEATOPT", "LMTD"}, {"SUBCOOLED", "Yes"}});
   l.Run();
   EXPECT_EQ(l.Stream("QZ_Eqn170[1]"), "[proc PLMTD 1] LMTD IN_VAP.T TMED_IN TL_SUB TMED_OUT");
+
+  // Without feeds a sum is pushed empty.
+  Condenser bare;
+  bare.Connect("OUT_VAP");
+  bare.Run();
+  EXPECT_EQ(bare.Stream("QZ_Eqn88"), "[20] OUT_VAP.F [21] VF [19] IN_VAP.F [44] [0]");
 
   Condenser w(Settings{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SUBCOOLED", "Yes"}});
   w.Run();
