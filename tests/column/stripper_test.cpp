@@ -418,13 +418,15 @@ TEST(Stripper, TiesVanishAtAConsistentState) {
 }
 
 // Fewer than two positions: the wiring and the vapour ties reach a stage
-// 0 that does not exist. The host reports it and the run fails.
-TEST(Stripper, OneStageIsRefusedByTheHost) {
-  Stripper d(Settings{{"NSTAGE", "1"}});
-  EXPECT_FALSE(d.s.Run());
-  EXPECT_NE(d.s.Errors().find("STAGE(0) has no element"), std::string::npos) << d.s.Errors();
-  ASSERT_FALSE(d.r().warnings.empty());
-  EXPECT_NE(d.r().warnings.front().find("STAGE(0)"), std::string::npos);
+// 0 (or below) that does not exist. The host reports it and the run fails.
+TEST(Stripper, FewerThanTwoStagesAreRefusedByTheHost) {
+  for (const char* n : {"1", "0"}) {
+    Stripper d(Settings{{"NSTAGE", n}});
+    EXPECT_FALSE(d.s.Run()) << n;
+    EXPECT_NE(d.s.Errors().find("STAGE(0) has no element"), std::string::npos) << d.s.Errors();
+    ASSERT_FALSE(d.r().warnings.empty()) << n;
+    EXPECT_NE(d.r().warnings.front().find("has no element"), std::string::npos) << n;
+  }
 }
 
 }  // namespace
