@@ -314,6 +314,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
       {"QZ_VALIDSHORTPHASETYPE", "V", {"V", "L", "L1", "L2"}, {"W"}},
+      {"QZ_REBOILERTYPEVAL", "None", {"None", "Thermosyphon"}, {"Kettle", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

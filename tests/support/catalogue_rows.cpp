@@ -90,6 +90,13 @@ const std::vector<std::string>& Catalogue() {
       "REBOILERKIV --components A,B",
       "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
       "REBOILERKIV --components A,B --connect FON=G1,G2 --connect FAB=F1 --set ONS=G1 --set EFFTYPE=Murphree --connect VAPDRAW=D1 --connect LIQDRAW=L1 --connect RELIEF=R1 --connect OUT_WD --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set HEATOPT=Dynamic",
+      // The side stripper: stages only, with a reboiler by its heating options, more stages
+      // with every port in use and a pressure-driven steam inlet.
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set REBOILER(1).HEATOPT=LMTD",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1,F2 --set NSTAGE=5 --connect OUT_RELIEF=R1 --connect OUT_OVERHEAD --connect IN_RHS --connect OUT_RHS --set PDRIVEN=true",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set REBOILER(1).HEATOPT=Dynamic --set NSTAGE=4 --set PDRIVEN=true --connect IN_RHS --connect OUT_RHS",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set 'REBOILER(1).HEATOPT=Constant temperature' --set NSTAGE=2",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
