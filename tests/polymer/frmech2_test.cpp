@@ -285,4 +285,89 @@ TEST(FrMech2, StreamsOfTheFullConfigurationAreThoseOfTheEquations) {
   EXPECT_EQ(k.NonZeros(*k.Named(43)[0]).size(), 28u);
 }
 
+// The numeric members evaluate the sums the equations push, from current
+// values: the termination sum with its two inner sums, the decision sum
+// whatever its argument, sums over one monomer's special initiation and
+// over the other monomers, and the radicals by the efficiency's factor.
+TEST(FrMech2, NumericMembersSumTheirTermsFromCurrentValues) {
+  Mechanism k = Full("Yes", {{"FR.GEL_EFF(ID,I)", "2"}});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto* z = dynamic_cast<QZ_FRMECH2*>(k.m);
+  ASSERT_NE(z, nullptr);
+  const char* mons[] = {"M1", "M2"};
+  std::map<std::string, double> feg = {{"M1", 0.3}, {"M2", 0.7}}, mu0 = {{"M1", 2.0}, {"M2", 5.0}};
+  auto kt = [](int a, int b, bool comb) { return (comb ? 10.0 : 1.0) * (1 + a) + 0.25 * b; };
+  const double mu2 = 1.5;
+  k.s.State("M", "MU2", mu2);
+  for (int a = 0; a < 2; ++a) {
+    k.s.State("M", std::string("FEG(") + mons[a] + ")", feg[mons[a]]);
+    k.s.State("M", std::string("MU0(") + mons[a] + ")", mu0[mons[a]]);
+    for (int b = 0; b < 2; ++b) {
+      std::string at = std::string(mons[a]) + "," + mons[b] + ")";
+      k.s.State("M", "K_TC(TC," + at, kt(a, b, true));
+      k.s.State("M", "K_TD(TD," + at, kt(a, b, false));
+    }
+  }
+  double want = 0.0;
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b) want += feg[mons[a]] * mu2 * (mu0[mons[b]] * (kt(a, b, true) + kt(a, b, false)));
+  EXPECT_NEAR(z->Sigma00000000246E00B0(), want, 1e-12);
+  // The sum of the exponents, whatever the iterator it is given; the
+  // iterator stands where it stood.
+  k.s.State("M", "FR.A_SI(M1)", 0.75);
+  QZ_StrSetValue any("Q\"Z\"");
+  QZ_StringSetIter c(any);
+  ASSERT_TRUE(c.Next());
+  EXPECT_EQ(z->Sigma00000000268AE1E0(c), 0.75);
+  EXPECT_STREQ(v(c), "Q");
+  // Special initiation of the monomer an iterator stands on: nothing for a
+  // monomer outside the special-initiation set.
+  k.s.State("M", "K_SI(SI,M1,Q)", 2.0);
+  k.s.State("M", "CONC(Q)", 3.0);
+  k.s.State("M", "CONC(M1)", 4.0);
+  k.s.State("M", "FR.B_SI(M1)", 1.0);
+  k.s.State("M", "FR.C_SI(M1)", 0.0);
+  QZ_StrSetValue monomers("M1\"M2\"");
+  QZ_StringSetIter m(monomers);
+  ASSERT_TRUE(m.Next());
+  EXPECT_NEAR(z->Sigma000000002461F1F0(m), 2.0 * std::pow(3.0, 0.75) * 4.0, 1e-12);
+  EXPECT_EQ(z->Sigma000000002461F1F0(m), z->Sigma00000000246D06B0());
+  EXPECT_EQ(z->Sigma000000002461F1F0(m), z->Sigma000000002471CDB0());
+  ASSERT_TRUE(m.Next());
+  EXPECT_EQ(z->Sigma000000002461F1F0(m), 0.0);
+  // The radicals from the initiator take the factor of GEL_EFF's number.
+  k.s.State("M", "FR.NRAD(I)", 2.0);
+  k.s.State("M", "FR.EFF(I)", 0.5);
+  k.s.State("M", "GF(2)", 0.25);
+  k.s.State("M", "K_ID(ID,I)", 8.0);
+  k.s.State("M", "CONC(I)", 3.0);
+  EXPECT_EQ(z->Sigma0000000024623C70(), 2.0 * 0.5 * (0.25 * 8.0 * 3.0));
+  // Switched off, termination adds nothing.
+  Mechanism off = Full("No");
+  ASSERT_TRUE(off.s.Run()) << off.s.Errors();
+  EXPECT_EQ(dynamic_cast<QZ_FRMECH2*>(off.m)->Sigma00000000246E00B0(), 0.0);
+}
+
+// With one monomer the sums over the other monomers have no term.
+TEST(FrMech2, SumsOverTheOtherMonomersAreEmptyForOneMonomer) {
+  Mechanism k({"M", "P"}, {{"POLYMER", "P"}, {"POLY-ATT", "ZMOM,SFLOW"}},
+              {{"FR.NMON", "1"}, {"FR.MONOMER(1)", "M"}, {"FR.SEGMON(M)", "P"}, {"FR.REACTION(PROPAGATION)", "Yes"}});
+  ASSERT_TRUE(k.s.Run()) << k.s.Errors();
+  auto* z = dynamic_cast<QZ_FRMECH2*>(k.m);
+  k.s.State("M", "K_CP(CP,M,M)", 3.0);
+  k.s.State("M", "F(M)", 1.0);
+  k.s.State("M", "FEG(M)", 1.0);
+  k.s.State("M", "MU1(M)", 2.0);
+  k.s.State("M", "CONC(M)", 4.0);
+  QZ_StrSetValue one("M\""), code("CP\"");
+  QZ_StringSetIter m(one), r(code);
+  ASSERT_TRUE(m.Next() && r.Next());
+  EXPECT_EQ(z->Sigma00000000246CD470(m, r), 0.0);
+  EXPECT_EQ(z->Sigma00000000246CC3F0(m, r), 3.0);
+  for (double sum : {z->Sigma00000000246DE070(), z->Sigma000000002471A430(), z->Sigma000000002471E1B0()})
+    EXPECT_EQ(sum, 0.0);
+  k.s.State("M", "MU0(M)", 0.5);
+  EXPECT_EQ(z->Sigma00000000246DD3B0(), 3.0 * 4.0 * (0.5 + 2 * (2.0 * 1.0)));
+}
+
 }  // namespace
