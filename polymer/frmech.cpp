@@ -8,9 +8,7 @@ namespace {
 using qz::polymer::Named;
 using qz::polymer::Sum;
 using qz::polymer::Without;
-
-// Whether a set holds nothing.
-bool Empty(const QZ_STRINGSET& set) { return SizeOfSet(set.CurrentValue()) == 0; }
+using qz::polymer::Empty;
 
 }  // namespace
 

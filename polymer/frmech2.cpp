@@ -3,16 +3,9 @@
 #include "polymer/mechassign.h"
 #include "frame/describe.h"
 
-namespace {
-
-using qz::polymer::Named;
+using qz::polymer::Empty;
 using qz::polymer::Sum;
 using qz::polymer::Without;
-
-// Whether a set holds nothing.
-bool Empty(const QZ_STRINGSET& set) { return SizeOfSet(set.CurrentValue()) == 0; }
-
-}  // namespace
 
 void QZ_FRMECH2::Members(MemberWalk& m) {
 #include "polymer/frmech2.members"
