@@ -165,4 +165,24 @@ TEST(FreeRadical2, TheMechanismReadsTheSameStructureAndTheWrappersFactors) {
   EXPECT_NE(stray.s.Errors().find("GF(7) has no element"), std::string::npos) << stray.s.Errors();
 }
 
+// The holders over the block and its mechanism name their identity, and the
+// array a distributed plug-in holds the block in makes each element
+// registered on itself, its mechanism inside.
+TEST(FreeRadical2, HoldersNameTheIdentitiesAndTheArrayMakesTheBlock) {
+  EXPECT_STREQ(QZ_External<QZ_FRMECH2>().ExternalTypeName(), "Model FRMECH2\tV11");
+  EXPECT_STREQ(QZ_Virtual<QZ_FRMECH2>().VirtualBaseType(), "Model FRMECH2\tV11");
+  EXPECT_STREQ(QZ_Virtual<QZ_FREERADICAL2>().VirtualBaseType(), "Model FREERADICAL2\tV11");
+  QZ_ARRAY_I<QZ_FREERADICAL2, QZ_FREERADICAL2> array;
+  QZ_Type* element = array.NewElement();
+  ASSERT_NE(element, nullptr);
+  auto* model = dynamic_cast<QZ_FREERADICAL2*>(element);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->PropertyCount(), 24);
+  EXPECT_EQ(model->Property(0)->Parent(), model);
+  EXPECT_EQ(model->FRM.PropertyCount(), 75);
+  EXPECT_EQ(model->FRM.Property(0)->Parent(), &model->FRM);
+  element->AddRef();
+  element->Release();
+}
+
 }  // namespace
