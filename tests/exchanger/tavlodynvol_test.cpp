@@ -30,6 +30,9 @@ struct Volume {
     m = dynamic_cast<QZ_TAVLODYNVOL*>(s.Add(Models(), "TAVLODYNVOL", "H"));
     EXPECT_NE(m, nullptr);
     s.Components("H", components);
+    // The substreams' component lists, which the volume may name.
+    EXPECT_TRUE(s.Flowsheet().DeclareList("NC1", {"NC1"}, error)) << error;
+    EXPECT_TRUE(s.Flowsheet().DeclareList("CI1", {"CI1"}, error)) << error;
     for (const auto& [path, value] : options) s.Set("H", path, value);
   }
   void ListOption(const char* name, const char* value) {
@@ -215,12 +218,20 @@ TEST(TavloDynVol, OutletFlowsArePositiveUnlessReverseFlowUnderPressureDrive) {
   }
 }
 
+// Polymer properties on, with the attributes and scales that the moments'
+// equations name.
+Options Polymer(Options options) {
+  options.insert({{"POLYMERPROP", "true"}, {"ATTS", "ZMOM,SFLOW"}, {"SEGATTS", "SFLOW"},
+                  {"POLSCALESET", "ZMOM,SFLOW"}});
+  return options;
+}
+
 // The polymer moments go to the sub-model of the phases; a sub-model that
 // the true components leave out is passed over; the distribution starts
 // as the most probable one.
 TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
   {
-    Volume volume({{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "1,2"}}, {"A", "B"});
+    Volume volume(Polymer({{"DISTRIBUTION", "On"}, {"RSET", "1,2"}}), {"A", "B"});
     volume.ListOption("SEGMENTS", "S1,S2");
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     V lines = volume.Assigned(217, 246);
@@ -231,14 +242,14 @@ TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
     EXPECT_EQ(volume.s.Value("H", "OUT_P_W(2)"), 7.996800639914675e-08);
   }
   {
-    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", "vapor-liquid-freewater"}});
+    Volume volume(Polymer({{"VALIDPHASES", "vapor-liquid-freewater"}}));
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     V lines = volume.Assigned(217, 248);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(std::stoi(lines[0]), 222);
   }
   for (const char* phases : {"Vapor-Liquid", "Liquid-Only"}) {
-    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", phases}});
+    Volume volume(Polymer({{"VALIDPHASES", phases}}));
     volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     EXPECT_TRUE(volume.Assigned(217, 246).empty()) << phases;
@@ -256,11 +267,12 @@ TEST(TavloDynVol, SolidsHoldupsStartFromTheirValuesWhenPresent) {
   for (const Case& c : std::vector<Case>{
            {{}, 0u, 0u},
            {{{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "1"}, {"NINTERVALSNC", "2"},
-             {"PROXANALCOMPS", "NC1"}},
-            2u + 3u, 0u},
+             {"NCSOLIDS", "NC1"}, {"PROXANALCOMPS", "NC1"}, {"ULTANALCOMPS", "NC1"},
+             {"SULFANALCOMPS", "NC1"}},
+            1u + 2u + 3u + 6u + 3u, 0u},
            {{{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "1"}, {"NINTERVALSCI", "3"},
-             {"ZELRA1COMPS", "CI1"}},
-            0u, 3u + 10u},
+             {"CISOLIDS", "CI1"}, {"ZELRA1COMPS", "CI1"}},
+            0u, 1u + 3u + 10u},
        }) {
     Volume volume(c.options);
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
