@@ -180,7 +180,7 @@ QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference) {
   return none;
 }
 
-QZ_Set& ChemistryEntries(const QZ_STRINGPARAMETER& name) {
+QZ_INTEGERSET& ChemistryEntries(const QZ_STRINGPARAMETER& name) {
   if (auto* chemistry = dynamic_cast<QZ_CHEMISTRY*>(detail::FindStructure(v(name))))
     return chemistry->KSET;
   static QZ_INTEGERSET none(true);

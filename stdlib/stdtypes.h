@@ -122,7 +122,7 @@ QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
 // The entries of the solids (KSET) of the chemistry that an electrolyte
 // flash's CHEMISTRYNAME names: the flowsheet's chemistry structure of that
 // name while a run goes, else a set that stays empty.
-QZHOST_API QZ_Set& ChemistryEntries(const QZ_STRINGPARAMETER& name);
+QZHOST_API QZ_INTEGERSET& ChemistryEntries(const QZ_STRINGPARAMETER& name);
 }  // namespace qzhost
 
 #define QZ_STD_TYPE(NAME, BASE, ID)                             \
