@@ -320,6 +320,8 @@ void QZ_TUBAX_COOLANT1::PhaseProperties(Walker& w) {
         w.eq(60, s.T - T(i));
         w.eq(61, s.P - Pv(i));
         for (auto& c : each(qz::Intersect(v(s.ComponentList()), v(C)))) w.eq(62, s.X(c) - Z(c, i));
+        // The solids of the flash's chemistry at the coolant's enthalpy.
+        for (auto& k : each(qzhost::ChemistryEntries(s.CHEMISTRYNAME))) w.eq(63, s.HS(k) - Hv(i));
         w.eq(64, s.RHOL - RHO(i));
         for (auto& c : each(qz::Intersect(v(s.ComponentList()), v(C))))
           w.eq(65, s.GEN(c) - RATEELEC(c, i));

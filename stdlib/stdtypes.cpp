@@ -180,6 +180,13 @@ QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference) {
   return none;
 }
 
+QZ_INTEGERSET& ChemistryEntries(const QZ_STRINGPARAMETER& name) {
+  if (auto* chemistry = dynamic_cast<QZ_CHEMISTRY*>(detail::FindStructure(v(name))))
+    return chemistry->KSET;
+  static QZ_INTEGERSET none(true);
+  return none;
+}
+
 const std::vector<StdType>& StdTypeTable() {
   static const std::vector<StdType> table = [] {
     std::vector<StdType> t;

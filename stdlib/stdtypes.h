@@ -12,6 +12,9 @@
 //   base's, so a link or reference to a base type accepts it.
 // - A reaction model's phase arrays run over the PHASES of the configuration
 //   its RXNCFG designates; while it designates none, over no phase.
+// - An electrolyte flash's solid enthalpies HS are made as they are named:
+//   a model names them by the KSET of the chemistry its CHEMISTRYNAME names
+//   (ChemistryEntries).
 // - A multiport's connections are named by its CONNECTIONSET; the port of
 //   connection c is CONNECTION(c), an element of the multiport's array over
 //   that set. A connection port takes the component list the host gives it.
@@ -116,6 +119,10 @@ namespace qzhost {
 // The set a reaction model's phase arrays run over: the PHASES of the
 // configuration `reference` designates, else a set that stays empty.
 QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
+// The entries of the solids (KSET) of the chemistry that an electrolyte
+// flash's CHEMISTRYNAME names: the flowsheet's chemistry structure of that
+// name while a run goes, else a set that stays empty.
+QZHOST_API QZ_INTEGERSET& ChemistryEntries(const QZ_STRINGPARAMETER& name);
 }  // namespace qzhost
 
 #define QZ_STD_TYPE(NAME, BASE, ID)                             \
@@ -176,7 +183,7 @@ QZHOST_API QZ_Set& ReactionPhases(QZ_GlobalStructureRefBase& reference);
   X(QZ_BASE_I, QZ_VOL_MASS) X(QZ_BASE_I, QZ_ENTH_MASS) X(QZ_BASE_IS, QZ_MASSFRACTION)    \
   X(QZ_BASE_II, QZ_MASSFRACTION) X(QZ_BASE_ISS, QZ_COMPONENTATTRIBUTE)                   \
   X(QZ_BASE_I, QZ_FLOW_MOL) X(QZ_BASE_IS, QZ_MOLEFRACTION) X(QZ_BASE_I, QZ_VOL_MOL)      \
-  X(QZ_BASE_I, QZ_ENTH_MOL)
+  X(QZ_BASE_I, QZ_ENTH_MOL) X(QZ_BASE_I, QZ_ENTH_MOL_SOL)
 #define QZ_STD_MULTIPORT_PORTS(X) X(QZ_TVPORT) X(QZ_MATERIALPORT) X(QZ_MATERIALPORTR) X(QZ_HEATPORT)
 #define QZ_STD_REFERENCED(X) X(QZ_ZEQRXNBASECFG)
 

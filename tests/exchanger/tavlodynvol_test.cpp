@@ -215,12 +215,20 @@ TEST(TavloDynVol, OutletFlowsArePositiveUnlessReverseFlowUnderPressureDrive) {
   }
 }
 
+// Polymer properties on, with the attributes and scales that the moments'
+// equations name.
+Options Polymer(Options options) {
+  options.insert({{"POLYMERPROP", "true"}, {"ATTS", "ZMOM,SFLOW"}, {"SEGATTS", "SFLOW"},
+                  {"POLSCALESET", "ZMOM,SFLOW"}});
+  return options;
+}
+
 // The polymer moments go to the sub-model of the phases; a sub-model that
 // the true components leave out is passed over; the distribution starts
 // as the most probable one.
 TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
   {
-    Volume volume({{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "1,2"}}, {"A", "B"});
+    Volume volume(Polymer({{"DISTRIBUTION", "On"}, {"RSET", "1,2"}}), {"A", "B"});
     volume.ListOption("SEGMENTS", "S1,S2");
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     V lines = volume.Assigned(217, 246);
@@ -231,14 +239,14 @@ TEST(TavloDynVol, PolymerPropertiesAndTheDistribution) {
     EXPECT_EQ(volume.s.Value("H", "OUT_P_W(2)"), 7.996800639914675e-08);
   }
   {
-    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", "vapor-liquid-freewater"}});
+    Volume volume(Polymer({{"VALIDPHASES", "vapor-liquid-freewater"}}));
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     V lines = volume.Assigned(217, 248);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(std::stoi(lines[0]), 222);
   }
   for (const char* phases : {"Vapor-Liquid", "Liquid-Only"}) {
-    Volume volume(Options{{"POLYMERPROP", "true"}, {"VALIDPHASES", phases}});
+    Volume volume(Polymer({{"VALIDPHASES", phases}}));
     volume.TrueComponents();
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
     EXPECT_TRUE(volume.Assigned(217, 246).empty()) << phases;
@@ -256,11 +264,12 @@ TEST(TavloDynVol, SolidsHoldupsStartFromTheirValuesWhenPresent) {
   for (const Case& c : std::vector<Case>{
            {{}, 0u, 0u},
            {{{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "1"}, {"NINTERVALSNC", "2"},
-             {"PROXANALCOMPS", "NC1"}},
-            2u + 3u, 0u},
+             {"NCSOLIDS", "NC1"}, {"PROXANALCOMPS", "NC1"}, {"ULTANALCOMPS", "NC1"},
+             {"SULFANALCOMPS", "NC1"}},
+            1u + 2u + 3u + 6u + 3u, 0u},
            {{{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "1"}, {"NINTERVALSCI", "3"},
-             {"ZELRA1COMPS", "CI1"}},
-            0u, 3u + 10u},
+             {"CISOLIDS", "CI1"}, {"ZELRA1COMPS", "CI1"}},
+            0u, 1u + 3u + 10u},
        }) {
     Volume volume(c.options);
     ASSERT_TRUE(volume.Run()) << volume.s.Errors();
@@ -661,6 +670,442 @@ TEST(TavloDynVol, CatalystAttributesBalanceWithTheCatalystsMass) {
            {"MWS(CAT)", 50.0}})
     volume.s.State("H", path, value);
   EXPECT_NEAR(qzhost::EvaluateEquation(*qztest::Equations(r, "QZ_Eqn199")[0], {}), 0.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// The names a run pushes for statements from..to, runs of one name
+// counted: "QZ_Eqn251*6".
+V Runs(const qzhost::ModelRecord& r, int from, int to) {
+  V out;
+  int n = 0;
+  const V names = Names(r, from, to);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ++n;
+    if (i + 1 < names.size() && names[i + 1] == names[i]) continue;
+    out.push_back(n == 1 ? names[i] : names[i] + "*" + std::to_string(n));
+    n = 0;
+  }
+  return out;
+}
+
+double Residual(const qzhost::ModelRecord& r, const std::string& name, std::size_t k = 0) {
+  auto equations = qztest::Equations(r, name);
+  EXPECT_GT(equations.size(), k) << name;
+  return equations.size() > k ? qzhost::EvaluateEquation(*equations[k], {}) : -1e300;
+}
+
+void States(Volume& volume, const std::vector<std::pair<const char*, double>>& values) {
+  for (const auto& [path, value] : values) volume.s.State("H", path, value);
+}
+
+// Statement 107 by the phases, the distribution and the catalyst sites:
+// the moment ties of the selected sub-model, the distribution's balance,
+// then the attributes without sites or per site.
+TEST(TavloDynVol, PolymerMomentsAndAttributesByPhasesAndSites) {
+  struct Case {
+    Options options;
+    bool trueComponents;
+    V runs;
+  };
+  const Options sites = {{"POLYMERPROP", "true"},       {"VALIDPHASES", "Solid-Only"},
+                         {"SITES", "1,2"},              {"SITEATTS", "SZMOM"},
+                         {"SITESEGATTS", "SSFLOW"},     {"POLSCALESET", "SZMOM,SSFLOW,SSMOM"},
+                         {"DISTRIBUTION", "on"},        {"RSET", "1"}};
+  Options sitesWithSmom = sites;
+  sitesWithSmom["SITEATTS"] = "SZMOM,SSMOM";
+  for (const Case& c : std::vector<Case>{
+           {Polymer({{"VALIDPHASES", "VAPOR-ONLY"}}), false,
+            {"QZ_Eqn209", "QZ_Eqn210*2", "QZ_Eqn211", "QZ_Eqn219", "QZ_Eqn220", "QZ_Eqn219",
+             "QZ_Eqn220", "QZ_Eqn221", "QZ_Eqn222", "QZ_Eqn221", "QZ_Eqn222", "QZ_Eqn223",
+             "QZ_Eqn224*2", "QZ_Eqn226"}},
+           {Polymer({{"ATTS", "ZMOM,SMOM"}, {"SEGATTS", "SFLOW"}, {"POLSCALESET", "ZMOM,SFLOW,SMOM"},
+                     {"VALIDPHASES", "Liquid-FreeWater"}}),
+            false,
+            {"QZ_Eqn215", "QZ_Eqn216*2", "QZ_Eqn217", "QZ_Eqn219", "QZ_Eqn220", "QZ_Eqn219",
+             "QZ_Eqn220", "QZ_Eqn221", "QZ_Eqn222", "QZ_Eqn221", "QZ_Eqn222", "QZ_Eqn223",
+             "QZ_Eqn224*2", "QZ_Eqn225"}},
+           // The flash the true components leave out has no element: no ties.
+           {Polymer({{"ATTS", "ZMOM"}}), true,
+            {"QZ_Eqn219", "QZ_Eqn220", "QZ_Eqn221", "QZ_Eqn222", "QZ_Eqn221", "QZ_Eqn222",
+             "QZ_Eqn223", "QZ_Eqn224*2", "QZ_Eqn226"}},
+           {sites, false,
+            {"QZ_Eqn218", "QZ_Eqn227", "QZ_Eqn228", "QZ_Eqn229", "QZ_Eqn230", "QZ_Eqn229",
+             "QZ_Eqn230", "QZ_Eqn227", "QZ_Eqn228", "QZ_Eqn229", "QZ_Eqn230", "QZ_Eqn229",
+             "QZ_Eqn230", "QZ_Eqn231", "QZ_Eqn232*2", "QZ_Eqn234"}},
+           {{{"VALIDPHASES", "Vapor-Only"}, {"DISTRIBUTION", "On"}, {"RSET", "1"}}, false, {}},
+       }) {
+    SCOPED_TRACE(c.runs.empty() ? "off" : c.runs.front());
+    Volume volume(c.options, {"A", "P"});
+    volume.ListOption("POLYMER", "P");
+    volume.ListOption("SEGMENTS", "S1,S2");
+    if (c.trueComponents) volume.TrueComponents();
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(Runs(volume.r(), 107, 107), c.runs);
+  }
+  Volume volume(sitesWithSmom, {"A", "P"});
+  volume.ListOption("POLYMER", "P");
+  volume.ListOption("SEGMENTS", "S1,S2");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn231")[0]->stream),
+            "[20] [22] [21] 0.001 ZMOMC POLSCALES(SZMOM) [44] OUT_P_POLSITE(1,SZMOM) "
+            "OUT_P_POLSITE(2,SZMOM) [0]");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn232")[1]->stream),
+            "[20] [22] [21] 0.001 SFLOWC(S2) POLSCALES(SSFLOW) [44] OUT_P_POLSITESEG(S2,1,SSFLOW) "
+            "OUT_P_POLSITESEG(S2,2,SSFLOW) [0]");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn233")[0]->stream),
+            "[20] [22] SMOMC POLSCALES(SSMOM) [44] OUT_P_POLSITE(1,SSMOM) OUT_P_POLSITE(2,SSMOM) [0]");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn218")[0]->stream),
+            "[20] [21] 1000 [19] [21] $OUT_P_W(1) MC(P) [21] OUT_P_W(1) $MC(P) [21] 1000 [20] "
+            "[21] [21] IN_F_F IN_F_Z(P) IN_F_W(1) [21] [21] OUT_P_F OUT_P_Z(P) OUT_P_W(1)");
+  EXPECT_EQ(qztest::NonZeros(r, *qztest::Equations(r, "QZ_Eqn229")[1]),
+            (V{"$MSITESEG(S2,1,SSFLOW)", "TIMESCALER", "OUT_P_F", "OUT_P_Z(P)", "MWS(P)",
+               "OUT_P_POLSITESEG(S2,1,SSFLOW)", "IN_F_F", "IN_F_Z(P)", "MWS(P)",
+               "IN_F_POLSITESEG(S2,1,SSFLOW)"}));
+  // At a steady state the held moments are the outlet's over their scales.
+  States(volume, {{"ZMOMC", 3.0}, {"POLSCALES(SZMOM)", 0.5}, {"OUT_P_POLSITE(1,SZMOM)", 0.004},
+                  {"OUT_P_POLSITE(2,SZMOM)", 0.002}, {"SMOMC", 6.0}, {"POLSCALES(SSMOM)", 2.0},
+                  {"OUT_P_POLSITE(1,SSMOM)", 1.0}, {"OUT_P_POLSITE(2,SSMOM)", 2.0},
+                  {"MSITE(2,SSMOM)", 20.0}, {"MC(P)", 4.0}, {"MWS(P)", 2.5},
+                  {"IN_F_F", 10.0}, {"OUT_P_F", 10.0}, {"IN_F_Z(P)", 0.5}, {"OUT_P_Z(P)", 0.5},
+                  {"IN_F_W(1)", 0.3}, {"OUT_P_W(1)", 0.3}, {"IN_F_POLSITE(2,SSMOM)", 2.0}});
+  EXPECT_NEAR(Residual(r, "QZ_Eqn231"), 0.0, 1e-15);
+  EXPECT_NEAR(Residual(r, "QZ_Eqn233"), 0.0, 1e-15);
+  EXPECT_NEAR(Residual(r, "QZ_Eqn218"), 0.0, 1e-12);
+  // Site 2's SSMOM: its balance (the third attribute of site 2) and holdup.
+  EXPECT_NEAR(Residual(r, "QZ_Eqn227", 3), 0.0, 1e-12);
+  EXPECT_NEAR(Residual(r, "QZ_Eqn228", 3), 0.0, 1e-12);
+  EXPECT_EQ(volume.m->Sigma0000000023F34530(), 0.006);
+  EXPECT_EQ(volume.m->Sigma0000000023F35970(), 3.0);
+}
+
+// A sub-model whose segments the holdup shares only in part ties those.
+TEST(TavloDynVol, TheSegmentTiesRunOverTheSegmentsBothHold) {
+  Volume volume(Polymer({{"VALIDPHASES", "Vapor-Only"}}), {"A", "P"});
+  volume.ListOption("POLYMER", "P");
+  volume.ListOption("SEGMENTS", "S1,S2");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  volume.s.Set("H", "PVAP(1).SEGMENTS", "S2,S3");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  auto ties = qztest::Equations(r, "QZ_Eqn210");
+  ASSERT_EQ(ties.size(), 1u);
+  EXPECT_EQ(qztest::Text(r, ties[0]->stream), "[20] PVAP(1).SFLOW(S2) SFLOWC(S2)");
+}
+
+}  // namespace
+
+namespace {
+
+// NC solids of one substream with one component carrying every analysis.
+Options NcSolids(Options options) {
+  options.insert({{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "1"}, {"NCSOLIDS", "NC1"},
+                  {"PROXANALCOMPS", "NC1"}, {"ULTANALCOMPS", "NC1"}, {"SULFANALCOMPS", "NC1"},
+                  {"GENANALCOMPS", "NC1"}, {"GENANALATTS", "ELEM1"}});
+  return options;
+}
+// CI solids of substreams 1 and 2 with one component and one attribute.
+Options CiSolids(Options options) {
+  options.insert({{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "1,2"}, {"CISOLIDS", "CI1"},
+                  {"ZELRA1COMPS", "CI1"}, {"ZELRAATTS", "ELEM1"}});
+  return options;
+}
+
+// Statement 108: the switch, each substream present or not, the size
+// distributions, the analyses and the attribute families.
+TEST(TavloDynVol, TheSolidsBySubstream) {
+  struct Case {
+    Options options;
+    V runs;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"SOLIDSPRESENT", "No"}, {"NCSOLID", "1"}, {"CISOLID", "1"}},
+            {"QZ_Eqn235", "QZ_Eqn236", "QZ_Eqn237"}},
+           {{{"SOLIDSPRESENT", "yes"}}, {"QZ_Eqn238", "QZ_Eqn239", "QZ_Eqn240", "QZ_Eqn263",
+                                         "QZ_Eqn264"}},
+           {NcSolids({{"VALIDPHASES", "Liquid-Only"}, {"PSDNC", "1"}, {"NINTERVALSNC", "2"},
+                      {"SOLIDSPRESENT", "yes"}}),
+            {"QZ_Eqn238", "QZ_Eqn241[1]", "QZ_Eqn242", "QZ_Eqn245", "QZ_Eqn246", "QZ_Eqn247",
+             "QZ_Eqn248*2", "QZ_Eqn249", "QZ_Eqn250*2", "QZ_Eqn251*6", "QZ_Eqn252*3",
+             "QZ_Eqn253", "QZ_Eqn254", "QZ_Eqn255", "QZ_Eqn256*2", "QZ_Eqn257", "QZ_Eqn258*2",
+             "QZ_Eqn259*6", "QZ_Eqn260*3", "QZ_Eqn261", "QZ_Eqn262", "QZ_Eqn263",
+             "QZ_Eqn264"}},
+           // Two CI substreams, two intervals, one attribute: 3 + 1 + 2 + 1
+           // + 2 (1 + 1 + 2 + 1) equations after the NC block.
+           {CiSolids({{"VALIDPHASES", "vapor-liquid-liquid"}, {"PSDCI", "1"},
+                      {"NINTERVALSCI", "2"}}),
+            {"QZ_Eqn238", "QZ_Eqn239", "QZ_Eqn240", "QZ_Eqn265[1]", "QZ_Eqn268*2",
+             "QZ_Eqn269*2", "QZ_Eqn270*4", "QZ_Eqn271*2", "QZ_Eqn281", "QZ_Eqn282",
+             "QZ_Eqn283*2", "QZ_Eqn284", "QZ_Eqn294"}},
+           // PSD switched off (any value but 1) and no outflow of a vapour.
+           {CiSolids(NcSolids({{"VALIDPHASES", "Vapor-Only"}, {"PSDNC", "2"}, {"PSDCI", "0"},
+                               {"PROXANALCOMPS", ""}, {"ZELRAATTS", ""}})),
+            {"QZ_Eqn238", "QZ_Eqn241[1]", "QZ_Eqn247", "QZ_Eqn253", "QZ_Eqn254", "QZ_Eqn255",
+             "QZ_Eqn261", "QZ_Eqn262", "QZ_Eqn265[1]", "QZ_Eqn269*2", "QZ_Eqn281", "QZ_Eqn282",
+             "QZ_Eqn294"}},
+       }) {
+    SCOPED_TRACE(c.runs.back());
+    Volume volume(c.options, {"A", "B"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    EXPECT_EQ(Runs(volume.r(), 108, 108), c.runs);
+  }
+}
+
+// The outflow of each substream takes the form of the valid phases.
+TEST(TavloDynVol, TheSolidsLeaveByTheFluidsForm) {
+  for (const auto& [phases, names] : std::vector<std::pair<const char*, V>>{
+           {"Liquid-Only", {"QZ_Eqn242", "QZ_Eqn266*2"}},
+           {"Liquid-FreeWater", {"QZ_Eqn243", "QZ_Eqn267*2"}},
+           {"Vapor-Liquid-FreeWater", {"QZ_Eqn243", "QZ_Eqn267*2"}},
+           {"Vapor-Liquid", {"QZ_Eqn244", "QZ_Eqn268*2"}},
+           {"VAPOR-LIQUID-LIQUID", {"QZ_Eqn244", "QZ_Eqn268*2"}},
+           {"Vapor-Only", {}},
+           {"Solid-Only", {}}}) {
+    Volume volume(CiSolids(NcSolids({{"VALIDPHASES", phases}})), {"A", "B"});
+    ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+    V out;
+    for (const auto& run : Runs(volume.r(), 108, 108))
+      for (const char* form : {"QZ_Eqn242", "QZ_Eqn243", "QZ_Eqn244", "QZ_Eqn266", "QZ_Eqn267",
+                               "QZ_Eqn268"})
+        if (run.rfind(form, 0) == 0) out.push_back(run);
+    EXPECT_EQ(out, names) << phases;
+  }
+  Volume volume(CiSolids(NcSolids({{"VALIDPHASES", "Liquid-Only"}})), {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn242")[0]->stream),
+            "[20] OUT_P_FM_NC(1) [22] [21] [19] [19] [21] OUT_P_F MWL OUT_P_FM_NC(1) [44] [21] "
+            "OUT_P_F_CI(1) MW_CI(1) [21] OUT_P_F_CI(2) MW_CI(2) [0] SUM_NC [19] [19] [21] M MWL "
+            "[21] SUM_CI [44] MW_CI(1) MW_CI(2) [0] SUM_NC");
+  EXPECT_EQ(qztest::Text(r, qztest::Equations(r, "QZ_Eqn266")[1]->stream),
+            "[20] OUT_P_F_CI(2) [22] [21] [19] [19] [21] OUT_P_F MWL [44] OUT_P_FM_NC(1) [0] [21] "
+            "OUT_P_F_CI(2) MW_CI(2) SUM_CI [19] [19] [21] M MWL [21] SUM_CI MW_CI(2) SUM_NC");
+}
+
+// The streams of the analyses, the size intervals and the attributes; the
+// two density procedures with their final flag 1.
+TEST(TavloDynVol, TheSolidsStreams) {
+  Volume volume(CiSolids(NcSolids({{"PSDCI", "1"}, {"NINTERVALSCI", "2"}})), {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const qzhost::ModelRecord& r = volume.r();
+  struct Case {
+    const char* name;
+    std::size_t k;
+    const char* stream;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"QZ_Eqn246", 0,
+            "[20] OUT_P_ULTANAL(NC1,SULFUR) [44] OUT_P_SULFANAL(NC1,ORGANIC) "
+            "OUT_P_SULFANAL(NC1,PYRITIC) OUT_P_SULFANAL(NC1,SULFATE) [0]"},
+           {"QZ_Eqn250", 1,
+            "[20] [21] $MPROX(NC1,VM) [22] 3600 TIMESCALER [21] 0.01 [20] "
+            "SIGMAFMZM_NC_PROX(NC1,VM) [21] [21] OUT_P_FM_NC(1) OUT_P_ZM_NC(NC1) [21] "
+            "OUT_P_PROXANAL(NC1,VM) [20] 1 [21] 0.01 OUT_P_PROXANAL(NC1,MOISTURE)"},
+           {"QZ_Eqn253", 0,
+            "[20] [21] $MGEN(NC1,ELEM1) [22] 3600 TIMESCALER [21] 0.01 [20] "
+            "SIGMAFMZM_NC_GEN(NC1,ELEM1) [21] [21] OUT_P_FM_NC(1) OUT_P_ZM_NC(NC1) "
+            "OUT_P_GENANAL(NC1,ELEM1)"},
+           {"QZ_Eqn258", 0,
+            "[20] MPROX(NC1,FC) [21] 0.01 [21] [21] OUT_P_PROXANAL(NC1,FC) M_NC(NC1) [20] 1 [21] "
+            "0.01 OUT_P_PROXANAL(NC1,MOISTURE)"},
+           {"QZ_Eqn262", 0, "[20] VNC [22] [21] 0.001 SUM_NC RHOM_NC"},
+           {"QZ_Eqn270", 3,
+            "[19] [21] $WM_CI(2) [22] 3600 TIMESCALER [20] [21] [21] OUT_P_F_CI(2) MW_CI(1) "
+            "OUT_P_PSD_CI(2) SIGMAFPSD_CI(2)"},
+           {"QZ_Eqn271", 1,
+            "[19] [21] $MZELRA1(CI1,ELEM1) [22] 3600 TIMESCALER [20] [21] [21] OUT_P_F_CI(2) "
+            "OUT_P_Z_CI(CI1) [21] MWS_CI(CI1) OUT_P_ZELRA1(CI1,ELEM1) SIGMAFZ_CI_ZELRA1(CI1,ELEM1)"},
+           {"QZ_Eqn283", 1, "[20] WM_CI(2) [21] [21] OUT_P_PSD_CI(2) SUM_CI MW_CI(1)"},
+           {"QZ_Eqn284", 0,
+            "[20] MZELRA1(CI1,ELEM1) [21] [21] OUT_P_ZELRA1(CI1,ELEM1) M_CI(CI1) MWS_CI(CI1)"},
+           {"QZ_Eqn281", 0, "[20] SUM_CI [44] M_CI(CI1) [0]"},
+           {"QZ_Eqn265[1]", 0, "[proc PDENS_MOL_CISOL 1] RHO_CI T P OUT_P_Z_CI(CI1)"},
+       }) {
+    auto equations = qztest::Equations(r, c.name);
+    ASSERT_GT(equations.size(), c.k) << c.name;
+    EXPECT_EQ(qztest::Text(r, equations[c.k]->stream), c.stream) << c.name;
+  }
+  for (const auto& [name, id] : std::vector<std::pair<const char*, int>>{
+           {"QZ_Eqn241[1]", 602642352}, {"QZ_Eqn265[1]", 602636752}}) {
+    auto calls = qztest::Equations(r, name);
+    ASSERT_EQ(calls.size(), 1u) << name;
+    EXPECT_EQ(calls[0]->procFlag, 1) << name;
+    EXPECT_EQ(calls[0]->procStatement, id) << name;
+    EXPECT_EQ(calls[0]->group - r.firstGroup, 108) << name;
+  }
+}
+
+// The analyses' arrays go attribute by attribute, the component fastest.
+TEST(TavloDynVol, TheNcDensityTakesTheAnalysesComponentFastest) {
+  Volume volume(NcSolids({{"NCSOLIDS", "NC1,NC2"}, {"PROXANALCOMPS", "NC1,NC2"},
+                          {"PROXANALATTS", "ASH,MOISTURE"}, {"ULTANALCOMPS", "NC1,NC2"},
+                          {"SULFANALCOMPS", "NC1,NC2"}, {"GENANALCOMPS", ""}}),
+                {"A"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  const std::string stream =
+      qztest::Text(volume.r(), qztest::Equations(volume.r(), "QZ_Eqn241[1]")[0]->stream);
+  EXPECT_NE(stream.find("OUT_P_ZM_NC(NC1) OUT_P_ZM_NC(NC2) OUT_P_PROXANAL(NC1,ASH) "
+                        "OUT_P_PROXANAL(NC2,ASH) OUT_P_PROXANAL(NC1,MOISTURE) "
+                        "OUT_P_PROXANAL(NC2,MOISTURE) OUT_P_ULTANAL(NC1,ASH)"),
+            std::string::npos)
+      << stream;
+  // Only ash and moisture: their links and moisture rows, no other proximate row.
+  EXPECT_TRUE(qztest::Equations(volume.r(), "QZ_Eqn250").empty());
+  EXPECT_TRUE(qztest::Equations(volume.r(), "QZ_Eqn258").empty());
+  EXPECT_EQ(qztest::Equations(volume.r(), "QZ_Eqn257").size(), 2u);
+}
+
+// The solids' balances and holdups vanish at a consistent state: 100 kg of
+// NC solids (10 % moisture, 50 % fixed carbon) in 5 kmol of liquid of 20
+// kg/kmol, leaving at 200 kg/h beside 10 kmol/h of liquid.
+TEST(TavloDynVol, TheSolidsCloseAtAConsistentState) {
+  Volume volume(NcSolids({{"VALIDPHASES", "Liquid-Only"}}), {"A", "B"});
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  States(volume, {{"OUT_P_F", 10.0}, {"MWL", 20.0}, {"M", 5.0}, {"SUM_NC", 100.0},
+                  {"OUT_P_FM_NC(1)", 200.0}, {"M_NC(NC1)", 100.0}, {"OUT_P_ZM_NC(NC1)", 1.0},
+                  {"SIGMAFMZM_NC(NC1)", 200.0}, {"RHOM_NC", 0.5}, {"VNC", 0.2},
+                  {"VSOLID", 0.2}, {"OUT_P_PROXANAL(NC1,MOISTURE)", 10.0},
+                  {"OUT_P_PROXANAL(NC1,FC)", 50.0}, {"MPROX(NC1,MOISTURE)", 10.0},
+                  {"MPROX(NC1,FC)", 45.0}, {"SIGMAFMZM_NC_PROX(NC1,FC)", 9000.0}});
+  const qzhost::ModelRecord& r = volume.r();
+  for (const char* name : {"QZ_Eqn238", "QZ_Eqn242", "QZ_Eqn247", "QZ_Eqn254", "QZ_Eqn255",
+                           "QZ_Eqn257", "QZ_Eqn262", "QZ_Eqn264"})
+    EXPECT_NEAR(Residual(r, name), 0.0, 1e-12) << name;
+  // Fixed carbon: the first of the proximate rows but ash and moisture.
+  EXPECT_NEAR(Residual(r, "QZ_Eqn250"), 0.0, 1e-12);
+  EXPECT_NEAR(Residual(r, "QZ_Eqn258"), 0.0, 1e-12);
+  EXPECT_EQ(volume.m->Sigma0000000023F3A0B0(), 100.0);
+  volume.s.State("H", "OUT_P_FM_NC(1)", 150.0);
+  EXPECT_NEAR(Residual(r, "QZ_Eqn242"), 150.0 - 350.0 * 0.5, 1e-12);
+}
+
+// A size distribution of CI solids whose substreams lack the first: the
+// molecular weight of substream 1 names no element; the run reports it
+// and does not end.
+TEST(TavloDynVol, ACiDistributionWithoutTheFirstSubstreamIsReported) {
+  Volume volume(CiSolids({{"CISOLID", "2"}, {"PSDCI", "1"}, {"NINTERVALSCI", "1"}}), {"A", "B"});
+  EXPECT_FALSE(volume.Run());
+  EXPECT_NE(volume.s.Errors().find("MW_CI(1) has no element"), std::string::npos)
+      << volume.s.Errors();
+  Volume without(CiSolids({{"CISOLID", "2"}, {"NINTERVALSCI", "1"}}), {"A", "B"});
+  EXPECT_TRUE(without.Run()) << without.s.Errors();
+}
+
+}  // namespace
+
+namespace {
+
+// The numeric helpers: each evaluates the sum its equation writes, the
+// members of one sum alike, an empty set to 0.0; the integer-set iterator
+// they are handed is not read, the string-set one only read.
+TEST(TavloDynVol, TheHelpersEvaluateTheirSums) {
+  using M = QZ_TAVLODYNVOL;
+  Volume one(Options{{"NCSOLID", "1"}});
+  ASSERT_TRUE(one.Run()) << one.s.Errors();
+  States(one, {{"OUT_P_FM_NC(1)", 2.0}, {"OUT_P_HM_NC(1)", 3.0}});
+  EXPECT_EQ(one.m->Sigma0000000023ECF760(), 0.006);
+
+  Volume volume(Options{{"NCSOLID", "1,2"}, {"CISOLID", "1,2"}, {"NCSOLIDS", "N1,N2"},
+                        {"CISOLIDS", "C1"}, {"SITES", "1,2"}, {"SITEATTS", "SZMOM,SSMOM"},
+                        {"SITESEGATTS", "SSFLOW"}, {"SULFANALCOMPS", "N1"}},
+                {"A", "B"});
+  volume.ListOption("SEGMENTS", "S1,S2");
+  ASSERT_TRUE(volume.Run()) << volume.s.Errors();
+  States(volume, {{"OUT_P_FM_NC(1)", 2.0}, {"OUT_P_FM_NC(2)", 4.0}, {"OUT_P_HM_NC(1)", 3.0},
+                  {"OUT_P_HM_NC(2)", 5.0}, {"SIGMAFMHM_NC(1)", 7.0}, {"SIGMAFMHM_NC(2)", 11.0},
+                  {"SIGMAFH_CI(1)", 13.0}, {"SIGMAFH_CI(2)", 17.0}, {"OUT_P_F_CI(1)", 0.5},
+                  {"OUT_P_F_CI(2)", 0.25}, {"OUT_P_H_CI(1)", -2.0}, {"OUT_P_H_CI(2)", -4.0},
+                  {"MW_CI(1)", 60.0}, {"MW_CI(2)", 100.0}, {"MCP(A)", 1.5}, {"MCP(B)", 2.5},
+                  {"MC(A)", 3.0}, {"MC(B)", 6.0}, {"M_NC(N1)", 20.0}, {"M_NC(N2)", 30.0},
+                  {"M_CI(C1)", 9.0}, {"OUT_P_POLSITE(1,SZMOM)", 0.25},
+                  {"OUT_P_POLSITE(2,SZMOM)", 0.5}, {"OUT_P_POLSITE(1,SSMOM)", 8.0},
+                  {"OUT_P_POLSITE(2,SSMOM)", 16.0}, {"OUT_P_POLSITESEG(S1,1,SSFLOW)", 1.0},
+                  {"OUT_P_POLSITESEG(S1,2,SSFLOW)", 2.0}, {"OUT_P_POLSITESEG(S2,1,SSFLOW)", 4.0},
+                  {"OUT_P_POLSITESEG(S2,2,SSFLOW)", 8.0}, {"OUT_P_SULFANAL(N1,ORGANIC)", 0.5},
+                  {"OUT_P_SULFANAL(N1,PYRITIC)", 0.25}, {"OUT_P_SULFANAL(N1,SULFATE)", 0.125}});
+  struct Sum {
+    double value;
+    std::vector<double (M::*)()> members;
+  };
+  const std::vector<Sum> sums = {
+      {0.001 * (2.0 * 3.0 + 4.0 * 5.0),
+       {&M::Sigma0000000023ECF760, &M::Sigma0000000023ED0E20, &M::Sigma0000000023ED11E0}},
+      {7.0 + 11.0,
+       {&M::Sigma0000000023ED0560, &M::Sigma0000000023ED1620, &M::Sigma0000000023ED1860}},
+      {3.0 + 5.0,
+       {&M::Sigma0000000023ED4120, &M::Sigma0000000023ED4320, &M::Sigma0000000023ED4760,
+        &M::Sigma0000000023ED4F20, &M::Sigma0000000023ED5E60, &M::Sigma0000000023ED6FE0,
+        &M::Sigma0000000023F4A730, &M::Sigma0000000023F4B6B0, &M::Sigma0000000023F4B870,
+        &M::Sigma0000000023F4C270, &M::Sigma0000000023F4D2F0, &M::Sigma0000000023F4E5F0}},
+      {13.0 + 17.0,
+       {&M::Sigma0000000023ED02A0, &M::Sigma0000000023ED0920, &M::Sigma0000000023ED13A0}},
+      {0.5 * -2.0 + 0.25 * -4.0,
+       {&M::Sigma0000000023ED09A0, &M::Sigma0000000023ED0E60, &M::Sigma0000000023ED1A20}},
+      {-2.0 + -4.0,
+       {&M::Sigma0000000023ED3AE0, &M::Sigma0000000023ED48A0, &M::Sigma0000000023ED4B60,
+        &M::Sigma0000000023ED4D60, &M::Sigma0000000023ED5C60, &M::Sigma0000000023ED6820,
+        &M::Sigma0000000023F4A1F0, &M::Sigma0000000023F4B330, &M::Sigma0000000023F4B530,
+        &M::Sigma0000000023F4BC70, &M::Sigma0000000023F4D8F0, &M::Sigma0000000023F4E070}},
+      {1.5 + 2.5,
+       {&M::Sigma0000000023ED37E0, &M::Sigma0000000023ED45E0, &M::Sigma0000000023F4AD70,
+        &M::Sigma0000000023F4B370}},
+      {3.0 + 6.0, {&M::Sigma0000000023EEDB20}},
+      {20.0 + 30.0, {&M::Sigma0000000023F3A0B0}},
+      {9.0, {&M::Sigma0000000023F3E530}},
+      {0.25 + 0.5, {&M::Sigma0000000023F34530}},
+      {8.0 + 16.0, {&M::Sigma0000000023F35970}},
+  };
+  std::size_t count = 0;
+  for (const Sum& sum : sums)
+    for (auto member : sum.members) {
+      EXPECT_EQ((volume.m->*member)(), sum.value) << count;
+      ++count;
+    }
+  // The integer-set forms, wherever the iterator they are handed stands.
+  const std::vector<std::pair<double, std::vector<double (M::*)(QZ_IntegerSetIter&)>>> iterated = {
+      {0.5 * 60.0 + 0.25 * 100.0,
+       {&M::Sigma0000000023F363B0, &M::Sigma0000000023F37430, &M::Sigma0000000023F37EB0}},
+      {60.0 + 100.0,
+       {&M::Sigma0000000023F36570, &M::Sigma0000000023F377B0, &M::Sigma0000000023F388B0}},
+      {2.0 + 4.0,
+       {&M::Sigma0000000023F3B0B0, &M::Sigma0000000023F3B270, &M::Sigma0000000023F3B970}},
+  };
+  QZ_IntSetValue positions(1, 3);
+  for (const auto& [value, members] : iterated)
+    for (auto member : members) {
+      QZ_IntegerSetIter it(positions);
+      for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(it.Next());
+        EXPECT_EQ((volume.m->*member)(it), value) << count << " at " << v(it);
+      }
+      ++count;
+    }
+  // The string-set forms: the segment's flows over the sites, the
+  // component's sulfur; the caller's iterator goes on from where it stood.
+  QZ_StrSetValue segments("S1\"S2\"");
+  QZ_StringSetIter g(segments);
+  ASSERT_TRUE(g.Next());
+  EXPECT_EQ(volume.m->Sigma0000000023F360B0(g), 3.0);
+  EXPECT_STREQ(v(g), "S1");
+  ASSERT_TRUE(g.Next());
+  EXPECT_EQ(volume.m->Sigma0000000023F360B0(g), 12.0);
+  EXPECT_FALSE(g.Next());
+  QZ_StrSetValue components("N1\"");
+  QZ_StringSetIter c(components);
+  ASSERT_TRUE(c.Next());
+  EXPECT_EQ(volume.m->Sigma0000000023F386F0(c), 0.875);
+  count += 2;
+  EXPECT_EQ(count, 56u);
+
+  // Over empty sets, 0.0.
+  Volume empty;
+  ASSERT_TRUE(empty.Run()) << empty.s.Errors();
+  for (auto member : {&M::Sigma0000000023ECF760, &M::Sigma0000000023ED3AE0,
+                      &M::Sigma0000000023F34530, &M::Sigma0000000023F3A0B0})
+    EXPECT_EQ((empty.m->*member)(), 0.0);
 }
 
 }  // namespace

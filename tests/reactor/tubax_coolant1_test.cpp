@@ -259,6 +259,40 @@ TEST(TubaxCoolant1, StreamsOfTheBalancesAndTheOutlet) {
   EXPECT_EQ(qzhost::EvaluateEquation(*qztest::Equations(k.r(), "QZ_Eqn121")[0], {}), 0.0);
 }
 
+// The electrolyte liquid's solids take the coolant's enthalpy, one tie per
+// entry of its chemistry's KSET at each node; a chemistry the flowsheet
+// does not hold has no entries.
+TEST(TubaxCoolant1, TheElectrolyteLiquidsSolidsTakeTheCoolantsEnthalpy) {
+  for (const bool held : {true, false}) {
+    Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"CVALIDPHASES", "Liquid-Only"},
+                      {"XLEN.SPACINGPREFERENCE", "0.5"}});
+    k.ListOption("CHEMISTRY", "GLOBAL");
+    k.ListOption("TRUE-COMP", "Yes");
+    if (held) {
+      auto* chemistry = dynamic_cast<QZ_CHEMISTRY*>(qzhost::NewHostProperty("QZ_CHEMISTRY"));
+      ASSERT_NE(chemistry, nullptr);
+      chemistry->KSET.SetCurrentValue(QZ_IntSetValue(1, 2));
+      chemistry->AddRef();  // the reference a factory would give; the flowsheet takes it over
+      ASSERT_TRUE(k.s.Flowsheet().AddStructure("Chemistry.GLOBAL", chemistry, k.error)) << k.error;
+    }
+    ASSERT_TRUE(k.Run()) << k.s.Errors();
+    EXPECT_EQ(v(k.c().ENDNODE), 2);
+    auto ties = qztest::Equations(k.r(), "QZ_Eqn63");
+    ASSERT_EQ(ties.size(), held ? 6u : 0u);
+    if (!held) continue;
+    EXPECT_EQ(ties[3]->group - k.r().firstGroup, 6);
+    EXPECT_EQ(k.Stream("QZ_Eqn63", 3), "[20] PELIQ(1).HS(2) H.VALUE(1)");
+    EXPECT_EQ(qztest::NonZeros(k.r(), *ties[3]), (V{"PELIQ(1).HS(2)", "H.VALUE(1)"}));
+    // Between the composition ties and the density of each node.
+    const V group = k.Group(6);
+    EXPECT_EQ(V(group.begin() + 2, group.begin() + 7),
+              (V{"QZ_Eqn62", "QZ_Eqn62", "QZ_Eqn63", "QZ_Eqn63", "QZ_Eqn64"}));
+    k.s.State("M", "PELIQ(1).HS(2)", -0.25);
+    k.s.State("M", "H.VALUE(1)", -0.25);
+    EXPECT_EQ(qzhost::EvaluateEquation(*ties[3], {}), 0.0);
+  }
+}
+
 TEST(TubaxCoolant1, TheUserHeatFluxTakesTheCoolantsInletAndNode) {
   Coolant k(Options{{"CTYPE", "Counter-Cool"}, {"USERQ_FLUX", "Yes"},
                     {"XLEN.SPACINGPREFERENCE", "0.2"}});

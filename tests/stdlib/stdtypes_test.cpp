@@ -218,6 +218,25 @@ TEST(StdTypes, ArraysRunOverTheirSets) {
   EXPECT_STREQ(alone->TypeName(), "QZ_ZEQRXNBASECFG");
 }
 
+// An electrolyte flash holds the solid enthalpy of each entry its
+// chemistry's KSET names, made when named; outside a run no chemistry is
+// found and the entries are none.
+TEST(StdTypes, AnElectrolyteFlashHoldsItsChemistrysSolidEnthalpies) {
+  QZ_CHEMISTRY chemistry(true);
+  chemistry.KSET.SetCurrentValue(QZ_IntSetValue(1, 2));
+  EXPECT_EQ(SizeOfSet(v(chemistry.KSET)), 2);
+  QZ_PROPS_EFLASH flash(true);
+  flash.ComponentList().SetCurrentValue(QZ_StrSetValue("A\""));
+  Dimension(flash);
+  EXPECT_EQ(flash.HS.ElementCount(), 0);
+  flash.HS(2).SetCurrentValue(SUValue(-0.5));
+  EXPECT_EQ(flash.HS.ElementCount(), 1);
+  EXPECT_EQ(flash.HS(2).Real(), -0.5);
+  EXPECT_STREQ(flash.HS.TypeName(), "QZ_ARRAY_I<QZ_ENTH_MOL_SOL,QZ_ENTH_MOL_SOL>");
+  flash.CHEMISTRYNAME.SetCurrentValue(SUValue("Chemistry.GLOBAL"));
+  EXPECT_EQ(SizeOfSet(v(qzhost::ChemistryEntries(flash.CHEMISTRYNAME))), 0);
+}
+
 // A feed port's solids substreams follow its substream numbers and
 // component lists; the size distributions and attributes the host sizes.
 TEST(StdTypes, SubstreamArraysRunOverTheSubstreams) {

@@ -384,9 +384,11 @@ const std::vector<std::string>& Catalogue() {
       "TAVLODYNVOL --components A,B",
       "TAVLODYNVOL --components A,B --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true --set PDRIVEN=true",
       "TAVLODYNVOL --components A,B --set VALIDPHASES=Liquid-Only --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes",
-      "TAVLODYNVOL --components A,B --set POLYMERPROP=true --set DISTRIBUTION=On --set RSET=1,2 --list-option SEGMENTS=S1,S2",
+      "TAVLODYNVOL --components A,B --set POLYMERPROP=true --set DISTRIBUTION=On --set RSET=1,2 --list-option SEGMENTS=S1,S2 --list-option POLYMER=B --set ATTS=ZMOM,SFLOW,SMOM --set SEGATTS=SFLOW --set POLSCALESET=ZMOM,SFLOW,SMOM",
       "TAVLODYNVOL --components A,B --set VALIDPHASES=Solid-Only --set SOLIDSPRESENT=Yes --set NCSOLID=1 --set CISOLID=1 --set NINTERVALSNC=2 --set NINTERVALSCI=2",
       "TAVLODYNVOL --components A,CAT --list-option CATALYST=CAT --set CATALYSTPROP=true --set SITES=1,2 --set CATSITEATTS=CDSFLOW --set CATATTS=CISFLOW --set DECANT=true --set VALIDPHASES=Vapor-Liquid-FreeWater",
+      "TAVLODYNVOL --components A,B --set SOLIDSPRESENT=Yes --set VALIDPHASES=Liquid-Only --set NCSOLID=1 --set NCSOLIDS=NC1 --set PROXANALCOMPS=NC1 --set ULTANALCOMPS=NC1 --set SULFANALCOMPS=NC1 --set PSDNC=1 --set NINTERVALSNC=2 --set CISOLID=1 --set CISOLIDS=CI1 --set ZELRA1COMPS=CI1 --set PSDCI=1 --set NINTERVALSCI=2",
+      "TAVLODYNVOL --components A,P --list-option POLYMER=P --list-option SEGMENTS=S1 --set POLYMERPROP=true --set VALIDPHASES=Vapor-Only --set SITES=1,2 --set SITEATTS=SZMOM,SSMOM --set SITESEGATTS=SSFLOW --set POLSCALESET=SZMOM,SSFLOW,SSMOM",
   };
   return rows;
 }
