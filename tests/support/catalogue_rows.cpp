@@ -303,6 +303,14 @@ const std::vector<std::string>& Catalogue() {
       "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
       "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
       "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
+      // The free-radical kinetics block in a stand-in of the plug-in, its
+      // mechanism after it: default gel data; a hidden group and groups by
+      // each correlation.
+      "FREERADICAL --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FREERADICAL --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW "
+      "--set FR.GELEFFECT(INITIATION)=Hide --set FR.GELEFFECT(PROPAGATION)=Yes "
+      "--set 'FR.GELCORR(PROPAGATION)=Correlation 1' --set FR.GELEFFECT(TERMINATION)=Yes "
+      "--set FR.GELEFFECT(CHAT-MON)=Yes --set 'FR.GELCORR(CHAT-MON)=User Correlation'",
       // The vinyl chloride mechanism in a stand-in of its phase model: no
       // roles; every role, reaction and attribute in use with the live ends
       // in quasi-steady state; live ends and moments from the attributes.
