@@ -279,6 +279,19 @@ const std::vector<std::string>& Catalogue() {
       "--set FR.INITIATOR(1)=I --set FR.NMON=1 --set FR.MONOMER(1)=M --set FR.SEGMON(M)=P "
       "--set FR.REACTION(INIT-DEC)=Yes --set FR.REACTION(CHAIN-INI)=Yes "
       "--set FR.REACTION(PROPAGATION)=Yes --set FR.REACTION(TERM-COMB)=Hide --set DISTRIBUTION=On",
+      "FRMECH2 --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FRMECH2 --enclosing --components I,Q,M,P --list-option POLYMER=P "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM --set FR.NINI=1 "
+      "--set FR.INITIATOR(1)=I --set FR.NCINI=1 --set FR.COINITIATOR(1)=Q --set FR.NMON=1 "
+      "--set FR.MONOMER(1)=M --set FR.SEGMON(M)=P --set FR.N_SI=1 --set FR.MONSI(1)=M "
+      "--set FR.REACTION(INIT-DEC)=Yes --set FR.REACTION(INIT-SP)=Yes --set FR.REACTION(CHAIN-INI)=Yes "
+      "--set FR.REACTION(PROPAGATION)=Yes --set FR.REACTION(TERM-COMB)=Hide --set FR.GEL_CP(CP,M,M)=1 "
+      "--set DISTRIBUTION=On",
+      "FREERADICAL2 --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FREERADICAL2 --enclosing --components M,P --list-option POLYMER=P --list-option POLY-ATT=ZMOM,SFLOW "
+      "--set FR.NMON=1 --set FR.MONOMER(1)=M --set FR.SEGMON(M)=P --set FR.NGEL=3 --set FR.GELEFFECTS=Yes "
+      "--set 'FR.GELCORRELATION(1)=Correlation 1' --set 'FR.GELCORRELATION(2)=User Correlation' "
+      "--set FR.REACTION(PROPAGATION)=Yes --set FR.GEL_CP(CP,M,M)=3",
       "ZIEGLERNATTA4 --enclosing --components A,B,C",
       "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
       "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
