@@ -339,6 +339,16 @@ const std::vector<std::string>& Catalogue() {
       "--set SEGMENTS=S1 --set SITESEGATTS=SSFLOW --set CATATTS=CPSFLOW --set CATSITEATTS=CVSFLOW",
       "POLPLUG --enclosing --components A,B --set POLMETHOD=Procedure --set SITES=1 --set SITEATTS=SZMOM "
       "--set CATSITEATTS=CVSFLOW",
+      // The distributed plug-in: its numbered-correlation free-radical
+      // element, its Ziegler-Natta element and a routine.
+      "POLPLUGPDE --enclosing --components A,B,P --list-option POLY-ATT=ZMOM,SFLOW --set ATTS=ZMOM "
+      "--set POLYMER=P",
+      "POLPLUGPDE --enclosing --components C1,M,P --set 'POLKINETICS=Zeigler Natta' --list-option SITES=1 "
+      "--list-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW --list-option CATALYST=C1 "
+      "--set 'OPENZN.CATALYST(1)=C1' --set CATALYST=C1 --set SITES=1 --set CATSITEATTS=CVSFLOW,CISFLOW "
+      "--set CATATTS=CPSFLOW,CDSFLOW",
+      "POLPLUGPDE --enclosing --components A,B --set POLMETHOD=Procedure --set SITES=1,2 --set SITEATTS=SZMOM "
+      "--set SEGMENTS=S1 --set SITESEGATTS=SSFLOW --set CATATTS=CPSFLOW --set CATSITEATTS=CVSFLOW",
       // The vinyl chloride mechanism in a stand-in of its phase model: no
       // roles; every role, reaction and attribute in use with the live ends
       // in quasi-steady state; live ends and moments from the attributes.
