@@ -257,6 +257,16 @@ TEST(PolPlug, TheProcedureBranchCallsOneRoutineBySitesAndCatalystAttributes) {
   }
 }
 
+// A catalyst of the plug-in that the element's structure lacks: the host
+// names the element the tie would read, never following a missing one.
+TEST(PolPlug, ACatalystTheElementLacksIsAHostErrorNamingItsElement) {
+  Plugin p("Zeigler Natta", "Equation", {"C1", "M", "P"},
+           {{"SITES", "1"}, {"CATALYST", "C1"}, {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW"}},
+           {{"OPENZN.CATALYST(1)", "C1"}, {"CATALYST", "C2"}, {"SITES", "1"}, {"CATSITEATTS", "CVSFLOW"}});
+  EXPECT_FALSE(p.s.Run());
+  EXPECT_NE(p.s.Errors().find("ZN(1).CATSITE(C2,1,CVSFLOW) has no element"), std::string::npos) << p.s.Errors();
+}
+
 // The routine's equations vanish where the rates are the routine's: two
 // reactions named (of three numbers) at 80 C over an even mixture of A and B.
 TEST(PolPlug, TheRoutinesRatesSatisfyItsEquations) {
