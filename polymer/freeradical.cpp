@@ -1,24 +1,13 @@
 #include "polymer/freeradical.h"
 
-#include "polymer/gel.h"
+#include "polymer/frblock.h"
 #include "frame/describe.h"
 
 void QZ_FREERADICAL::Members(MemberWalk& m) {
 #include "polymer/freeradical.members"
 }
 
-void QZ_FREERADICAL::Assignments(Assigner& a) {
-  // The ratios start small; the temperature lies within the flowsheet's
-  // limits.
-  a(3, TAU, 0.0001);
-  a(4, TAU.SCALE(), 0.0001);
-  a(5, BETA, 0.0001);
-  a(6, BETA.SCALE(), 0.0001);
-  a(7, TK.UPPER(), v(T_MAX) + 273.15);
-  a(8, TK.LOWER(), v(T_MIN) + 273.15);
-  // The mechanism works on the same free-radical data.
-  a(9, FRM.FR, (*FR).Name());
-}
+void QZ_FREERADICAL::Assignments(Assigner& a) { qz::polymer::StartBlock(*this, a, 3); }
 
 void QZ_FREERADICAL::Equations(Walker& w) {
   auto& Z = *FR;
