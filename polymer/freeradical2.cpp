@@ -1,5 +1,6 @@
 #include "polymer/freeradical2.h"
 
+#include "polymer/frblock.h"
 #include "frame/describe.h"
 
 void QZ_FREERADICAL2::Members(MemberWalk& m) {
@@ -14,18 +15,7 @@ QZ_SetValue QZ_FREERADICAL2::GelNumbers() {
   return numbers;
 }
 
-void QZ_FREERADICAL2::Assignments(Assigner& a) {
-  a(4, TAU, 0.0001);
-  a(5, TAU.SCALE(), 0.0001);
-  a(6, BETA, 0.0001);
-  a(7, BETA.SCALE(), 0.0001);
-  a(8, TK.UPPER(), v(T_MAX) + 273.15);
-  a(9, TK.LOWER(), v(T_MIN) + 273.15);
-  // The mechanism reads the same structure: the name of the instance FR
-  // refers to (its designation while it refers to none yet).
-  QZ_ModelType* structure = FR.Dereference();
-  a(10, FRM.FR, structure ? structure->Name() : v(FR));
-}
+void QZ_FREERADICAL2::Assignments(Assigner& a) { qz::polymer::StartBlock(*this, a, 4); }
 
 void QZ_FREERADICAL2::Equations(Walker& w) {
   auto& Z = *FR;
@@ -37,12 +27,9 @@ void QZ_FREERADICAL2::Equations(Walker& w) {
       if (Is(v(Z.GELEFFECTS), "No"))
         w.eq(3, -1.0 + GF(n));
       else if (Is(v(Z.GELCORRELATION(n)), "Correlation 1"))
-        w.eq(4, GF(n) - a("a1") / (1 + a("a2") * pow(1e-05 + XP, a("a3"))));
+        w.eq(4, qz::polymer::GelCorrelation1(GF(n), a, XP));
       else if (Is(v(Z.GELCORRELATION(n)), "Correlation 2"))
-        w.eq(5, GF(n) - pow(1e-05 + (a("a1") + a("a2") * TK) / (1 - a("a9") * XP) *
-                                        exp(-((a("a3") + a("a4") * TK) * XP + (a("a5") + a("a6") * TK) * sqr(XP) +
-                                              (a("a7") + a("a8") * TK) * pow(XP, 3))),
-                            a("a10")));
+        w.eq(5, qz::polymer::GelCorrelation2(GF(n), a, XP, TK));
     }
   });
 }

@@ -1,5 +1,6 @@
 #include "polymer/vcphase.h"
 
+#include "polymer/frblock.h"
 #include "polymer/loops.h"
 #include "frame/describe.h"
 

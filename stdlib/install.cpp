@@ -10,6 +10,7 @@
 #include "stdlib/flowroutines.h"
 #include "stdlib/kinroutines.h"
 #include "stdlib/mathroutines.h"
+#include "stdlib/polprocedures.h"
 #include "stdlib/propprocedures.h"
 #include "stdlib/stdprocedures.h"
 #include "stdlib/stdtypes.h"
@@ -22,8 +23,8 @@ struct StandardLibrary {
   StandardLibrary() {
     RegisterStandardTypes();
     RegisterStdTypes();
-    for (auto routines : {StdRoutines(), PropertyRoutines(), FlowRoutines(), FluxionRoutines(),
-                          MathRoutines()})
+    for (auto routines : {StdRoutines(), PropertyRoutines(), PolymerRoutines(), FlowRoutines(),
+                          FluxionRoutines(), MathRoutines()})
       for (const LibraryRoutine& f : routines) RegisterRoutine(f.dll, f.name, f.routine, f.level);
     for (const ExternalsMapRow& row : ExternalsMapRows())
       RegisterExternalsMap(row.holder.c_str(), row.property.c_str(), row.pairs);

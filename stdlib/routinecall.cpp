@@ -123,7 +123,7 @@ RoutineArgs ParseArguments(const char* text) {
       ++at;
     } else {
       RoutineArg a{TypeCode(*at++), 0};
-      if (*at == '1' || *at == '2') a.dims = *at++ - '0';
+      if (*at >= '1' && *at <= '3') a.dims = *at++ - '0';
       long times = 1;
       if (*at == '*') {
         char* end = nullptr;

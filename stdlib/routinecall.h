@@ -140,7 +140,7 @@ struct RoutineArgs {
 };
 
 // An argument list written out: each argument a letter, S a text, I an
-// integer, R a real; after it 1 or 2 for a vector or a matrix; after that
+// integer, R a real; after it 1, 2 or 3 for an array of so many indices; after that
 // "*n" for n such arguments in a row; blanks between them; the outputs after
 // a colon. "S I R*3 R1 : R R2" is a text, an integer, three reals and a real
 // vector in, a real and a real matrix out.

@@ -333,6 +333,9 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_THERMALEFFICTYPE", "None", {"None", "Vapor", "Liquid"}, {"Vapor-Liquid"}},
       {"QZ_LMTDFLOWDIRTYPE", "Countercurrent", {"Countercurrent", "Cocurrent"}, {"Crossflow"}},
       {"QZ_VALIDSHORTPHASETYPE", "V", {"V", "L", "L1", "L2"}, {"W"}},
+      {"QZ_POLKINETICSTYPE", "Free-Radical", {"Free-Radical", "Zeigler Natta"},
+       {"Ziegler Natta", "Zeigler-Natta"}},
+      {"QZ_POLKINETICSMETHOD", "Equation", {"Equation", "Procedure"}, {"Equations"}},
       {"QZ_REBOILERTYPEVAL", "None", {"None", "Thermosyphon"}, {"Kettle", ""}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,50 @@
+// What the free-radical kinetics blocks share (FREERADICAL, FREERADICAL2 and
+// the vinyl chloride phase): their start values and bounds, and the
+// gel-effect correlations.
+//
+// A correlation is the residual that sets a gel-effect factor GF from the
+// polymer mass fraction XP (and the absolute temperature TK), with a(k) the
+// correlation's parameter "ak":
+//
+//   1: GF - a1 / (1 + a2 (1e-5 + XP)^a3)
+//   2: GF - (1e-5 + (a1 + a2 TK) / (1 - a9 XP)
+//            exp(-((a3 + a4 TK) XP + (a5 + a6 TK) XP^2 + (a7 + a8 TK) XP^3)))^a10
+//
+// The 1s and the exponent 3 are whole numbers.
+#pragma once
+
+#include "frame/model.h"
+
+namespace qz::polymer {
+
+// A block's assignments from ordinal `first` on: the ratios TAU and BETA
+// start small, the absolute temperature TK lies within the flowsheet's
+// limits (C), and the mechanism FRM works on the block's structure FR: the
+// name of the instance FR refers to (its designation while it refers to
+// none yet).
+template <class M>
+void StartBlock(M& m, qz::frame::Assigner& a, int first) {
+  a(first, m.TAU, 0.0001);
+  a(first + 1, m.TAU.SCALE(), 0.0001);
+  a(first + 2, m.BETA, 0.0001);
+  a(first + 3, m.BETA.SCALE(), 0.0001);
+  a(first + 4, m.TK.UPPER(), v(m.T_MAX) + 273.15);
+  a(first + 5, m.TK.LOWER(), v(m.T_MIN) + 273.15);
+  QZ_ModelType* structure = m.FR.Dereference();
+  a(first + 6, m.FRM.FR, structure ? structure->Name() : v(m.FR));
+}
+
+template <class G, class A, class X>
+qz::ex::E GelCorrelation1(G&& gf, A a, X&& xp) {
+  return gf - a("a1") / (1 + a("a2") * pow(1e-05 + xp, a("a3")));
+}
+
+template <class G, class A, class X, class K>
+qz::ex::E GelCorrelation2(G&& gf, A a, X&& xp, K&& tk) {
+  return gf - pow(1e-05 + (a("a1") + a("a2") * tk) / (1 - a("a9") * xp) *
+                              exp(-((a("a3") + a("a4") * tk) * xp + (a("a5") + a("a6") * tk) * sqr(xp) +
+                                    (a("a7") + a("a8") * tk) * pow(xp, 3))),
+                  a("a10"));
+}
+
+}  // namespace qz::polymer
