@@ -181,6 +181,14 @@ bool Mapped(QZ_Containable& via, QZ_Containable& holderModel, const std::string&
   return true;
 }
 
+// Whether `property` is an array whose elements are of the type `element`
+// (QZ_ARRAY_S<QZ_POS_LARGE,QZ_POS_LARGE> for QZ_POS_LARGE).
+bool IsArrayOf(QZ_Containable* property, const std::string& element) {
+  if (!dynamic_cast<QZ_Matrix*>(property)) return false;
+  std::string inside = DeclaredType(*property);
+  return inside.substr(0, inside.find(',')) == element;
+}
+
 bool Link(QZ_ExternalBase& holder, std::string& error, int depth, bool& optional) {
   if (holder.ExternalLink()) return true;
   std::string name = holder.Name();
@@ -238,6 +246,15 @@ bool Link(QZ_ExternalBase& holder, std::string& error, int depth, bool& optional
   std::string want = DeclaredType(holder);
   bool exact = dynamic_cast<QZ_ModelType*>(found) || want.empty() || IsKindRoot(want) ||
                want == found->TypeName();
+  if ((!IsOfKind(found, identity) || !exact) && !want.empty() && IsArrayOf(found, want)) {
+    // A link to one element meeting an array of that element type: the host
+    // cannot tell which element is meant. The link stays unlinked, with a
+    // warning; a use of it is an error that names it.
+    error = what + " is a link to a " + want + " but " + NameOf(container) + "." + name +
+            " is an array of it (" + found->TypeName() + ")";
+    optional = true;
+    return false;
+  }
   if (!IsOfKind(found, identity) || !exact) {
     error = what + " is a link to a " + (want.empty() ? std::string(identity) : want) +
             " but " + NameOf(container) + "." + name + " is a " + found->TypeName();
