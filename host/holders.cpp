@@ -157,12 +157,13 @@ bool Mapped(QZ_Containable& via, QZ_Containable& holderModel, const std::string&
   const std::vector<std::string>& names = via.ExternalsMapNames();
   std::vector<std::pair<std::string, std::string>> pairs;
   if (names.size() == 1) {
-    if (SUValue::CompareCI(names[0].c_str(), name.c_str()) != 0) return true;
+    // One name: the standard library's row for the holder's property maps
+    // the elements' links, the named one and any other the row lists.
     ExternalsMaps& maps = TheExternalsMaps();
     std::lock_guard<std::mutex> guard(maps.lock);
     auto row = maps.pairs.find({Upper(holderModel.TypeName()), Upper(via.Name())});
     if (row == maps.pairs.end()) {
-      optional = true;
+      if (SUValue::CompareCI(names[0].c_str(), name.c_str()) == 0) optional = true;
       return true;
     }
     pairs = row->second;
