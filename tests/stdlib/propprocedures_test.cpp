@@ -39,47 +39,9 @@ struct Result {
   double value = 0.0;
 };
 
-template <class P>
-Result Serve(const Call& c) {
-  std::deque<QZ_REALVARIABLE> pool;
-  QZ_STRINGPARAMETER text;
-  if (c.text) text.SetCurrentValue(SUValue(c.text));
-  QZ_REALVARIABLE out;
-  QZ_COMPONENTLISTNAME list;
-  QZ_StrSetValue names(nullptr);
-  for (const auto& n : c.components) names.Add(n.c_str());
-  list.SetCurrentValue(names);
-  for (const auto& a : c.args)
-    for (double x : a) {
-      pool.emplace_back();
-      pool.back().SetCurrentValue(SUValue(x));
-    }
-  Args args = [&](QZ_DynamicProcExtensions& a) {
-    std::size_t k = 0;
-    for (std::size_t i = 0; i <= c.args.size(); ++i) {
-      if (static_cast<int>(i) == c.textAt) a.Argument(text);
-      if (i == c.args.size()) break;
-      if (c.dims[i].empty()) {
-        a.Argument(pool[k++]);
-        continue;
-      }
-      a.Argument();
-      for (int s : c.dims[i]) a.SetDimensionSize(s);
-      for (std::size_t e = 0; e < c.args[i].size(); ++e) a.Element(pool[k++]);
-    }
-    a.Argument(out);
-  };
-  auto p = Bind<Local<P>>(args, 0, c.components.empty() ? nullptr : &list);
-  double r[1] = {0.0};
-  int at = 0;
-  Result result;
-  result.status = p->Residuals(r, at);
-  result.value = out.Real() - r[0];
-  return result;
-}
-
-// The same with several outputs, each a scalar (size 0) or an array of the
-// size given: the status and every output's value, in order.
+// Runs the class's routine on the call with outputs each a scalar (size 0)
+// or an array of the size given: the status and every output's value, in
+// order.
 struct Results {
   int status = 0;
   std::vector<double> values;
@@ -132,6 +94,13 @@ Results ServeOutputs(const Call& c, const std::vector<int>& outputs) {
   result.status = p->Residuals(r.data(), at);
   for (int k = 0; k < count; ++k) result.values.push_back(outs[k].Real() - r[k]);
   return result;
+}
+
+// One scalar output.
+template <class P>
+Result Serve(const Call& c) {
+  Results r = ServeOutputs<P>(c, {0});
+  return {r.status, r.values[0]};
 }
 
 Call Liquid(std::vector<double> x, std::vector<std::string> components, double t = 25.0) {
