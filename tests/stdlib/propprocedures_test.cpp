@@ -32,6 +32,7 @@ struct Call {
   const char* text = nullptr;             // a text argument, placed at textAt
   int textAt = -1;
   std::vector<std::string> components;    // the procedure's component list
+  const char* segments = nullptr;         // the list's option SEGMENTS, a valid text
 };
 
 struct Result {
@@ -55,6 +56,7 @@ Results ServeOutputs(const Call& c, const std::vector<int>& outputs) {
   QZ_StrSetValue names(nullptr);
   for (const auto& n : c.components) names.Add(n.c_str());
   list.SetCurrentValue(names);
+  if (c.segments) list.Options().Set("SEGMENTS", QZ_StrSetValue(c.segments));
   for (const auto& a : c.args)
     for (double x : a) {
       pool.emplace_back();
@@ -252,6 +254,11 @@ TEST(PropertyProcedures, VapourPressuresSegmentWeightsAndTheFlash) {
   EXPECT_NEAR(p.values[1], psat(150.0 + 1.5 * methane, 100.0), 1e-12);
   EXPECT_EQ(ServeOutputs<QZProc_PVAP_PRESSURES>({{{-300.0}}, {{}}, nullptr, -1, {"WATER"}}, {1}).status,
             QZ_ProcedureType::kRoutineFailed);
+  Call segments{{}, {}, nullptr, -1, {"VCM", "PVC"}, "VCM-SEG\"VAC-SEG\""};
+  Results w = ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {2});
+  ASSERT_EQ(w.status, 0);
+  EXPECT_EQ(w.values, (std::vector<double>{qzhost::MolarWeight("VCM-SEG"), qzhost::MolarWeight("VAC-SEG")}));
+  EXPECT_EQ(ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {3}).status, QZ_ProcedureType::kRoutineFailed);
   for (double vf : {0.0, 0.3, 1.0}) {
     SCOPED_TRACE(vf);
     Call flash{{{60.0}, {vf}, {0.4, 0.6}}, {{}, {}, {2}}, "FULL", 3, {"WATER", "METHANE"}};
