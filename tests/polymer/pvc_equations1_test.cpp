@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "host/holders.h"
+#include "stdlib/stdtypes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -27,10 +29,26 @@ struct Vessel {
   Sheet s;
   QZ_ModelType* m = nullptr;
   bool ran = false;
-  explicit Vessel(Values values, V components = {"VCM", "PVC", "WATER", "SEG", "INI"}) {
+  // Each configuration CFG1, CFG2, ... reacts in the phases given (a set
+  // literal); the vessel's side reactions are these.
+  explicit Vessel(Values values, V components = {"VCM", "PVC", "WATER", "SEG", "INI"},
+                  std::vector<const char*> configurations = {}) {
     m = s.Add(Models(), "PVC");
     s.Components("PVC", components);
     std::string error;
+    for (std::size_t i = 0; i < configurations.size(); ++i) {
+      auto* cfg = dynamic_cast<QZ_ZEQRXNCFG*>(qzhost::NewHostProperty("QZ_ZEQRXNCFG"));
+      EXPECT_NE(cfg, nullptr);
+      cfg->AddRef();
+      cfg->PHASES.SetCurrentValue(QZ_StrSetValue(configurations[i]));
+      std::string name = "CFG" + std::to_string(i + 1);
+      EXPECT_TRUE(s.Flowsheet().AddStructure(name, cfg, error)) << error;
+      std::string k = "(" + std::to_string(i + 1) + ")";
+      values.emplace_back("SIDERXN" + k, name);
+      values.emplace_back("IRXNCFGMODEL" + k + ".RXNCFG", name);
+      values.emplace_back("IRXNMODEL" + k + ".RXNCFG", name);
+    }
+    if (!configurations.empty()) values.emplace_back("NSIDERXNS", std::to_string(configurations.size()));
     EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("PVC", error)) << error;
     Values base = {{"NMON", "1"},
                    {"MONOMER(1)", "VCM"},
@@ -336,6 +354,39 @@ TEST(PvcEquations1, PhaseKineticsTiesRunOverTheReactionsBothPhasesCarry) {
                        "[20] FR_M(1).TR_CP(CP,M2,VCM) FR_P(1).TR_CP(CP,M2,VCM)",
                        "[20] FR_M(1).TR_CP(CP,M2,M2) FR_P(1).TR_CP(CP,M2,M2)"}));
   EXPECT_EQ(two.Named("QZ_Eqn26")[0]->group - two.r().firstGroup, 20);
+}
+
+TEST(PvcEquations1, SideReactionsTieTheirModelsToThePhasesTheyReactIn) {
+  Vessel p(Values{}, {"VCM", "PVC", "WATER"}, {"Vapor\"Liquid1\"", "Liquid\"Liquid2\"Solid\""});
+  V expected = Expand({"96+82*3", "97+82", "98+82", "99+82", "100+82", "101+82", "102+82*3", "103+82",
+                       "107+82", "108+82*3", "109+82", "96+82*3", "97+82", "98+82", "99+82", "100+82",
+                       "104+82", "105+82*3", "106+82", "110+82", "111+82*3", "112+82", "113+83*3"});
+  V order;
+  for (const auto& o : p.Order())
+    if (o.find("+82") != std::string::npos || o.find("+83") != std::string::npos) order.push_back(o);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(p.Stream("QZ_Eqn96", 1), "[20] IRXNCFGMODEL(1).MW(PVC) MWC(PVC)");
+  EXPECT_EQ(p.Stream("QZ_Eqn97"), "[19] -1.0 IRXNCFGMODEL(1).CATFRAC");
+  EXPECT_EQ(p.Stream("QZ_Eqn98", 1), "[19] -2000.0 IRXNCFGMODEL(2).RHOSOL");
+  EXPECT_EQ(p.Stream("QZ_Eqn99"), "[20] IRXNMODEL(1).T T");
+  EXPECT_EQ(p.Stream("QZ_Eqn100", 1), "[20] IRXNMODEL(2).P P");
+  EXPECT_EQ(p.Stream("QZ_Eqn101"), "[20] IRXNMODEL(1).RHO(Vapor) RHOV");
+  EXPECT_EQ(p.Stream("QZ_Eqn102", 2), "[20] IRXNMODEL(1).X(Vapor,WATER) Y(WATER)");
+  EXPECT_EQ(p.Stream("QZ_Eqn103"), "[20] IRXNMODEL(1).VFRAC(Vapor) [22] VV V");
+  // "Liquid" is the polymer phase.
+  EXPECT_EQ(p.Stream("QZ_Eqn104"), "[20] IRXNMODEL(2).RHO(Liquid) RHOLP");
+  EXPECT_EQ(p.Stream("QZ_Eqn105"), "[20] IRXNMODEL(2).X(Liquid,VCM) XP(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn106"), "[20] IRXNMODEL(2).VFRAC(Liquid) [22] VP V");
+  EXPECT_EQ(p.Stream("QZ_Eqn107"), "[20] IRXNMODEL(1).RHO(Liquid1) RHOL1");
+  EXPECT_EQ(p.Stream("QZ_Eqn108"), "[20] IRXNMODEL(1).X(Liquid1,VCM) X1(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn109"), "[20] IRXNMODEL(1).VFRAC(Liquid1) [22] VL1 V");
+  EXPECT_EQ(p.Stream("QZ_Eqn110"), "[20] IRXNMODEL(2).RHO(Liquid2) RHOL2");
+  EXPECT_EQ(p.Stream("QZ_Eqn111"), "[20] IRXNMODEL(2).X(Liquid2,VCM) X2(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn112"), "[20] IRXNMODEL(2).VFRAC(Liquid2) [22] VL2 V");
+  // Every phase a configuration names adds its rates, "Solid" too.
+  EXPECT_EQ(p.Stream("QZ_Eqn113", 2),
+            "[20] RATEZEQ(WATER) [21] V [44] IRXNMODEL(1).RATE(Vapor,WATER) IRXNMODEL(1).RATE(Liquid1,WATER) "
+            "IRXNMODEL(2).RATE(Liquid,WATER) IRXNMODEL(2).RATE(Liquid2,WATER) IRXNMODEL(2).RATE(Solid,WATER) [0]");
 }
 
 TEST(PvcEquations1, AMissingTerminationConstantIsAnErrorNamingIt) {
