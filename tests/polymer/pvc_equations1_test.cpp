@@ -389,6 +389,47 @@ TEST(PvcEquations1, SideReactionsTieTheirModelsToThePhasesTheyReactIn) {
             "IRXNMODEL(2).RATE(Liquid,WATER) IRXNMODEL(2).RATE(Liquid2,WATER) IRXNMODEL(2).RATE(Solid,WATER) [0]");
 }
 
+// The procedure calls: one equation per output element, in the statement's
+// group, with the statement's identifier, its arguments in order.
+TEST(PvcEquations1, ProcedureCallsAddTheirOutputsEquations) {
+  Vessel p(Values{{"PROPMETHOD", "Rigorous"}});
+  struct Call {
+    const char* name;
+    int count;
+    int group;
+    int id;
+    const char* first;
+  };
+  const std::vector<Call> calls = {
+      {"QZ_Eqn5[1]", 1, 2, 804931136, "[proc PDENS_MOL_LIQP 1] RHOP T P XPOL(PVC) ZMOMC SFLOWC(SEG) SMOMC"},
+      {"QZ_Eqn8[1]", 1, 2, 804931360,
+       "[proc PDENS_MOL_LIQP 1] RHOLP T P XP(VCM) XP(PVC) XP(WATER) XP(SEG) XP(INI) ZMOMC SFLOWC(SEG) SMOMC"},
+      {"Mwc_pr[1_1]", 1, 66, 804965520, "[proc PMOLWEIGHTS 1] MWC(VCM)"},
+      {"Mwc_pr[1_5]", 1, 66, 804965520, "[proc PMOLWEIGHTS 5] MWC(INI)"},
+      {"QZ_Eqn123[1]", 1, 84, 804970448,
+       "[proc PMOLWEIGHT 1] MWL1 X1(VCM) X1(PVC) X1(WATER) X1(SEG) X1(INI)"},
+      {"QZ_Eqn124[1]", 1, 84, 804966752,
+       "[proc PMOLWEIGHT 1] MWL2 X2(VCM) X2(PVC) X2(WATER) X2(SEG) X2(INI)"},
+      {"QZ_Eqn125[1]", 1, 84, 804967200,
+       "[proc PMOLWEIGHT 1] MWP XP(VCM) XP(PVC) XP(WATER) XP(SEG) XP(INI)"},
+  };
+  for (const auto& c : calls) {
+    auto list = p.Named(c.name);
+    ASSERT_EQ(static_cast<int>(list.size()), c.count) << c.name;
+    EXPECT_TRUE(list[0]->procedure) << c.name;
+    EXPECT_EQ(list[0]->group - p.r().firstGroup, c.group) << c.name;
+    EXPECT_EQ(list[0]->procStatement, c.id) << c.name;
+    EXPECT_EQ(qztest::Text(p.r(), list[0]->stream), c.first) << c.name;
+  }
+  // One molecular weight per component; the correlations are gone.
+  int weights = 0;
+  for (const auto& e : p.r().equations) weights += e.name.rfind("Mwc_pr[", 0) == 0;
+  EXPECT_EQ(weights, 5);
+  EXPECT_EQ(p.Count("QZ_Eqn2"), 0);
+  // The set-up counted the same equations as the pattern pushed.
+  EXPECT_EQ(p.r().setupResult, p.r().jacResult);
+}
+
 TEST(PvcEquations1, AMissingTerminationConstantIsAnErrorNamingIt) {
   // Without termination by combination in the monomer phase its constant
   // has no element: both walks report it and read nothing through it.
