@@ -404,7 +404,20 @@ TEST(PvcEquations1, ProcedureCallsAddTheirOutputsEquations) {
       {"QZ_Eqn5[1]", 1, 2, 804931136, "[proc PDENS_MOL_LIQP 1] RHOP T P XPOL(PVC) ZMOMC SFLOWC(SEG) SMOMC"},
       {"QZ_Eqn8[1]", 1, 2, 804931360,
        "[proc PDENS_MOL_LIQP 1] RHOLP T P XP(VCM) XP(PVC) XP(WATER) XP(SEG) XP(INI) ZMOMC SFLOWC(SEG) SMOMC"},
+      {"QZ_Eqn6[1]", 1, 2, 804930240,
+       "[proc PDENS_MOL_LIQ 1] RHOL1 T P X1(VCM) X1(PVC) X1(WATER) X1(SEG) X1(INI)"},
       {"Mwc_pr[1_1]", 1, 66, 804965520, "[proc PMOLWEIGHTS 1] MWC(VCM)"},
+      {"Mwsg_pr[1_1]", 1, 67, 804964736, "[proc PMOLWEIGHTS_SEG 1] MWSG(SEG)"},
+      {"QZ_Eqn90[1_2]", 1, 77, 804963728, "[proc PVAP_PRESSURES 2] PSAT(PVC) T"},
+      {"QZ_Eqn117[1]", 1, 84, 804966976,
+       "[proc PFLASH3TV 1] P T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"QZ_Eqn117[4_5]", 1, 84, 804966976,
+       "[proc PFLASH3TV 16] X2(INI) T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"QZ_Eqn117[8]", 1, 84, 804966976,
+       "[proc PFLASH3TV 20] HL2 T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"initrhol2[1]", 1, 84, 804972128,
+       "[proc PDENS_MOL_LIQ 1] RHOL2 T P X2(VCM) X2(PVC) X2(WATER) X2(SEG) X2(INI)"},
+      {"initRhov[1]", 1, 84, 804967312, "[proc PDENS_MOL_VAP 1] RHOV T P Y(VCM) Y(PVC) Y(WATER) Y(SEG) Y(INI)"},
       {"Mwc_pr[1_5]", 1, 66, 804965520, "[proc PMOLWEIGHTS 5] MWC(INI)"},
       {"QZ_Eqn123[1]", 1, 84, 804970448,
        "[proc PMOLWEIGHT 1] MWL1 X1(VCM) X1(PVC) X1(WATER) X1(SEG) X1(INI)"},
@@ -421,10 +434,15 @@ TEST(PvcEquations1, ProcedureCallsAddTheirOutputsEquations) {
     EXPECT_EQ(list[0]->procStatement, c.id) << c.name;
     EXPECT_EQ(qztest::Text(p.r(), list[0]->stream), c.first) << c.name;
   }
-  // One molecular weight per component; the correlations are gone.
-  int weights = 0;
-  for (const auto& e : p.r().equations) weights += e.name.rfind("Mwc_pr[", 0) == 0;
+  // One molecular weight per component, one flash output per element (P,
+  // Y, X1, X2 over five components, LF2, HV, HL1, HL2); no correlation.
+  int weights = 0, flash = 0;
+  for (const auto& e : p.r().equations) {
+    weights += e.name.rfind("Mwc_pr[", 0) == 0;
+    flash += e.name.rfind("QZ_Eqn117[", 0) == 0;
+  }
   EXPECT_EQ(weights, 5);
+  EXPECT_EQ(flash, 20);
   EXPECT_EQ(p.Count("QZ_Eqn2"), 0);
   // The set-up counted the same equations as the pattern pushed.
   EXPECT_EQ(p.r().setupResult, p.r().jacResult);
