@@ -32,6 +32,7 @@ struct Call {
   const char* text = nullptr;             // a text argument, placed at textAt
   int textAt = -1;
   std::vector<std::string> components;    // the procedure's component list
+  const char* segments = nullptr;         // the list's option SEGMENTS, a valid text
 };
 
 struct Result {
@@ -39,47 +40,9 @@ struct Result {
   double value = 0.0;
 };
 
-template <class P>
-Result Serve(const Call& c) {
-  std::deque<QZ_REALVARIABLE> pool;
-  QZ_STRINGPARAMETER text;
-  if (c.text) text.SetCurrentValue(SUValue(c.text));
-  QZ_REALVARIABLE out;
-  QZ_COMPONENTLISTNAME list;
-  QZ_StrSetValue names(nullptr);
-  for (const auto& n : c.components) names.Add(n.c_str());
-  list.SetCurrentValue(names);
-  for (const auto& a : c.args)
-    for (double x : a) {
-      pool.emplace_back();
-      pool.back().SetCurrentValue(SUValue(x));
-    }
-  Args args = [&](QZ_DynamicProcExtensions& a) {
-    std::size_t k = 0;
-    for (std::size_t i = 0; i <= c.args.size(); ++i) {
-      if (static_cast<int>(i) == c.textAt) a.Argument(text);
-      if (i == c.args.size()) break;
-      if (c.dims[i].empty()) {
-        a.Argument(pool[k++]);
-        continue;
-      }
-      a.Argument();
-      for (int s : c.dims[i]) a.SetDimensionSize(s);
-      for (std::size_t e = 0; e < c.args[i].size(); ++e) a.Element(pool[k++]);
-    }
-    a.Argument(out);
-  };
-  auto p = Bind<Local<P>>(args, 0, c.components.empty() ? nullptr : &list);
-  double r[1] = {0.0};
-  int at = 0;
-  Result result;
-  result.status = p->Residuals(r, at);
-  result.value = out.Real() - r[0];
-  return result;
-}
-
-// The same with several outputs, each a scalar (size 0) or an array of the
-// size given: the status and every output's value, in order.
+// Runs the class's routine on the call with outputs each a scalar (size 0)
+// or an array of the size given: the status and every output's value, in
+// order.
 struct Results {
   int status = 0;
   std::vector<double> values;
@@ -93,6 +56,7 @@ Results ServeOutputs(const Call& c, const std::vector<int>& outputs) {
   QZ_StrSetValue names(nullptr);
   for (const auto& n : c.components) names.Add(n.c_str());
   list.SetCurrentValue(names);
+  if (c.segments) list.Options().Set("SEGMENTS", QZ_StrSetValue(c.segments));
   for (const auto& a : c.args)
     for (double x : a) {
       pool.emplace_back();
@@ -132,6 +96,13 @@ Results ServeOutputs(const Call& c, const std::vector<int>& outputs) {
   result.status = p->Residuals(r.data(), at);
   for (int k = 0; k < count; ++k) result.values.push_back(outs[k].Real() - r[k]);
   return result;
+}
+
+// One scalar output.
+template <class P>
+Result Serve(const Call& c) {
+  Results r = ServeOutputs<P>(c, {0});
+  return {r.status, r.values[0]};
 }
 
 Call Liquid(std::vector<double> x, std::vector<std::string> components, double t = 25.0) {
@@ -283,6 +254,11 @@ TEST(PropertyProcedures, VapourPressuresSegmentWeightsAndTheFlash) {
   EXPECT_NEAR(p.values[1], psat(150.0 + 1.5 * methane, 100.0), 1e-12);
   EXPECT_EQ(ServeOutputs<QZProc_PVAP_PRESSURES>({{{-300.0}}, {{}}, nullptr, -1, {"WATER"}}, {1}).status,
             QZ_ProcedureType::kRoutineFailed);
+  Call segments{{}, {}, nullptr, -1, {"VCM", "PVC"}, "VCM-SEG\"VAC-SEG\""};
+  Results w = ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {2});
+  ASSERT_EQ(w.status, 0);
+  EXPECT_EQ(w.values, (std::vector<double>{qzhost::MolarWeight("VCM-SEG"), qzhost::MolarWeight("VAC-SEG")}));
+  EXPECT_EQ(ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {3}).status, QZ_ProcedureType::kRoutineFailed);
   for (double vf : {0.0, 0.3, 1.0}) {
     SCOPED_TRACE(vf);
     Call flash{{{60.0}, {vf}, {0.4, 0.6}}, {{}, {}, {2}}, "FULL", 3, {"WATER", "METHANE"}};
