@@ -297,13 +297,17 @@ TEST(PvcEquations1, OptionsSelectTheirStatements) {
 TEST(PvcEquations1, StatementsOutsideTheirBranchKeepTheirGroups) {
   // The vessel-size table gives statements 82 to 87 group 75 and the level
   // group 76, whichever exist; 95 stays at 81 and 113 at 83.
-  Vessel p(Values{{"REACTORSIZE", "1600 GAL"}, {"LEVEL_CALC", "Yes"}, {"PHICRIT", "from alpha"}});
+  Vessel p(Values{{"REACTORSIZE", "1600 gal"}, {"LEVEL_CALC", "Yes"}, {"PHICRIT", "from alpha"}});
   auto group = [&](const char* name) { return p.Named(name)[0]->group - p.r().firstGroup; };
   for (const char* n : {"QZ_Eqn82", "QZ_Eqn83", "QZ_Eqn84", "QZ_Eqn85", "QZ_Eqn86", "QZ_Eqn87"})
     EXPECT_EQ(group(n), 75) << n;
   EXPECT_EQ(group("QZ_Eqn88"), 76);
   EXPECT_EQ(group("QZ_Eqn95"), 81);
   EXPECT_EQ(group("QZ_Eqn113"), 83);
+  // The table's row is found whatever the letter case of the size.
+  EXPECT_EQ(p.Stream("QZ_Eqn82"), "[20] V DBVSTD(1600 gal)");
+  EXPECT_EQ(p.Stream("QZ_Eqn86"), "[20] DIMP DBDIMP(1600 gal)");
+  for (const auto& e : p.r().errors) EXPECT_EQ(e.find("DB"), std::string::npos) << e;
   EXPECT_EQ(p.Stream("QZ_Eqn88"), "[19] L_TANK [20] [21] 0.5 D H");
   EXPECT_EQ(p.Stream("QZ_Eqn87"), "[20] AMAX_J JAREA");
   EXPECT_EQ(p.Stream("QZ_Eqn95"),
