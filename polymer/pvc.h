@@ -15,6 +15,7 @@
 #include "frame/model.h"
 #include "frame/paramtypes.h"
 #include "polymer/vcphase.h"
+#include "procedures/mathprocs.h"
 
 // The vessel's own parameter types: the jacket area, a duty that may be
 // negative, and options whose valid values the assignments give.
