@@ -326,6 +326,8 @@ const std::vector<std::string>& Catalogue() {
       "--set POLYMER=PVC --set ATTS=ZMOM,TMOM,LSMOM --set SEGATTS=SFLOW,LEFLOW,LSFLOW "
       "--set POLYATTSEL=ZMOM,SFLOW,TMOM,LSMOM,LEFLOW,LSFLOW --set SEGMENTS=S1,S2 --set SEGMON(VCM)=S1 "
       "--set SEGMON(VAC)=S2",
+      // The vinyl chloride vessel with its phase kinetics.
+      "PVC --components VCM,PVC,WATER",
       // The pipe-network tee splitter: each phase choice, flow driven,
       // pressure driven and reverse flow, polymer with and without sites,
       // catalyst alone.
