@@ -157,12 +157,13 @@ bool Mapped(QZ_Containable& via, QZ_Containable& holderModel, const std::string&
   const std::vector<std::string>& names = via.ExternalsMapNames();
   std::vector<std::pair<std::string, std::string>> pairs;
   if (names.size() == 1) {
-    if (SUValue::CompareCI(names[0].c_str(), name.c_str()) != 0) return true;
+    // One name: the standard library's row for the holder's property maps
+    // the elements' links, the named one and any other the row lists.
     ExternalsMaps& maps = TheExternalsMaps();
     std::lock_guard<std::mutex> guard(maps.lock);
     auto row = maps.pairs.find({Upper(holderModel.TypeName()), Upper(via.Name())});
     if (row == maps.pairs.end()) {
-      optional = true;
+      if (SUValue::CompareCI(names[0].c_str(), name.c_str()) == 0) optional = true;
       return true;
     }
     pairs = row->second;
@@ -179,6 +180,14 @@ bool Mapped(QZ_Containable& via, QZ_Containable& holderModel, const std::string&
       break;
     }
   return true;
+}
+
+// Whether `property` is an array whose elements are of the type `element`
+// (QZ_ARRAY_S<QZ_POS_LARGE,QZ_POS_LARGE> for QZ_POS_LARGE).
+bool IsArrayOf(QZ_Containable* property, const std::string& element) {
+  if (!dynamic_cast<QZ_Matrix*>(property)) return false;
+  std::string inside = DeclaredType(*property);
+  return inside.substr(0, inside.find(',')) == element;
 }
 
 bool Link(QZ_ExternalBase& holder, std::string& error, int depth, bool& optional) {
@@ -238,6 +247,15 @@ bool Link(QZ_ExternalBase& holder, std::string& error, int depth, bool& optional
   std::string want = DeclaredType(holder);
   bool exact = dynamic_cast<QZ_ModelType*>(found) || want.empty() || IsKindRoot(want) ||
                want == found->TypeName();
+  if ((!IsOfKind(found, identity) || !exact) && !want.empty() && IsArrayOf(found, want)) {
+    // A link to one element meeting an array of that element type: the host
+    // cannot tell which element is meant. The link stays unlinked, with a
+    // warning; a use of it is an error that names it.
+    error = what + " is a link to a " + want + " but " + NameOf(container) + "." + name +
+            " is an array of it (" + found->TypeName() + ")";
+    optional = true;
+    return false;
+  }
   if (!IsOfKind(found, identity) || !exact) {
     error = what + " is a link to a " + (want.empty() ? std::string(identity) : want) +
             " but " + NameOf(container) + "." + name + " is a " + found->TypeName();

@@ -790,3 +790,23 @@ TEST(EnclosingModel, DeclaringWhatTheLinksName) {
 }
 
 }  // namespace
+
+// A link to one value that meets an array of that value's type is left
+// unlinked with a warning: the model is driven, and an equation that reaches
+// the link is an error naming it.
+TEST(ExternalLink, OneMeetingAnArrayOfItsTypeIsLeftUnlinkedAndItsUseNamed) {
+  Enclosed e;
+  e.DeclareAll("A_SI");
+  e.Ok(e.s.Flowsheet().Declare("E", "A_SI", new QZ_ARRAY_S<QZ_CONSTANT>(), e.error));
+  EXPECT_FALSE(e.s.Run());
+  EXPECT_GT(e.s.Record("R").rounds, 0);
+  EXPECT_EQ(e.Link("A_SI"), nullptr);
+  std::string warnings;
+  for (const auto& w : e.s.Record("R").warnings) warnings += w + "\n";
+  EXPECT_NE(warnings.find("left unlinked: external A_SI is a link to a QZ_CONSTANT but E.A_SI is an array "
+                          "of it (QZ_ARRAY_S<QZ_CONSTANT,QZ_CONSTANT>)"),
+            std::string::npos)
+      << warnings;
+  EXPECT_NE(e.s.Errors().find("A_SI"), std::string::npos) << e.s.Errors();
+  EXPECT_NE(e.s.Errors().find("nothing is linked"), std::string::npos) << e.s.Errors();
+}
