@@ -629,6 +629,7 @@ void QZ_COMPONENTLISTNAME::Store(const SUValue& value) {
   }
   // A text names a list of the flowsheet: the list it names, or an empty one.
   m_named = true;
+  m_name = value.String();
   if (const qzhost::NamedList* list = qzhost::detail::FindNamedList(value.String())) {
     QZ_STRINGSET::Store(list->components);
     m_options = list->options;

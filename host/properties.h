@@ -453,6 +453,8 @@ class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
   // the named list of the flowsheet, options included, and no longer takes
   // its holder's.
   bool IsNamed() const { return m_named; }
+  // The name the list was given by, or "" when it was given none.
+  const char* ListName() const { return m_name.c_str(); }
 
  protected:
   void Store(const SUValue& value) override;
@@ -461,6 +463,7 @@ class QZHOST_API QZ_COMPONENTLISTNAME : public QZ_STRINGSET {
   int m_propertiesCalls = 0;
   QZ_ComponentListOptionArray m_options;
   bool m_named = false;
+  std::string m_name;
 };
 
 namespace qzhost {

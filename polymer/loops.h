@@ -83,12 +83,22 @@ struct RateGroup {
                sets);
   }
   template <class A>
-  void fix(int ordinal, A& array) {
+  void spec(int ordinal, A& array, QZ_SpecType code) {
     std::apply(
-        [&](auto&... s) {
-          Nest([&](auto&... i) { a(ordinal, (*array(i...)).SPEC(), QZ_Fixed); }, s...);
-        },
+        [&](auto&... s) { Nest([&](auto&... i) { a(ordinal, (*array(i...)).SPEC(), code); }, s...); },
         sets);
+  }
+  template <class A>
+  void fix(int ordinal, A& array) {
+    spec(ordinal, array, QZ_Fixed);
+  }
+  // Every element of the four rate-parameter arrays free, ordinals n to n + 3.
+  template <class K, class E, class O, class T>
+  void free(int n, K& k0, E& ae, O& ord, T& tr) {
+    spec(n, k0, QZ_Free);
+    spec(n + 1, ae, QZ_Free);
+    spec(n + 2, ord, QZ_Free);
+    spec(n + 3, tr, QZ_Free);
   }
   // K0 and AE at 0 and fixed, the third (order or volume) and TR fixed, from
   // ordinal n on.

@@ -1,10 +1,16 @@
 #include "polymer/pvc.h"
 
+#include <cmath>
+
 #include "polymer/loops.h"
 #include "frame/describe.h"
 
-using qz::polymer::Named;
+using qz::polymer::Nest;
+using qz::polymer::Over;
+using qz::polymer::Valid;
 using qz::polymer::WithoutEmpty;
+
+#include "polymer/pvc/tables.inc"
 
 QZ_DEFINE_REAL_TYPE(QZ_AREA_PARAM_PVC, 1.0, 0.0, 1000000.0, "Area", "m2", 1, 1)
 QZ_DEFINE_REAL_TYPE(QZ_DUTY_PARAM_PVC, 1.0, -100000.0, 100000.0, "HeatFlow", "GJ/hr", 13, 5)
@@ -31,9 +37,26 @@ QZ_SetValue QZ_PVC::NonPolymers() {
 
 int QZ_PVC::Flashes() { return Is(v(INIT_MODE), "No") ? 1 : 0; }
 
+QZ_SetValue QZ_PVC::NonInitiators() {
+  QZ_SetValue s(NonPolymers());
+  s -= INISET.CurrentValue();
+  return s;
+}
+
+QZ_SetValue QZ_PVC::Inert() {
+  QZ_SetValue s(NonPolymers());
+  for (QZ_STRINGSET* role : {&MONSET, &INISET, &AGSET, &INHSET}) s -= role->CurrentValue();
+  return s;
+}
+
+bool QZ_PVC::PhasesMade() { return FR_M.ElementByKey("1") && FR_P.ElementByKey("1"); }
+
+#include "polymer/pvc/helpers.inc"
+
 void QZ_PVC::Assignments(Assigner& a) {
   auto& C = ComponentList();
-  (void)C;
+#include "polymer/pvc/assignments1.inc"
+#include "polymer/pvc/assignments2.inc"
 }
 
 void QZ_PVC::Equations(Walker& w) {

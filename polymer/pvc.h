@@ -33,6 +33,49 @@ struct QZ_EXPORT QZ_PVC : QZ_GENERICMODEL {
   int Points();
   QZ_SetValue NonPolymers();
   int Flashes();
+  // The components but the polymers and the initiators, and but the
+  // polymers and every component role.
+  QZ_SetValue NonInitiators();
+  QZ_SetValue Inert();
+  // Whether the two phase kinetics elements are made (from the round after
+  // their sets are first sized).
+  bool PhasesMade();
+
+  // The name sets of the initiators, agents, inhibitors, monomers and
+  // database initiators, and the set of the distribution points.
+  QZ_SetValue& UnionFn000000002CAC0160();
+  QZ_SetValue& UnionFn000000002CAC17E0();
+  QZ_SetValue& UnionFn000000002CAC1BE0();
+  QZ_SetValue& UnionFn000000002CAC2320();
+  QZ_SetValue& UnionFn000000002CAD0B60();
+  QZ_SetValue& UnionFn000000002CB25FF0();
+
+  // Sums from current values: segment flows, the segments' mean weight,
+  // segment attributes, the charge, the mass fractions, the feeds' enthalpy.
+  double SegmentFlows();
+  double SegmentWeight();
+  double SegmentAttributes();
+  double Charge();
+  double MassFractions();
+  double FeedFlows();
+  double Sigma00000000300ADE10();
+  double Sigma00000000300AE410(QZ_StringSetIter& iter);
+  double Sigma00000000300AE9D0();
+  double Sigma00000000300AEA90();
+  double Sigma00000000300AF050();
+  double Sigma00000000300B7950(QZ_StringSetIter& iter);
+  double Sigma00000000300B7F10();
+  double Sigma00000000300B98D0();
+  double Sigma00000000300B9A50(QZ_StringSetIter& iter);
+  double Sigma00000000300BA690();
+  double Sigma00000000300BC890();
+  double Sigma00000000300BD0D0();
+  double Sigma00000000300BD490();
+  double Sigma00000000300BEB50(QZ_StringSetIter& iter);
+  double Sigma00000000300BF190();
+  double Sigma00000000300BF1D0();
+  double Sigma00000000300BF650();
+  double Sigma00000000300C2F10();
 
   QZ_GENERATED(QZ_PVC, QZ_GENERICMODEL)
 };

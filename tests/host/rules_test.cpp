@@ -457,3 +457,19 @@ TEST(Rounds, AGlobalSetAssignedByTheModelSizesItsArraysInTheNextRound) {
 }
 
 }  // namespace
+
+// A component list given by name keeps the name it was given, also when the
+// flowsheet has no list of that name; a list given components has none.
+TEST(ComponentListName, KeepsTheNameItWasGiven) {
+  QZ_COMPONENTLISTNAME named(true);
+  EXPECT_STREQ(named.ListName(), "");
+  named.Assign(QZ_Value("Water", 0, 0, 1));
+  EXPECT_TRUE(named.IsNamed());
+  EXPECT_STREQ(named.ListName(), "Water");
+  QZ_COMPONENTLISTNAME copy(true);
+  copy = named;
+  EXPECT_STREQ(copy.ListName(), "Water");
+  QZ_COMPONENTLISTNAME listed(true);
+  listed.Assign(QZ_Value(QZ_StrSetValue("A\"B\""), 0, 0, 1));
+  EXPECT_STREQ(listed.ListName(), "");
+}

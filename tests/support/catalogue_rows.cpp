@@ -326,8 +326,17 @@ const std::vector<std::string>& Catalogue() {
       "--set POLYMER=PVC --set ATTS=ZMOM,TMOM,LSMOM --set SEGATTS=SFLOW,LEFLOW,LSFLOW "
       "--set POLYATTSEL=ZMOM,SFLOW,TMOM,LSMOM,LEFLOW,LSFLOW --set SEGMENTS=S1,S2 --set SEGMON(VCM)=S1 "
       "--set SEGMON(VAC)=S2",
-      // The vinyl chloride vessel with its phase kinetics.
-      "PVC --components VCM,PVC,WATER",
+      // The vinyl chloride vessel with its phase kinetics: the dynamic form
+      // (duty only), with the calculated heat transfer and the distribution,
+      // and the initialisation form.
+      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG",
+      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,LCB --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
+      "--set \"HEATTRANSFERMODEL=Calc U\" --set DISTRIBUTION=On --set NPOINTS=10 --set JACKETMODEL=Dynamic",
+      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
+      "--set INIT_MODE=Yes --set PROPMETHOD=Rigorous",
       // The pipe-network tee splitter: each phase choice, flow driven,
       // pressure driven and reverse flow, polymer with and without sites,
       // catalyst alone.
