@@ -27,6 +27,9 @@ inline QZ_SetValue Named(const char* name) {
   return one;
 }
 
+// Whether a set holds nothing.
+inline bool Empty(const QZ_STRINGSET& set) { return SizeOfSet(set.CurrentValue()) == 0; }
+
 // A copy of `set` without the empty name.
 inline QZ_SetValue WithoutEmpty(const SUValue& set) { return qz::Without(set, ""); }
 

@@ -1,5 +1,6 @@
 #include "polymer/vcphase.h"
 
+#include "polymer/gel.h"
 #include "polymer/loops.h"
 #include "frame/describe.h"
 

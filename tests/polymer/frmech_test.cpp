@@ -20,32 +20,17 @@ using qztest::polymer::Options;
 using qztest::polymer::V;
 using qztest::polymer::Values;
 
-const char* const kReactions[] = {"CHAIN-INI", "PROPAGATION", "CHAT-AGENT", "INHIBITION", "CHAT-MON",
-                                  "INIT-DEC",  "INIT-SP",     "TERM-COMB",  "TERM-DIS",   "INIT-CAT",
-                                  "CHAT-POL",  "CHAT-SOL",    "B-SCISSION", "SC-BRANCH"};
-
 struct Mechanism : qztest::polymer::Block {
   Mechanism(V components, Options options, Values values)
       : Block("FRMECH", "M", "ENCLOSING", components, options, values) {}
 };
 
-Values Every(const char* value) { return qztest::polymer::Switches("FR", kReactions, value); }
-
 // One component in every role, two monomers, a polymer and every attribute
 // the mechanism knows selected.
 Mechanism Full(const char* reactions = "Yes", Values more = {},
                const char* attributes = "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM") {
-  Values values = {{"FR.NINI", "1"},         {"FR.INITIATOR(1)", "I"}, {"FR.NCINI", "1"},
-                   {"FR.COINITIATOR(1)", "Q"}, {"FR.NMON", "2"},       {"FR.MONOMER(1)", "M1"},
-                   {"FR.MONOMER(2)", "M2"},  {"FR.NAG", "1"},          {"FR.AGENT(1)", "G"},
-                   {"FR.NINH", "1"},         {"FR.INHIBITOR(1)", "X"}, {"FR.NSOL", "1"},
-                   {"FR.SOLVENT(1)", "S"},   {"FR.NCAT", "1"},         {"FR.CATALYST(1)", "K"},
-                   {"FR.SEGMON(M1)", "S1"},  {"FR.SEGMON(M2)", "S2"},  {"FR.N_SI", "1"},
-                   {"FR.MONSI(1)", "M1"},    {"DISTRIBUTION", "On"}};
-  for (auto& v : Every(reactions)) values.push_back(v);
-  for (auto& v : more) values.push_back(v);
-  return Mechanism({"I", "Q", "M1", "M2", "G", "X", "S", "K", "N", "P"},
-                   {{"POLYMER", "P"}, {"SEGMENTS", "S1,S2"}, {"POLY-ATT", attributes}}, values);
+  qztest::polymer::FreeRadicalFull full(reactions, more, attributes);
+  return Mechanism(full.components, full.options, full.values);
 }
 
 TEST(FrMech, RegistersGlobalsLinksReferenceThenItsOwnMembers) {
@@ -252,24 +237,7 @@ TEST(FrMech, TerminationHelperSumsBothConstantsOverEveryPairOfEnds) {
   ASSERT_TRUE(k.s.Run()) << k.s.Errors();
   auto* z = dynamic_cast<QZ_FRMECH*>(k.m);
   ASSERT_NE(z, nullptr);
-  const char* mons[] = {"M1", "M2"};
-  std::map<std::string, double> feg = {{"M1", 0.3}, {"M2", 0.7}}, mu0 = {{"M1", 2.0}, {"M2", 5.0}};
-  auto kt = [](int a, int b, bool comb) { return (comb ? 10.0 : 1.0) * (1 + a) + 0.25 * b; };
-  const double mu2 = 1.5;
-  k.s.State("M", "MU2", mu2);
-  for (int a = 0; a < 2; ++a) {
-    k.s.State("M", std::string("FEG(") + mons[a] + ")", feg[mons[a]]);
-    k.s.State("M", std::string("MU0(") + mons[a] + ")", mu0[mons[a]]);
-    for (int b = 0; b < 2; ++b) {
-      std::string at = std::string(mons[a]) + "," + mons[b] + ")";
-      k.s.State("M", "K_TC(TC," + at, kt(a, b, true));
-      k.s.State("M", "K_TD(TD," + at, kt(a, b, false));
-    }
-  }
-  double want = 0.0;
-  for (int a = 0; a < 2; ++a)
-    for (int b = 0; b < 2; ++b)
-      want += feg[mons[a]] * mu2 * (mu0[mons[b]] * (kt(a, b, true) + kt(a, b, false)));
+  double want = qztest::polymer::TerminationState(k);
   EXPECT_NEAR(z->Sigma00000000245ED730(), want, 1e-12);
   // Switched off, termination adds nothing.
   Mechanism off = Full("No");

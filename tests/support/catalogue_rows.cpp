@@ -279,6 +279,19 @@ const std::vector<std::string>& Catalogue() {
       "--set FR.INITIATOR(1)=I --set FR.NMON=1 --set FR.MONOMER(1)=M --set FR.SEGMON(M)=P "
       "--set FR.REACTION(INIT-DEC)=Yes --set FR.REACTION(CHAIN-INI)=Yes "
       "--set FR.REACTION(PROPAGATION)=Yes --set FR.REACTION(TERM-COMB)=Hide --set DISTRIBUTION=On",
+      "FRMECH2 --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FRMECH2 --enclosing --components I,Q,M,P --list-option POLYMER=P "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM --set FR.NINI=1 "
+      "--set FR.INITIATOR(1)=I --set FR.NCINI=1 --set FR.COINITIATOR(1)=Q --set FR.NMON=1 "
+      "--set FR.MONOMER(1)=M --set FR.SEGMON(M)=P --set FR.N_SI=1 --set FR.MONSI(1)=M "
+      "--set FR.REACTION(INIT-DEC)=Yes --set FR.REACTION(INIT-SP)=Yes --set FR.REACTION(CHAIN-INI)=Yes "
+      "--set FR.REACTION(PROPAGATION)=Yes --set FR.REACTION(TERM-COMB)=Hide --set FR.GEL_CP(CP,M,M)=1 "
+      "--set DISTRIBUTION=On",
+      "FREERADICAL2 --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FREERADICAL2 --enclosing --components M,P --list-option POLYMER=P --list-option POLY-ATT=ZMOM,SFLOW "
+      "--set FR.NMON=1 --set FR.MONOMER(1)=M --set FR.SEGMON(M)=P --set FR.NGEL=3 --set FR.GELEFFECTS=Yes "
+      "--set 'FR.GELCORRELATION(1)=Correlation 1' --set 'FR.GELCORRELATION(2)=User Correlation' "
+      "--set FR.REACTION(PROPAGATION)=Yes --set FR.GEL_CP(CP,M,M)=3",
       "ZIEGLERNATTA4 --enclosing --components A,B,C",
       "ZIEGLERNATTA4 --enclosing --components C1,CC,M,H,X,PC,S,G,D,B,P --list-option SITES=1 "
       "--list-option POLYMER=P --list-option SEGMENTS=SM,TD "
@@ -303,6 +316,39 @@ const std::vector<std::string>& Catalogue() {
       "--set ZN.REACTION(RSINH-H2)=Yes --set ZN.REACTION(FSINH-POISON)=Yes "
       "--set ZN.REACTION(RSINH-POISON)=Yes --set ZN.REACTION(TDB-POLY)=Yes "
       "--set ZN.REACTION(ATACT-PROP)=Yes --set ZN.REACTION(CAT-ACTIVATE)=Yes",
+      // The free-radical kinetics block in a stand-in of the plug-in, its
+      // mechanism after it: default gel data; a hidden group and groups by
+      // each correlation.
+      "FREERADICAL --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW",
+      "FREERADICAL --enclosing --components A,B --list-option POLY-ATT=ZMOM,SFLOW "
+      "--set FR.GELEFFECT(INITIATION)=Hide --set FR.GELEFFECT(PROPAGATION)=Yes "
+      "--set 'FR.GELCORR(PROPAGATION)=Correlation 1' --set FR.GELEFFECT(TERMINATION)=Yes "
+      "--set FR.GELEFFECT(CHAT-MON)=Yes --set 'FR.GELCORR(CHAT-MON)=User Correlation'",
+      // The lumped polymer kinetics plug-in in a stand-in of its reactor:
+      // free-radical and Ziegler-Natta elements (with sites and catalysts),
+      // and the three routines.
+      "POLPLUG --enclosing --components A,B,P --list-option POLY-ATT=ZMOM,SFLOW --set ATTS=ZMOM "
+      "--set POLYMER=P",
+      "POLPLUG --enclosing --components C1,M,P --set 'POLKINETICS=Zeigler Natta' --list-option SITES=1 "
+      "--list-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW --list-option CATALYST=C1 "
+      "--set 'OPENZN.CATALYST(1)=C1' --set CATALYST=C1 --set SITES=1 --set CATSITEATTS=CVSFLOW,CISFLOW "
+      "--set CATATTS=CPSFLOW,CDSFLOW",
+      "POLPLUG --enclosing --components A,B --set POLMETHOD=Procedure --set ATTS=ZMOM --set SEGMENTS=S1 "
+      "--set SEGATTS=SFLOW",
+      "POLPLUG --enclosing --components A,B --set POLMETHOD=Procedure --set SITES=1,2 --set SITEATTS=SZMOM "
+      "--set SEGMENTS=S1 --set SITESEGATTS=SSFLOW --set CATATTS=CPSFLOW --set CATSITEATTS=CVSFLOW",
+      "POLPLUG --enclosing --components A,B --set POLMETHOD=Procedure --set SITES=1 --set SITEATTS=SZMOM "
+      "--set CATSITEATTS=CVSFLOW",
+      // The distributed plug-in: its numbered-correlation free-radical
+      // element, its Ziegler-Natta element and a routine.
+      "POLPLUGPDE --enclosing --components A,B,P --list-option POLY-ATT=ZMOM,SFLOW --set ATTS=ZMOM "
+      "--set POLYMER=P",
+      "POLPLUGPDE --enclosing --components C1,M,P --set 'POLKINETICS=Zeigler Natta' --list-option SITES=1 "
+      "--list-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW --list-option CATALYST=C1 "
+      "--set 'OPENZN.CATALYST(1)=C1' --set CATALYST=C1 --set SITES=1 --set CATSITEATTS=CVSFLOW,CISFLOW "
+      "--set CATATTS=CPSFLOW,CDSFLOW",
+      "POLPLUGPDE --enclosing --components A,B --set POLMETHOD=Procedure --set SITES=1,2 --set SITEATTS=SZMOM "
+      "--set SEGMENTS=S1 --set SITESEGATTS=SSFLOW --set CATATTS=CPSFLOW --set CATSITEATTS=CVSFLOW",
       // The vinyl chloride mechanism in a stand-in of its phase model: no
       // roles; every role, reaction and attribute in use with the live ends
       // in quasi-steady state; live ends and moments from the attributes.
