@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "stdlib/routinecall.h"
 #include "stdlib/stdprocedures.h"
@@ -262,7 +264,120 @@ void CiSolid(RoutineCall& c) {
 double SolidMolarDensity(double t, double mw) { return 2000.0 * (1.0 - 1e-5 * (t - 25.0)) / mw; }
 double SolidMolarEnthalpy(double t, double mw) { return mw * 1e-6 * (t - 25.0); }
 
+// The ideal gas's molar density at T, P (kmol/m3); NaN at or below absolute
+// zero.
+double VapourMolarDensity(const CallArguments& a, const SUValue&) {
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return NAN;
+  return 100.0 * a.in.Real(1) / (8.314 * (t - kAbsoluteZero));
+}
+
+// The liquid molar enthalpy from 25 C at the mixture's heat capacity (GJ/kmol).
+double LiquidEnthalpy(const CallArguments& a, const SUValue& names) {
+  return 1e-6 * LiquidHeatCapacity(a, names) * (a.in.Real(0) - 25.0);
+}
+
+// The liquid thermal conductivity (W/m/K); NaN when the mole fractions sum
+// to nothing.
+double LiquidConductivity(const CallArguments& a, const SUValue& names) {
+  double sum = 0.0, weighted = 0.0;
+  for (i64 i = 0; i < a.in.Count(2); ++i) {
+    const double x = a.in.Real(2, i);
+    sum += x;
+    weighted += x * (IsWater(Name(names, i)) ? 0.6 : 0.15);
+  }
+  return sum > 0.0 ? weighted / sum * (1.0 - 0.001 * (a.in.Real(0) - 25.0)) : NAN;
+}
+
+// A component's normal boiling point (K) and its vapour pressure at T (bar).
+double BoilingPoint(const char* component) {
+  return IsWater(component) ? 373.15 : 150.0 + 1.5 * MolarWeight(component);
+}
+double VapourPressure(const char* component, double t) {
+  return 1.01325 * std::exp(10.0 * (1.0 - BoilingPoint(component) / (t - kAbsoluteZero)));
+}
+
+void Pmolweights_seg(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, ": R1", a)) return;
+  QZ_COMPONENTLISTNAME* list = PropertiesCallList();
+  if (!list) return c.Fail();
+  const SUValue& segments = list->Options()("SEGMENTS");
+  if (segments.SetSize() != a.out[0].count) return c.Fail();
+  for (i64 i = 0; i < a.out[0].count; ++i) a.out[0].first[i] = MolarWeight(Name(segments, i));
+}
+
+void Pvap_pressures(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R : R1", a)) return;
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return c.Fail();
+  const SUValue* names = PropertiesCallComponents(a.out[0].count);
+  if (!names) return c.Fail();
+  for (i64 i = 0; i < a.out[0].count; ++i) a.out[0].first[i] = VapourPressure(Name(*names, i), t);
+}
+
+// Raoult's flash at T and the vapour fraction: the pressure by bisection in
+// log P between the dew and the bubble pressure.
+void Pflash3tv(RoutineCall& c) {
+  CallArguments a;
+  if (!Read(c, "R R R1 S : R R1 R1 R1 R R R R", a)) return;
+  const i64 n = a.in.Count(2);
+  const SUValue* names = Names(c, a, 2);
+  if (!names) return;
+  const double t = a.in.Real(0);
+  if (!(t > kAbsoluteZero)) return c.Fail();
+  for (int k = 1; k <= 3; ++k)
+    if (a.out[k].count != n) return c.Fail();
+  const double vf = std::min(1.0, std::max(0.0, a.in.Real(1)));
+  std::vector<double> z(n), ps(n);
+  double sum = 0.0, bubble = 0.0, dew = 0.0;
+  for (i64 i = 0; i < n; ++i) {
+    z[i] = a.in.Real(2, i);
+    ps[i] = VapourPressure(Name(*names, i), t);
+    sum += z[i];
+    bubble += z[i] * ps[i];
+    dew += z[i] / ps[i];
+  }
+  if (!(sum > 0.0)) return c.Fail();
+  auto residual = [&](double p) {
+    double f = 0.0;
+    for (i64 i = 0; i < n; ++i) f += z[i] * (ps[i] / p - 1.0) / (1.0 + vf * (ps[i] / p - 1.0));
+    return f;
+  };
+  double lo = std::log(sum / dew), hi = std::log(bubble / sum);
+  if (lo > hi) std::swap(lo, hi);
+  for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (residual(std::exp(mid)) > 0.0 ? lo : hi) = mid;
+  }
+  const double p = std::exp(0.5 * (lo + hi));
+  double hl = 0.0, hv = 0.0;
+  for (i64 i = 0; i < n; ++i) {
+    const char* component = Name(*names, i);
+    const double k = ps[i] / p, x = z[i] / (1.0 + vf * (k - 1.0)), y = k * x;
+    const double cp = (IsWater(component) ? 75.3 : 1.9 * MolarWeight(component)) * (1.0 + 0.001 * (t - 25.0));
+    a.out[1].first[i] = y;
+    a.out[2].first[i] = x;
+    a.out[3].first[i] = x;
+    hl += 1e-6 * x * cp * (t - 25.0);
+    hv += 1e-6 * y * (cp * (t - 25.0) + 10.0 * 8.314 * BoilingPoint(component));
+  }
+  a.out[0].first[0] = p;
+  a.out[4].first[0] = 0.0;
+  a.out[5].first[0] = hv;
+  a.out[6].first[0] = hl;
+  a.out[7].first[0] = hl;
+}
+
 constexpr LibraryRoutine kRoutines[] = {
+    {"qzhost", "PDENS_MOL_LIQ", &RoutineEntry<Liquid<LiquidMolarDensity>>, 0},
+    {"qzhost", "PDENS_MOL_VAP", &RoutineEntry<Liquid<VapourMolarDensity>>, 0},
+    {"qzhost", "PENTH_MOL_LIQ", &RoutineEntry<Liquid<LiquidEnthalpy>>, 0},
+    {"qzhost", "PCOND_LIQ", &RoutineEntry<Liquid<LiquidConductivity>>, 0},
+    {"qzhost", "PMOLWEIGHTS_SEG", &RoutineEntry<Pmolweights_seg>, 0},
+    {"qzhost", "PVAP_PRESSURES", &RoutineEntry<Pvap_pressures>, 0},
+    {"qzhost", "PFLASH3TV", &RoutineEntry<Pflash3tv>, 0},
     {"qzhost", "PLMTD", &RoutineEntry<Plmtd>, 0},
     {"qzhost", "PSOLMODE", &RoutineEntry<Psolmode>, 0},
     {"qzhost", "PCOPY1", &RoutineEntry<Pcopy1>, 0},
@@ -311,6 +426,10 @@ QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSOLSPLT, "qzhost", "PSOLSPLT", (4, 2, 4, 4, 
 #define QZ_LIQUID_PROCEDURE(CLASS, NAME)                                                     \
   QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                            \
   QZ_PROCEDURE_DEFINE_ROUTINE(CLASS, "qzhost", NAME, (4, 4, 4, 4), (0, 0, 1, 0), (1, 1, 1))
+QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_LIQ, "PDENS_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PDENS_MOL_VAP, "PDENS_MOL_VAP")
+QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_LIQ, "PENTH_MOL_LIQ")
+QZ_LIQUID_PROCEDURE(QZProc_PCOND_LIQ, "PCOND_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_LIQ, "PVISC_LIQ")
 QZ_LIQUID_PROCEDURE(QZProc_PVISC_VAP, "PVISC_VAP")
 QZ_LIQUID_PROCEDURE(QZProc_PCP_MOL_LIQ, "PCP_MOL_LIQ")
@@ -323,6 +442,14 @@ QZ_LIQUID_PROCEDURE(QZProc_PENTH_MOL_CISOL, "PENTH_MOL_CISOL")
 QZ_PROCEDURE_DEFINE_LIST(QZProc_PSURF_TENSY)
 QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PSURF_TENSY, "qzhost", "PSURF_TENSY", (4, 4, 4, 4, 4),
                             (0, 0, 1, 1, 0), (1, 1, 1, 1))
+
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PMOLWEIGHTS_SEG)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PMOLWEIGHTS_SEG, "qzhost", "PMOLWEIGHTS_SEG", (4), (1), ())
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PVAP_PRESSURES)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PVAP_PRESSURES, "qzhost", "PVAP_PRESSURES", (4, 4), (0, 1), (1))
+QZ_PROCEDURE_DEFINE_LIST(QZProc_PFLASH3TV)
+QZ_PROCEDURE_DEFINE_ROUTINE(QZProc_PFLASH3TV, "qzhost", "PFLASH3TV", (4, 4, 4, 5, 4, 4, 4, 4, 4, 4, 4, 4),
+                            (0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0), (1, 1, 1, 0))
 
 #define QZ_POLYMER_PROCEDURE(CLASS, NAME)                                                   \
   QZ_PROCEDURE_DEFINE_LIST(CLASS)                                                           \

@@ -127,6 +127,49 @@ QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_CISOL, 3, 1, 1, 2);
 // mean molar weight times 1e-6 (T - 25).
 QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MOL_CISOL, 3, 1, 1, 2);
 
+// The vinyl chloride vessel's property procedures, T (C), P (bar) and the
+// mole fractions over a component list in, one output; mode 0:
+// QZProc_PDENS_MOL_LIQ, the liquid molar density (kmol/m3), the pure liquids
+// of QZProc_PDENS_MASS_LIQ mixed by volume; QZProc_PDENS_MOL_VAP, the ideal
+// gas's molar density 100 P / (8.314 (T + 273.15)) (kmol/m3);
+// QZProc_PENTH_MOL_LIQ, the liquid molar enthalpy (GJ/kmol) from 25 C at
+// QZProc_PCP_MOL_LIQ's heat capacity: 1e-6 cp (T - 25); QZProc_PCOND_LIQ,
+// the liquid thermal conductivity (W/m/K): sum x_i k_i / sum x_i with
+// k_i = 0.6 for water and 0.15 for every other component, times
+// 1 - 0.001 (T - 25). A temperature at or below absolute zero (for the vapour
+// density), or mole fractions that sum to nothing (no volume for the liquid
+// density), fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_LIQ, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PDENS_MOL_VAP, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PENTH_MOL_LIQ, 3, 1, 1, 2);
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PCOND_LIQ, 3, 1, 1, 2);
+
+// The molar weight of each segment of the list in whose properties call it
+// runs (its option "SEGMENTS", in order): no inputs, one output over the
+// segments; each the host's molar weight of the segment's name. A list whose
+// segments are not the output's count fails the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PMOLWEIGHTS_SEG, 0, 1, 1, 2);
+
+// The vapour pressure of each component (bar), T in, one output over the
+// component list: 1.01325 exp(10 (1 - Tb/(T + 273.15))), Tb the normal
+// boiling point, 373.15 K for water and 150 + 1.5 MW K for every other
+// component. A temperature at or below absolute zero fails the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PVAP_PRESSURES, 1, 1, 1, 2);
+
+// The flash at given temperature and vapour fraction, mode 100: T, the vapour
+// fraction VF, the mole fractions Z and a rigour text (any) in; out the
+// pressure, the vapour's and the two liquids' mole fractions, the second
+// liquid's fraction and the molar enthalpies of the vapour and the two
+// liquids. Its routine is Raoult's: K_i = p_i / P with QZProc_PVAP_PRESSURES'
+// p_i, P the root between the dew and the bubble pressure of
+// sum z_i (K_i - 1) / (1 + VF (K_i - 1)) = 0 (VF held to 0..1), x_i =
+// z_i / (1 + VF (K_i - 1)), y_i = K_i x_i; one liquid, so both liquids are x
+// and the second's fraction 0; the liquid enthalpy that of
+// QZProc_PENTH_MOL_LIQ at x, the vapour's that at y plus sum y_i 10 R Tb_i
+// 1e-6 (R = 8.314). Mole fractions that sum to nothing, or a temperature at
+// or below absolute zero, fail the call.
+QZ_PROCEDURE_LIST_CLASS(QZHOST_API, QZProc_PFLASH3TV, 4, 8, 4, 2);
+
 namespace qzhost {
 // The routines of these procedures, each under its names and interface level.
 QZHOST_API std::span<const LibraryRoutine> PropertyRoutines();

@@ -32,6 +32,7 @@ struct Call {
   const char* text = nullptr;             // a text argument, placed at textAt
   int textAt = -1;
   std::vector<std::string> components;    // the procedure's component list
+  const char* segments = nullptr;         // the list's option SEGMENTS, a valid text
 };
 
 struct Result {
@@ -39,21 +40,31 @@ struct Result {
   double value = 0.0;
 };
 
+// Runs the class's routine on the call with outputs each a scalar (size 0)
+// or an array of the size given: the status and every output's value, in
+// order.
+struct Results {
+  int status = 0;
+  std::vector<double> values;
+};
 template <class P>
-Result Serve(const Call& c) {
-  std::deque<QZ_REALVARIABLE> pool;
+Results ServeOutputs(const Call& c, const std::vector<int>& outputs) {
+  std::deque<QZ_REALVARIABLE> pool, outs;
   QZ_STRINGPARAMETER text;
   if (c.text) text.SetCurrentValue(SUValue(c.text));
-  QZ_REALVARIABLE out;
   QZ_COMPONENTLISTNAME list;
   QZ_StrSetValue names(nullptr);
   for (const auto& n : c.components) names.Add(n.c_str());
   list.SetCurrentValue(names);
+  if (c.segments) list.Options().Set("SEGMENTS", QZ_StrSetValue(c.segments));
   for (const auto& a : c.args)
     for (double x : a) {
       pool.emplace_back();
       pool.back().SetCurrentValue(SUValue(x));
     }
+  int count = 0;
+  for (int n : outputs) count += n ? n : 1;
+  for (int k = 0; k < count; ++k) outs.emplace_back();
   Args args = [&](QZ_DynamicProcExtensions& a) {
     std::size_t k = 0;
     for (std::size_t i = 0; i <= c.args.size(); ++i) {
@@ -67,15 +78,31 @@ Result Serve(const Call& c) {
       for (int s : c.dims[i]) a.SetDimensionSize(s);
       for (std::size_t e = 0; e < c.args[i].size(); ++e) a.Element(pool[k++]);
     }
-    a.Argument(out);
+    std::size_t o = 0;
+    for (int n : outputs) {
+      if (!n) {
+        a.Argument(outs[o++]);
+        continue;
+      }
+      a.Argument();
+      a.SetDimensionSize(n);
+      for (int e = 0; e < n; ++e) a.Element(outs[o++]);
+    }
   };
   auto p = Bind<Local<P>>(args, 0, c.components.empty() ? nullptr : &list);
-  double r[1] = {0.0};
+  std::vector<double> r(count, 0.0);
   int at = 0;
-  Result result;
-  result.status = p->Residuals(r, at);
-  result.value = out.Real() - r[0];
+  Results result;
+  result.status = p->Residuals(r.data(), at);
+  for (int k = 0; k < count; ++k) result.values.push_back(outs[k].Real() - r[k]);
   return result;
+}
+
+// One scalar output.
+template <class P>
+Result Serve(const Call& c) {
+  Results r = ServeOutputs<P>(c, {0});
+  return {r.status, r.values[0]};
 }
 
 Call Liquid(std::vector<double> x, std::vector<std::string> components, double t = 25.0) {
@@ -168,6 +195,15 @@ TEST(PropertyProcedures, StandInValues) {
               {{}, {}, {1}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}, nullptr, -1, {"COAL"}});
        },
        1e-4},
+      {"liquid molar density", [] { return Serve<QZProc_PDENS_MOL_LIQ>(Liquid({1.0}, {"WATER"})); },
+       rhoWater / water},
+      {"vapour molar density", [] { return Serve<QZProc_PDENS_MOL_VAP>(Liquid({1.0}, {"METHANE"}, 26.85)); },
+       101.325 / (8.314 * 300.0)},
+      {"liquid molar enthalpy",
+       [] { return Serve<QZProc_PENTH_MOL_LIQ>(Liquid({1.0}, {"WATER"}, 125.0)); }, 1e-6 * 75.3 * 1.1 * 100.0},
+      {"liquid conductivity",
+       [] { return Serve<QZProc_PCOND_LIQ>(Liquid({1.0, 3.0}, {"WATER", "METHANE"}, 125.0)); },
+       (0.6 + 3.0 * 0.15) / 4.0 * 0.9},
       {"solid molar density",
        [] { return Serve<QZProc_PDENS_MOL_CISOL>(Liquid({1.0}, {"WATER"})); }, 2000.0 / water},
       {"solid molar enthalpy",
@@ -204,6 +240,46 @@ TEST(PropertyProcedures, CallsTheyCannotServeFail) {
                                              nullptr, -1, {"COAL"}})
                 .status,
             failed);
+}
+
+// The vessel's vector procedures: the vapour pressures, the segments' molar
+// weights and the flash at temperature and vapour fraction, whose phases
+// balance and whose vapour is at its dew point when all of it is vapour.
+TEST(PropertyProcedures, VapourPressuresSegmentWeightsAndTheFlash) {
+  const double methane = qzhost::MolarWeight("METHANE");
+  auto psat = [](double tb, double t) { return 1.01325 * std::exp(10.0 * (1.0 - tb / (t + 273.15))); };
+  Results p = ServeOutputs<QZProc_PVAP_PRESSURES>({{{100.0}}, {{}}, nullptr, -1, {"WATER", "METHANE"}}, {2});
+  ASSERT_EQ(p.status, 0);
+  EXPECT_NEAR(p.values[0], 1.01325, 1e-12);
+  EXPECT_NEAR(p.values[1], psat(150.0 + 1.5 * methane, 100.0), 1e-12);
+  EXPECT_EQ(ServeOutputs<QZProc_PVAP_PRESSURES>({{{-300.0}}, {{}}, nullptr, -1, {"WATER"}}, {1}).status,
+            QZ_ProcedureType::kRoutineFailed);
+  Call segments{{}, {}, nullptr, -1, {"VCM", "PVC"}, "VCM-SEG\"VAC-SEG\""};
+  Results w = ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {2});
+  ASSERT_EQ(w.status, 0);
+  EXPECT_EQ(w.values, (std::vector<double>{qzhost::MolarWeight("VCM-SEG"), qzhost::MolarWeight("VAC-SEG")}));
+  EXPECT_EQ(ServeOutputs<QZProc_PMOLWEIGHTS_SEG>(segments, {3}).status, QZ_ProcedureType::kRoutineFailed);
+  for (double vf : {0.0, 0.3, 1.0}) {
+    SCOPED_TRACE(vf);
+    Call flash{{{60.0}, {vf}, {0.4, 0.6}}, {{}, {}, {2}}, "FULL", 3, {"WATER", "METHANE"}};
+    Results f = ServeOutputs<QZProc_PFLASH3TV>(flash, {0, 2, 2, 2, 0, 0, 0, 0});
+    ASSERT_EQ(f.status, 0);
+    const double pressure = f.values[0];
+    const double y[2] = {f.values[1], f.values[2]}, x[2] = {f.values[3], f.values[4]};
+    EXPECT_NEAR(y[0] + y[1], 1.0, 1e-9);
+    EXPECT_NEAR(x[0] + x[1], 1.0, 1e-9);
+    EXPECT_NEAR(y[0] / x[0], psat(373.15, 60.0) / pressure, 1e-9);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(vf * y[i] + (1 - vf) * x[i], i ? 0.6 : 0.4, 1e-9);
+    EXPECT_EQ(f.values[5], x[0]);  // the second liquid is the first
+    EXPECT_EQ(f.values[7], 0.0);
+    EXPECT_EQ(f.values[9], f.values[10]);
+    EXPECT_GT(f.values[8], f.values[9]);  // the vapour holds its heat of vaporisation
+  }
+  EXPECT_EQ(ServeOutputs<QZProc_PFLASH3TV>({{{60.0}, {0.5}, {0.0, 0.0}}, {{}, {}, {2}}, "FULL", 3,
+                                            {"WATER", "METHANE"}},
+                                           {0, 2, 2, 2, 0, 0, 0, 0})
+                .status,
+            QZ_ProcedureType::kRoutineFailed);
 }
 
 }  // namespace
