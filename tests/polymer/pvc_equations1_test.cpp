@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "host/holders.h"
+#include "stdlib/stdtypes.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -27,10 +29,26 @@ struct Vessel {
   Sheet s;
   QZ_ModelType* m = nullptr;
   bool ran = false;
-  explicit Vessel(Values values, V components = {"VCM", "PVC", "WATER", "SEG", "INI"}) {
+  // Each configuration CFG1, CFG2, ... reacts in the phases given (a set
+  // literal); the vessel's side reactions are these.
+  explicit Vessel(Values values, V components = {"VCM", "PVC", "WATER", "SEG", "INI"},
+                  std::vector<const char*> configurations = {}) {
     m = s.Add(Models(), "PVC");
     s.Components("PVC", components);
     std::string error;
+    for (std::size_t i = 0; i < configurations.size(); ++i) {
+      auto* cfg = dynamic_cast<QZ_ZEQRXNCFG*>(qzhost::NewHostProperty("QZ_ZEQRXNCFG"));
+      EXPECT_NE(cfg, nullptr);
+      cfg->AddRef();
+      cfg->PHASES.SetCurrentValue(QZ_StrSetValue(configurations[i]));
+      std::string name = "CFG" + std::to_string(i + 1);
+      EXPECT_TRUE(s.Flowsheet().AddStructure(name, cfg, error)) << error;
+      std::string k = "(" + std::to_string(i + 1) + ")";
+      values.emplace_back("SIDERXN" + k, name);
+      values.emplace_back("IRXNCFGMODEL" + k + ".RXNCFG", name);
+      values.emplace_back("IRXNMODEL" + k + ".RXNCFG", name);
+    }
+    if (!configurations.empty()) values.emplace_back("NSIDERXNS", std::to_string(configurations.size()));
     EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("PVC", error)) << error;
     Values base = {{"NMON", "1"},
                    {"MONOMER(1)", "VCM"},
@@ -279,13 +297,17 @@ TEST(PvcEquations1, OptionsSelectTheirStatements) {
 TEST(PvcEquations1, StatementsOutsideTheirBranchKeepTheirGroups) {
   // The vessel-size table gives statements 82 to 87 group 75 and the level
   // group 76, whichever exist; 95 stays at 81 and 113 at 83.
-  Vessel p(Values{{"REACTORSIZE", "1600 GAL"}, {"LEVEL_CALC", "Yes"}, {"PHICRIT", "from alpha"}});
+  Vessel p(Values{{"REACTORSIZE", "1600 gal"}, {"LEVEL_CALC", "Yes"}, {"PHICRIT", "from alpha"}});
   auto group = [&](const char* name) { return p.Named(name)[0]->group - p.r().firstGroup; };
   for (const char* n : {"QZ_Eqn82", "QZ_Eqn83", "QZ_Eqn84", "QZ_Eqn85", "QZ_Eqn86", "QZ_Eqn87"})
     EXPECT_EQ(group(n), 75) << n;
   EXPECT_EQ(group("QZ_Eqn88"), 76);
   EXPECT_EQ(group("QZ_Eqn95"), 81);
   EXPECT_EQ(group("QZ_Eqn113"), 83);
+  // The table's row is found whatever the letter case of the size.
+  EXPECT_EQ(p.Stream("QZ_Eqn82"), "[20] V DBVSTD(1600 gal)");
+  EXPECT_EQ(p.Stream("QZ_Eqn86"), "[20] DIMP DBDIMP(1600 gal)");
+  for (const auto& e : p.r().errors) EXPECT_EQ(e.find("DB"), std::string::npos) << e;
   EXPECT_EQ(p.Stream("QZ_Eqn88"), "[19] L_TANK [20] [21] 0.5 D H");
   EXPECT_EQ(p.Stream("QZ_Eqn87"), "[20] AMAX_J JAREA");
   EXPECT_EQ(p.Stream("QZ_Eqn95"),
@@ -336,6 +358,98 @@ TEST(PvcEquations1, PhaseKineticsTiesRunOverTheReactionsBothPhasesCarry) {
                        "[20] FR_M(1).TR_CP(CP,M2,VCM) FR_P(1).TR_CP(CP,M2,VCM)",
                        "[20] FR_M(1).TR_CP(CP,M2,M2) FR_P(1).TR_CP(CP,M2,M2)"}));
   EXPECT_EQ(two.Named("QZ_Eqn26")[0]->group - two.r().firstGroup, 20);
+}
+
+TEST(PvcEquations1, SideReactionsTieTheirModelsToThePhasesTheyReactIn) {
+  Vessel p(Values{}, {"VCM", "PVC", "WATER"}, {"Vapor\"Liquid1\"", "Liquid\"Liquid2\"Solid\""});
+  V expected = Expand({"96+82*3", "97+82", "98+82", "99+82", "100+82", "101+82", "102+82*3", "103+82",
+                       "107+82", "108+82*3", "109+82", "96+82*3", "97+82", "98+82", "99+82", "100+82",
+                       "104+82", "105+82*3", "106+82", "110+82", "111+82*3", "112+82", "113+83*3"});
+  V order;
+  for (const auto& o : p.Order())
+    if (o.find("+82") != std::string::npos || o.find("+83") != std::string::npos) order.push_back(o);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(p.Stream("QZ_Eqn96", 1), "[20] IRXNCFGMODEL(1).MW(PVC) MWC(PVC)");
+  EXPECT_EQ(p.Stream("QZ_Eqn97"), "[19] -1.0 IRXNCFGMODEL(1).CATFRAC");
+  EXPECT_EQ(p.Stream("QZ_Eqn98", 1), "[19] -2000.0 IRXNCFGMODEL(2).RHOSOL");
+  EXPECT_EQ(p.Stream("QZ_Eqn99"), "[20] IRXNMODEL(1).T T");
+  EXPECT_EQ(p.Stream("QZ_Eqn100", 1), "[20] IRXNMODEL(2).P P");
+  EXPECT_EQ(p.Stream("QZ_Eqn101"), "[20] IRXNMODEL(1).RHO(Vapor) RHOV");
+  EXPECT_EQ(p.Stream("QZ_Eqn102", 2), "[20] IRXNMODEL(1).X(Vapor,WATER) Y(WATER)");
+  EXPECT_EQ(p.Stream("QZ_Eqn103"), "[20] IRXNMODEL(1).VFRAC(Vapor) [22] VV V");
+  // "Liquid" is the polymer phase.
+  EXPECT_EQ(p.Stream("QZ_Eqn104"), "[20] IRXNMODEL(2).RHO(Liquid) RHOLP");
+  EXPECT_EQ(p.Stream("QZ_Eqn105"), "[20] IRXNMODEL(2).X(Liquid,VCM) XP(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn106"), "[20] IRXNMODEL(2).VFRAC(Liquid) [22] VP V");
+  EXPECT_EQ(p.Stream("QZ_Eqn107"), "[20] IRXNMODEL(1).RHO(Liquid1) RHOL1");
+  EXPECT_EQ(p.Stream("QZ_Eqn108"), "[20] IRXNMODEL(1).X(Liquid1,VCM) X1(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn109"), "[20] IRXNMODEL(1).VFRAC(Liquid1) [22] VL1 V");
+  EXPECT_EQ(p.Stream("QZ_Eqn110"), "[20] IRXNMODEL(2).RHO(Liquid2) RHOL2");
+  EXPECT_EQ(p.Stream("QZ_Eqn111"), "[20] IRXNMODEL(2).X(Liquid2,VCM) X2(VCM)");
+  EXPECT_EQ(p.Stream("QZ_Eqn112"), "[20] IRXNMODEL(2).VFRAC(Liquid2) [22] VL2 V");
+  // Every phase a configuration names adds its rates, "Solid" too.
+  EXPECT_EQ(p.Stream("QZ_Eqn113", 2),
+            "[20] RATEZEQ(WATER) [21] V [44] IRXNMODEL(1).RATE(Vapor,WATER) IRXNMODEL(1).RATE(Liquid1,WATER) "
+            "IRXNMODEL(2).RATE(Liquid,WATER) IRXNMODEL(2).RATE(Liquid2,WATER) IRXNMODEL(2).RATE(Solid,WATER) [0]");
+}
+
+// The procedure calls: one equation per output element, in the statement's
+// group, with the statement's identifier, its arguments in order.
+TEST(PvcEquations1, ProcedureCallsAddTheirOutputsEquations) {
+  Vessel p(Values{{"PROPMETHOD", "Rigorous"}});
+  struct Call {
+    const char* name;
+    int count;
+    int group;
+    int id;
+    const char* first;
+  };
+  const std::vector<Call> calls = {
+      {"QZ_Eqn5[1]", 1, 2, 804931136, "[proc PDENS_MOL_LIQP 1] RHOP T P XPOL(PVC) ZMOMC SFLOWC(SEG) SMOMC"},
+      {"QZ_Eqn8[1]", 1, 2, 804931360,
+       "[proc PDENS_MOL_LIQP 1] RHOLP T P XP(VCM) XP(PVC) XP(WATER) XP(SEG) XP(INI) ZMOMC SFLOWC(SEG) SMOMC"},
+      {"QZ_Eqn6[1]", 1, 2, 804930240,
+       "[proc PDENS_MOL_LIQ 1] RHOL1 T P X1(VCM) X1(PVC) X1(WATER) X1(SEG) X1(INI)"},
+      {"Mwc_pr[1_1]", 1, 66, 804965520, "[proc PMOLWEIGHTS 1] MWC(VCM)"},
+      {"Mwsg_pr[1_1]", 1, 67, 804964736, "[proc PMOLWEIGHTS_SEG 1] MWSG(SEG)"},
+      {"QZ_Eqn90[1_2]", 1, 77, 804963728, "[proc PVAP_PRESSURES 2] PSAT(PVC) T"},
+      {"QZ_Eqn117[1]", 1, 84, 804966976,
+       "[proc PFLASH3TV 1] P T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"QZ_Eqn117[4_5]", 1, 84, 804966976,
+       "[proc PFLASH3TV 16] X2(INI) T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"QZ_Eqn117[8]", 1, 84, 804966976,
+       "[proc PFLASH3TV 20] HL2 T VF Z(VCM) Z(PVC) Z(WATER) Z(SEG) Z(INI)"},
+      {"initrhol2[1]", 1, 84, 804972128,
+       "[proc PDENS_MOL_LIQ 1] RHOL2 T P X2(VCM) X2(PVC) X2(WATER) X2(SEG) X2(INI)"},
+      {"initRhov[1]", 1, 84, 804967312, "[proc PDENS_MOL_VAP 1] RHOV T P Y(VCM) Y(PVC) Y(WATER) Y(SEG) Y(INI)"},
+      {"Mwc_pr[1_5]", 1, 66, 804965520, "[proc PMOLWEIGHTS 5] MWC(INI)"},
+      {"QZ_Eqn123[1]", 1, 84, 804970448,
+       "[proc PMOLWEIGHT 1] MWL1 X1(VCM) X1(PVC) X1(WATER) X1(SEG) X1(INI)"},
+      {"QZ_Eqn124[1]", 1, 84, 804966752,
+       "[proc PMOLWEIGHT 1] MWL2 X2(VCM) X2(PVC) X2(WATER) X2(SEG) X2(INI)"},
+      {"QZ_Eqn125[1]", 1, 84, 804967200,
+       "[proc PMOLWEIGHT 1] MWP XP(VCM) XP(PVC) XP(WATER) XP(SEG) XP(INI)"},
+  };
+  for (const auto& c : calls) {
+    auto list = p.Named(c.name);
+    ASSERT_EQ(static_cast<int>(list.size()), c.count) << c.name;
+    EXPECT_TRUE(list[0]->procedure) << c.name;
+    EXPECT_EQ(list[0]->group - p.r().firstGroup, c.group) << c.name;
+    EXPECT_EQ(list[0]->procStatement, c.id) << c.name;
+    EXPECT_EQ(qztest::Text(p.r(), list[0]->stream), c.first) << c.name;
+  }
+  // One molecular weight per component, one flash output per element (P,
+  // Y, X1, X2 over five components, LF2, HV, HL1, HL2); no correlation.
+  int weights = 0, flash = 0;
+  for (const auto& e : p.r().equations) {
+    weights += e.name.rfind("Mwc_pr[", 0) == 0;
+    flash += e.name.rfind("QZ_Eqn117[", 0) == 0;
+  }
+  EXPECT_EQ(weights, 5);
+  EXPECT_EQ(flash, 20);
+  EXPECT_EQ(p.Count("QZ_Eqn2"), 0);
+  // The set-up counted the same equations as the pattern pushed.
+  EXPECT_EQ(p.r().setupResult, p.r().jacResult);
 }
 
 TEST(PvcEquations1, AMissingTerminationConstantIsAnErrorNamingIt) {

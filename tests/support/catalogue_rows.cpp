@@ -374,15 +374,18 @@ const std::vector<std::string>& Catalogue() {
       "--set SEGMON(VAC)=S2",
       // The vinyl chloride vessel with its phase kinetics: the dynamic form
       // (duty only), with the calculated heat transfer and the distribution,
-      // and the initialisation form.
-      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
-      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG",
-      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
-      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,LCB --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
-      "--set \"HEATTRANSFERMODEL=Calc U\" --set DISTRIBUTION=On --set NPOINTS=10 --set JACKETMODEL=Dynamic",
+      // and the initialisation form; termination by combination in the
+      // monomer phase gives the vessel's termination constant its element.
       "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
       "--list-option POLY-ATT=ZMOM,SFLOW,SMOM --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
-      "--set INIT_MODE=Yes --set PROPMETHOD=Rigorous",
+      "--set FR_M(1).REACTION(TERM-COMB)=Yes",
+      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM,LCB --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
+      "--set \"HEATTRANSFERMODEL=Calc U\" --set DISTRIBUTION=On --set NPOINTS=10 --set JACKETMODEL=Dynamic "
+      "--set FR_M(1).REACTION(TERM-COMB)=Yes",
+      "PVC --components VCM,PVC,WATER --list-option POLYMER=PVC --list-option SEGMENTS=VCM-SEG "
+      "--list-option POLY-ATT=ZMOM,SFLOW,SMOM --set MONOMER(1)=VCM --set SEGMON(VCM)=VCM-SEG "
+      "--set INIT_MODE=Yes --set PROPMETHOD=Rigorous --set FR_M(1).REACTION(TERM-COMB)=Yes",
       // The pipe-network tee splitter: each phase choice, flow driven,
       // pressure driven and reverse flow, polymer with and without sites,
       // catalyst alone.
