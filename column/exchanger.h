@@ -106,8 +106,9 @@ QZ_SetValue Shared(M& model, QZ_COMPONENTLISTNAME& list) {
 }
 
 // The cooling or heating medium's specifications and bounds, ordinals
-// first to first + 12.
-template <class M>
+// first to first + 12; without HeatCapacity the medium's heat capacity is
+// left as it is and the ordinals run to first + 11.
+template <bool HeatCapacity = true, class M>
 void MediumAssignments(frame::Assigner& a, int first, M& m) {
   a(first, m.TMED.SPEC(), QZ_Fixed);
   a(first + 1, m.TMED.UPPER(), v(m.T_MAX));
@@ -118,10 +119,11 @@ void MediumAssignments(frame::Assigner& a, int first, M& m) {
   a(first + 6, m.TMED_IN.LOWER(), v(m.T_MIN));
   a(first + 7, m.TMED_OUT.UPPER(), v(m.T_MAX));
   a(first + 8, m.TMED_OUT.LOWER(), v(m.T_MIN));
-  a(first + 9, m.HEATCP.SPEC(), QZ_Fixed);
-  a(first + 10, m.FL_MED.SPEC(), QZ_Fixed);
-  a(first + 11, m.MASS_MED.SPEC(), QZ_Fixed);
-  a(first + 12, m.LAMBDA_HEAT.SPEC(), QZ_Fixed);
+  int k = first + 9;
+  if constexpr (HeatCapacity) a(k++, m.HEATCP.SPEC(), QZ_Fixed);
+  a(k++, m.FL_MED.SPEC(), QZ_Fixed);
+  a(k++, m.MASS_MED.SPEC(), QZ_Fixed);
+  a(k, m.LAMBDA_HEAT.SPEC(), QZ_Fixed);
 }
 
 // The process side's defaults, ordinals first to first + 28: the starting

@@ -77,16 +77,18 @@ void PluginEquations(M& m, qz::frame::Walker& w, const PluginCalls& id) {
   // The rates themselves: an outside routine or the element's equations.
   w.statement(2, [&] {
     if (Is(v(*m.POLMETHOD), "Procedure")) {
+      // The holder's reaction names, one per number of its reaction set.
+      auto reactions = vectorOver(*m.REACTIONSET, [&](auto& n) -> auto& { return (*m.REACTIONS)(n); });
       if (SizeOfSet(v(*m.SITES)) == 0)
         w.call(procedure<QZProc_PREACTIONP_MOL>(2, id.scalar).list(C), m.T, m.P, m.Z, m.POLSCALAR,
-               m.POLSEG, m.REACTIONS, m.RI, m.RSCALAR, m.RSEG);
+               m.POLSEG, reactions, m.RI, m.RSCALAR, m.RSEG);
       else if (SizeOfSet(v(*m.CATATTS)) != 0)
         w.call(procedure<QZProc_PREACTIONPZN_MOL>(3, id.catalyst).list(C), m.T, m.P, m.Z, m.POLSITE,
-               m.POLSITESEG, m.CATSCALAR, m.CATSITE, m.REACTIONS, m.RI, m.RSITE, m.RSITESEG,
+               m.POLSITESEG, m.CATSCALAR, m.CATSITE, reactions, m.RI, m.RSITE, m.RSITESEG,
                m.RCATSCALAR, m.RCATSITE);
       else
         w.call(procedure<QZProc_PREACTIONPIO_MOL>(4, id.sites).list(C), m.T, m.P, m.Z, m.POLSITE,
-               m.POLSITESEG, m.CATSITE, m.REACTIONS, m.RI, m.RSITE, m.RSITESEG, m.RCATSITE);
+               m.POLSITESEG, m.CATSITE, reactions, m.RI, m.RSITE, m.RSITESEG, m.RCATSITE);
     } else if (Is(v(*m.POLKINETICS), "Free-Radical")) {
       auto* fr = FirstElement(m.FR, m.QZ_FR_SET1);
       if (!fr) return;

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/format.h"
 #include "host/holders.h"
+#include "stdlib/stdprocedures.h"
 #include "tests/polymer/kinetics_support.h"
 
 namespace {
@@ -253,6 +255,39 @@ TEST(PolPlug, TheProcedureBranchCallsOneRoutineBySitesAndCatalystAttributes) {
     EXPECT_EQ(p.r().equations.size(), 2u + c.equations);
     EXPECT_EQ(qzhost::CheckStreams(p.r()), V{});
   }
+}
+
+// A catalyst of the plug-in that the element's structure lacks: the host
+// names the element the tie would read, never following a missing one.
+TEST(PolPlug, ACatalystTheElementLacksIsAHostErrorNamingItsElement) {
+  Plugin p("Zeigler Natta", "Equation", {"C1", "M", "P"},
+           {{"SITES", "1"}, {"CATALYST", "C1"}, {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW"}},
+           {{"OPENZN.CATALYST(1)", "C1"}, {"CATALYST", "C2"}, {"SITES", "1"}, {"CATSITEATTS", "CVSFLOW"}});
+  EXPECT_FALSE(p.s.Run());
+  EXPECT_NE(p.s.Errors().find("ZN(1).CATSITE(C2,1,CVSFLOW) has no element"), std::string::npos) << p.s.Errors();
+}
+
+// The routine's equations vanish where the rates are the routine's: two
+// reactions named (of three numbers) at 80 C over an even mixture of A and B.
+TEST(PolPlug, TheRoutinesRatesSatisfyItsEquations) {
+  Plugin p("Free-Radical", "Procedure", {"A", "B"}, {}, {{"REACTIONSET", "1,2,3"}, {"REACTIONS(1)", "R1"}, {"REACTIONS(3)", "R3"}});
+  ASSERT_TRUE(p.s.Run()) << p.s.Errors();
+  const double r = 2 * 1e-3 * std::exp(-5000.0 * (1.0 / 353.15 - 1.0 / 298.15));
+  const double a = 0.5 * qzhost::MolarWeight("A"), b = 0.5 * qzhost::MolarWeight("B");
+  p.s.State("PP", "T", 80.0);
+  p.s.State("PP", "RI(A)", r * ((a + b) / 2 - a));
+  p.s.State("PP", "RI(B)", r * ((a + b) / 2 - b));
+  const auto calls = p.Named(2);  // none by that name: the call's equations carry their output
+  EXPECT_TRUE(calls.empty());
+  int checked = 0;
+  for (const auto& e : p.r().equations) {
+    if (!e.procedure) continue;
+    EXPECT_NEAR(p.Residual(e), 0.0, 1e-12) << e.name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
+  p.s.State("PP", "RI(A)", 0.0);
+  EXPECT_GT(std::fabs(p.Residual(p.r().equations[2])), 1e-6);
 }
 
 // The elements' own equations act on the plug-in's rate arrays, and the

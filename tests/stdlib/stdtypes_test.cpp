@@ -317,6 +317,7 @@ TEST(StdTypes, OptionRowsAcceptTheirValuesOnly) {
       {"QZ_POLKINETICSTYPE", "Free-Radical", {"Free-Radical", "Zeigler Natta"},
        {"Ziegler Natta", "Zeigler-Natta"}},
       {"QZ_POLKINETICSMETHOD", "Equation", {"Equation", "Procedure"}, {"Equations"}},
+      {"QZ_REBOILERTYPEVAL", "None", {"None", "Thermosyphon"}, {"Kettle", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -343,6 +344,7 @@ TEST(StdTypes, VariableRowsCarryTheirBounds) {
   for (const Case& c : std::vector<Case>{
            {"QZ_CAT_FRACTION", 1.0, 0.0, 1.0, ""},
            {"QZ_DENS_MASS_SOL", 2000.0, 0.0, 1e6, "kg/m3"},
+           {"QZ_FLOW_MASS_VAP", 1.0, 0.0, 1e8, "kg/hr"},
            {"QZ_FRACTIONPOSNEG", 0.5, -1.0, 1.0, ""},
            {"QZ_VAPFRACTION_WIDE", 0.5, -1.0, 2.0, ""},
            {"QZ_TEMPERATURE_ABS", 298.15, 0.0, 1e4, "K"},

@@ -58,6 +58,11 @@ const std::vector<std::string>& Catalogue() {
       "CONDENSER --components A,B,C --set VALIDPHASES=Vapor-Liquid-Liquid --set HEATOPT=LMTD --set HTCBASIS=Mole --connect FON=F1,F2",
       "CONDENSER --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set HEATOPT=Evaporating --set ISEXTERNAL=true --connect OUT_CHS --set GLOBALPDRIVEN=true --connect FON=F1",
       "CONDENSER --components A,B --set 'HEATOPT=Constant temperature' --set ISEXTERNAL=true --connect OUT_CHS --connect FON=F1 --connect IN_HS=H1",
+      // The refinery column's condenser.
+      "CONDENSERKIV --components A,B",
+      "CONDENSERKIV --components A,B,C --set THERMALEFFTYPE=Vapor --set EFFTYPE=Murphree --connect FON=F1,F2,F3 --set ONS=F1 --set ONSVAP=F2 --connect OUT_VAP --set HEATOPT=LMTD --set 'HTCOPT=Film Coefficient'",
+      "CONDENSERKIV --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set SUBCOOLED=Yes --connect FON=F1 --set ONS=F1 --connect OUT_HS --connect IN_HS=H1 --set HEATOPT=Evaporating",
+      "CONDENSERKIV --components A,B --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set EFFTYPE=Murphree --set 'HEATOPT=Constant temperature' --set 'HTCOPT=Power-Law Process'",
       // The column's thermosyphon reboiler.
       "THERMOSYPHON --components A,B",
       "THERMOSYPHON --components A,B --list-option CHEMISTRY=GLOBAL --list-option TRUE-COMP=Yes --connect IN_HS --set HEATOPT=LMTD --set HTCBASIS=Mole",
@@ -85,6 +90,13 @@ const std::vector<std::string>& Catalogue() {
       "REBOILERKIV --components A,B",
       "REBOILERKIV --components A,B --connect FAB=F1 --connect IN_HS=H1 --set VALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Vapor --set HEATOPT=LMTD",
       "REBOILERKIV --components A,B --connect FON=G1,G2 --connect FAB=F1 --set ONS=G1 --set EFFTYPE=Murphree --connect VAPDRAW=D1 --connect LIQDRAW=L1 --connect RELIEF=R1 --connect OUT_WD --set FEEDVALIDPHASES=Vapor-Liquid-FreeWater --set THERMALEFFTYPE=Liquid --set HEATOPT=Dynamic",
+      // The side stripper: stages only, with a reboiler by its heating options, more stages
+      // with every port in use and a pressure-driven steam inlet.
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set REBOILER(1).HEATOPT=LMTD",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1,F2 --set NSTAGE=5 --connect OUT_RELIEF=R1 --connect OUT_OVERHEAD --connect IN_RHS --connect OUT_RHS --set PDRIVEN=true",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set REBOILER(1).HEATOPT=Dynamic --set NSTAGE=4 --set PDRIVEN=true --connect IN_RHS --connect OUT_RHS",
+      "STRIPPER --enclosing --components A,B --connect IN_SF=F1 --set REBOILERTYPE=Thermosyphon --set 'REBOILER(1).HEATOPT=Constant temperature' --set NSTAGE=2",
       // Compressor and pump curves, the compression path, the cooler.
       "COMPRPERFCURVE --enclosing",
       "COMPRPERFCURVE --enclosing --set FLOWVAR=Mass-Flow --set PERFVAR=Power --set EXTRAPOLATEFANL=No",
