@@ -133,7 +133,7 @@ std::set<int> operator+(std::set<int> a, const std::set<int>& b) {
 
 // The procedure calls whose classes the vessel cannot reach yet: walked
 // without a call until then.
-const std::set<int> kPending = {176, 207, 208, 230, 232, 250, 258, 259};
+const std::set<int> kPending = {176, 258, 259};
 std::set<int> operator-(std::set<int> a, const std::set<int>& b) {
   for (int k : b) a.erase(k);
   return a;
