@@ -66,12 +66,14 @@ const Values kBase = {{"INIT_MODE", "No"},       {"CHARGESPEC", "Holdups"},   {"
 struct Vessel {
   Sheet s;
   QZ_ModelType* m = nullptr;
-  explicit Vessel(const Values& values, bool feed = true) {
+  explicit Vessel(const Values& values, bool feed = true, bool water = true) {
     m = s.Add(Models(), "PVC", "R");
     s.Components("R", {"VCM", "PVC", "WATER"});
     std::string error;
     EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("R", error)) << error;
-    EXPECT_TRUE(s.Flowsheet().DeclareList("Water", {"WATER"}, error)) << error;
+    if (water) {
+      EXPECT_TRUE(s.Flowsheet().DeclareList("Water", {"WATER"}, error)) << error;
+    }
     if (feed) {
       EXPECT_TRUE(s.Flowsheet().Connect("R", "IN_F", {{"F1", {}}}, error)) << error;
     }
@@ -458,6 +460,17 @@ TEST(PvcDynamic, AMissingAttributeIsAnErrorNamingIt) {
   Vessel d(Values{{"POLYATTSEL", "SFLOW,SMOM,LCB"}});
   EXPECT_FALSE(d.ran);
   EXPECT_NE(d.s.Errors().find("POLSCALES(ZMOM) has no element"), std::string::npos) << d.s.Errors();
+}
+
+// A jacket without cooling-water components: no composition equation, and
+// the enthalpy calls still give their one equation over an empty array.
+TEST(PvcDynamic, AnEmptyCoolingListLeavesTheJacketCompositionOut) {
+  Vessel d({{"HEATTRANSFERMODEL", "Calc Fmin"}}, true, false);
+  ASSERT_TRUE(d.ran) << d.s.Errors();
+  EXPECT_TRUE(d.Jacket().empty());
+  EXPECT_TRUE(qztest::Equations(d.r(), "QZ_Eqn206").empty());
+  EXPECT_EQ(d.Stream(d.First("QZ_Eqn207[1]")), "[proc PENTH_MOL_LIQ 1] OUT_J.H OUT_J.T OUT_J.P");
+  EXPECT_EQ(d.Stream(d.First("QZ_Eqn208[1]")), "[proc PENTH_MOL_LIQ 1] IN_J.H TCOLD OUT_J.P");
 }
 
 }  // namespace
