@@ -70,7 +70,6 @@ struct Vessel {
     m = s.Add(Models(), "PVC", "R");
     s.Components("R", {"VCM", "PVC", "WATER"});
     std::string error;
-    EXPECT_TRUE(s.Flowsheet().LeaveUnlinked("R", error)) << error;
     if (water) {
       EXPECT_TRUE(s.Flowsheet().DeclareList("Water", {"WATER"}, error)) << error;
     }
