@@ -797,7 +797,9 @@ TEST(EnclosingModel, DeclaringWhatTheLinksName) {
 TEST(ExternalLink, OneMeetingAnArrayOfItsTypeIsLeftUnlinkedAndItsUseNamed) {
   Enclosed e;
   e.DeclareAll("A_SI");
-  e.Ok(e.s.Flowsheet().Declare("E", "A_SI", new QZ_ARRAY_S<QZ_CONSTANT>(), e.error));
+  // The host frees what it is given through its own allocator.
+  using Array = QZ_ARRAY_S<QZ_CONSTANT>;
+  e.Ok(e.s.Flowsheet().Declare("E", "A_SI", ::new (MyAllocate(sizeof(Array))) Array(), e.error));
   EXPECT_FALSE(e.s.Run());
   EXPECT_GT(e.s.Record("R").rounds, 0);
   EXPECT_EQ(e.Link("A_SI"), nullptr);
