@@ -36,6 +36,8 @@ struct Vessel {
     m = s.Add(Models(), "PVC");
     s.Components("PVC", components);
     std::string error;
+    // The cooling water's list.
+    EXPECT_TRUE(s.Flowsheet().DeclareList("Water", {"WATER"}, error)) << error;
     for (std::size_t i = 0; i < configurations.size(); ++i) {
       auto* cfg = dynamic_cast<QZ_ZEQRXNCFG*>(qzhost::NewHostProperty("QZ_ZEQRXNCFG"));
       EXPECT_NE(cfg, nullptr);
@@ -138,7 +140,7 @@ TEST(PvcEquations1, InitialisationFormInStatementOrderWithTheGroupsOfItsTopLevel
   // The statements 1 to 165 come first; the dynamic form adds nothing here.
   V expected = Expand({"1+1",          "2+2",         "3+2",        "4+2",       "9+3",
                        "10+4",         "11+5",        "12+6",       "21+15",     "70+64",
-                       "74+68*5",      "Mmc_eq+69*5", "76+70",      "M_eq+71",   "78+72",
+                       "71+65",        "74+68*5",      "Mmc_eq+69*5", "76+70",      "M_eq+71",   "78+72",
                        "OutLP_eq+73",  "OutLT_eq+74", "91+78",      "113+83*5",  "114+84",
                        "115+84",       "118+84*4",    "119+84*4",   "120+84*5",  "121+84*5",
                        "122+84*5",     "Initz+84*4",  "127+84",     "initlf1+84", "initMl1+84",
@@ -173,6 +175,7 @@ TEST(PvcEquations1, StreamsAreTheResidualsAsWrittenAndTheirOperandsAreTheNonZero
       {"QZ_Eqn12", 0, "[20] FR_M(1).EFF(INI) FR_P(1).EFF(INI)"},
       {"QZ_Eqn21", 0, "[20] FR_M(1).HNU_SI FR_P(1).HNU_SI"},
       {"QZ_Eqn70", 0, "[20] FR_P(1).EFF(INI) RADICALEFFICIENCY"},
+      {"QZ_Eqn71", 0, "[19] -1.0 Z_B(WATER)"},
       {"QZ_Eqn74", 1, "[20] MMC(PVC) [21] ZM(PVC) MM"},
       {"Mmc_eq", 0, "[20] MMC(VCM) [21] MC(VCM) MWC(VCM)"},
       {"QZ_Eqn76", 0, "[20] PHM(INI) [22] [21] 100 MMC(INI) [19] EPS [44] MMC(VCM) [0]"},
