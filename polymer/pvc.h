@@ -16,6 +16,7 @@
 #include "frame/paramtypes.h"
 #include "polymer/vcphase.h"
 #include "procedures/mathprocs.h"
+#include "stdlib/polprocedures.h"
 
 // The vessel's own parameter types: the jacket area, a duty that may be
 // negative, and options whose valid values the assignments give.

@@ -132,13 +132,6 @@ std::set<int> operator+(std::set<int> a, const std::set<int>& b) {
   return a;
 }
 
-// The procedure calls whose classes the vessel cannot reach yet: walked
-// without a call until then.
-const std::set<int> kPending = {176, 258, 259};
-std::set<int> operator-(std::set<int> a, const std::set<int>& b) {
-  for (int k : b) a.erase(k);
-  return a;
-}
 
 // The statements of every dynamic configuration.
 const std::set<int> kAlways = Range(168, 189) + Range(195, 198) + Range(254, 257) + Range(279, 285) +
@@ -182,7 +175,7 @@ TEST(PvcDynamic, EachOptionBringsItsStatements) {
     SCOPED_TRACE(trace);
     Vessel d(c.values);
     ASSERT_TRUE(d.ran) << d.s.Errors();
-    EXPECT_EQ(d.Statements(), c.statements - kPending);
+    EXPECT_EQ(d.Statements(), c.statements);
     for (const auto* e : d.Dynamic()) EXPECT_EQ(e->group - d.r().firstGroup, 84) << e->name;
   }
 }
@@ -385,7 +378,6 @@ TEST(PvcDynamic, ProcedureStatementsCallTheirRoutines) {
             "OUT_L.POLSCALAR(SMOM) OUT_L.POLSCALAR(LCB) OUT_L.POLSEG(SVCM,SFLOW)"},
        }) {
     SCOPED_TRACE(c.name);
-    if (kPending.count(Statement(c.name))) continue;
     Vessel d(c.values);
     ASSERT_TRUE(d.ran) << d.s.Errors();
     const auto& e = d.First(c.name);
@@ -401,7 +393,6 @@ TEST(PvcDynamic, ProcedureStatementsCallTheirRoutines) {
   }
   // Seven outputs per phase: three components, three attributes, one
   // segment attribute.
-  if (kPending.count(258)) return;
   Vessel d(Values{{"POLMETHOD", "Procedure"}});
   ASSERT_TRUE(d.ran) << d.s.Errors();
   int m = 0, p = 0;

@@ -33,7 +33,9 @@ struct Vessel {
     std::string error;
     for (const auto& [name, text] : Values{{"POLYMER", "PVC"}, {"SEGMENTS", "VCM-SEG"}, {"POLY-ATT", atts}})
       EXPECT_TRUE(s.Flowsheet().SetComponentOption("R", name, text, error)) << error;
-    Values all = {{"MONOMER(1)", "VCM"}, {"SEGMON(VCM)", "VCM-SEG"}};
+    // The monomer phase terminates by combination: its equations read that
+    // rate constant whatever the options.
+    Values all = {{"MONOMER(1)", "VCM"}, {"SEGMON(VCM)", "VCM-SEG"}, {"FR_M(1).REACTION(TERM-COMB)", "Yes"}};
     all.insert(all.end(), values.begin(), values.end());
     for (const auto& [path, value] : all)
       EXPECT_TRUE(s.Flowsheet().SetWhenMade("R", path, value, error)) << path << ": " << error;
