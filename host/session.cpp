@@ -155,12 +155,12 @@ Signature SetSignature(QZ_ModelType& model) {
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
     // a flowsheet-wide set the model links, which its arrays may be sized over
-    if (auto* global = dynamic_cast<QZ_GlobalBase*>(c))
+    if (auto* global = c->AsGlobal())
       if (QZ_VarParamProp* linked = global->GlobalLink())
         if (auto* set = linked->AsSet()) sig.emplace_back(global->Name(), set->CurrentValue());
     // a structure reference the assignments re-designate: the arrays of its
     // holder may be sized over the structure's sets
-    if (auto* reference = dynamic_cast<QZ_GlobalStructureRefBase*>(c))
+    if (auto* reference = c->AsLinkHolder() ? dynamic_cast<QZ_GlobalStructureRefBase*>(c) : nullptr)
       sig.emplace_back(reference->Name(), SUValue(reference->String()));
     // a connection made by the assignments (QZ_ModelType::Connection)
     if (auto* m = c->AsModel())
@@ -430,7 +430,7 @@ void Flowsheet::Impl::Link(Block& block) {
 }
 
 void Flowsheet::Impl::LinkGlobal(Block& block, QZ_Containable* c) {
-  auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
+  auto* holder = c->AsGlobal();
   if (!holder || holder->GlobalLink()) return;
   std::string name = holder->Name();
   auto it = globals.find(name);
