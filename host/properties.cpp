@@ -87,6 +87,7 @@ QZ_ModelType* QZ_Containable::AsModel() { return nullptr; }
 QZ_Matrix* QZ_Containable::AsMatrix() { return nullptr; }
 QZ_Set* QZ_Containable::AsSet() { return nullptr; }
 QZ_Containable* QZ_Containable::AsLinkHolder() { return nullptr; }
+QZ_GlobalBase* QZ_Containable::AsGlobal() { return nullptr; }
 QZ_Containable* QZ_Containable::FindPropertyById(int) { return nullptr; }
 int QZ_Containable::PropertyNameToId(const char*, int&) { return 0; }
 
@@ -686,6 +687,7 @@ QZ_GlobalBase& QZ_GlobalBase::operator=(const QZ_GlobalBase& other) {
 }
 QZ_GlobalBase::~QZ_GlobalBase() = default;
 const char* QZ_GlobalBase::TypeName() const { return "QZ_Global"; }
+QZ_GlobalBase* QZ_GlobalBase::AsGlobal() { return this; }
 
 QZ_Containable* QZ_GlobalBase::AddProperty(QZ_Containable* owner, const char* name,
                                            const char* description, int direction, bool) {

@@ -12,6 +12,7 @@
 #include "host/values.h"
 
 class QZ_Container;
+class QZ_GlobalBase;
 class QZ_Matrix;
 class QZ_ModelType;
 class QZ_Set;
@@ -88,6 +89,8 @@ class QZHOST_API QZ_Containable : public QZ_Unknown {
   virtual QZ_Set* AsSet();
   // An external link, a selector or a structure reference (host/holders.h).
   virtual QZ_Containable* AsLinkHolder();
+  // A link to a flowsheet-wide global.
+  virtual QZ_GlobalBase* AsGlobal();
 
   // Gives the property its identity; the container, when it is one, lists it.
   // Used by the registration calls and by the host for objects it names.
@@ -501,6 +504,7 @@ class QZHOST_API QZ_GlobalBase : public QZ_Containable {
   QZ_Containable* AddProperty(QZ_Containable* owner, const char* name, const char* description,
                               int direction, bool flag);
   const char* TypeName() const override;
+  QZ_GlobalBase* AsGlobal() override;
 
   QZ_VarParamProp* GlobalLink() const { return m_link; }
   void SetGlobalLink(QZ_VarParamProp* global) { m_link = global; }

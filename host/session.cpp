@@ -55,17 +55,22 @@ QZ_Containable* Selected(QZ_Containable* c) {
 
 // The models directly below `c`: its members, the objects its selectors
 // hold and its arrays' elements that are models themselves.
-std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
-  std::vector<QZ_ModelType*> out;
+// `f` is called with each, in order; nothing is collected.
+template <class F>
+void ForEachChildModel(QZ_Container& c, F&& f) {
   for (int i = 0; i < c.PropertyCount(); ++i) {
     QZ_Containable* p = c.Property(i);
-    if (auto* m = p->AsModel()) out.push_back(m);
+    if (auto* m = p->AsModel()) f(m);
     if (QZ_Containable* selected = Selected(p))
-      if (auto* m = selected->AsModel()) out.push_back(m);
+      if (auto* m = selected->AsModel()) f(m);
     if (auto* array = p->AsMatrix())
       for (int k = 0; k < array->ElementCount(); ++k)
-        if (auto* m = array->ElementAt(k)->AsModel()) out.push_back(m);
+        if (auto* m = array->ElementAt(k)->AsModel()) f(m);
   }
+}
+std::vector<QZ_ModelType*> ChildModels(QZ_Container& c) {
+  std::vector<QZ_ModelType*> out;
+  ForEachChildModel(c, [&](QZ_ModelType* m) { out.push_back(m); });
   return out;
 }
 
@@ -150,12 +155,12 @@ Signature SetSignature(QZ_ModelType& model) {
   ForEachProperty(model, [&](QZ_Containable* c) {
     if (auto* set = c->AsSet()) sig.emplace_back(set->Name(), set->CurrentValue());
     // a flowsheet-wide set the model links, which its arrays may be sized over
-    if (auto* global = dynamic_cast<QZ_GlobalBase*>(c))
+    if (auto* global = c->AsGlobal())
       if (QZ_VarParamProp* linked = global->GlobalLink())
         if (auto* set = linked->AsSet()) sig.emplace_back(global->Name(), set->CurrentValue());
     // a structure reference the assignments re-designate: the arrays of its
     // holder may be sized over the structure's sets
-    if (auto* reference = dynamic_cast<QZ_GlobalStructureRefBase*>(c))
+    if (auto* reference = c->AsLinkHolder() ? dynamic_cast<QZ_GlobalStructureRefBase*>(c) : nullptr)
       sig.emplace_back(reference->Name(), SUValue(reference->String()));
     // a connection made by the assignments (QZ_ModelType::Connection)
     if (auto* m = c->AsModel())
@@ -327,7 +332,8 @@ struct Flowsheet::Impl {
     // An array the host declared in an enclosing model for a link of `m`
     // takes the elements its set calls for now.
     for (int i = 0; i < m.PropertyCount(); ++i) {
-      auto* link = dynamic_cast<QZ_ExternalBase*>(m.Property(i));
+      QZ_Containable* holder = m.Property(i)->AsLinkHolder();
+      auto* link = holder ? dynamic_cast<QZ_ExternalBase*>(holder) : nullptr;
       QZ_Containable* linked = link ? link->ExternalLink() : nullptr;
       QZ_Matrix* array = linked ? linked->AsMatrix() : nullptr;
       if (array && std::find(declared.begin(), declared.end(), array) != declared.end()) {
@@ -349,8 +355,8 @@ struct Flowsheet::Impl {
     // holder's component list and options unless the host gave it one.
     // A list set on the sub-model otherwise than by this rule stays.
     for (QZ_ModelType* child : ChildModels(m)) {
-      auto* port = dynamic_cast<QZ_PortType*>(child);
-      if (port && b.listed.count(port)) continue;
+      if (!b.listed.empty())
+        if (auto* port = dynamic_cast<QZ_PortType*>(child); port && b.listed.count(port)) continue;
       if (child->ComponentList().IsNamed()) continue;
       const SUValue& own = child->ComponentList().CurrentValue();
       auto given = b.inherited.find(child);
@@ -368,7 +374,7 @@ struct Flowsheet::Impl {
   // are gone are dropped.
   void Collect(QZ_ModelType& m, std::vector<QZ_ModelType*>& out) {
     out.push_back(&m);
-    for (QZ_ModelType* child : ChildModels(m)) Collect(*child, out);
+    ForEachChildModel(m, [&](QZ_ModelType* child) { Collect(*child, out); });
   }
   // Drops them and gives the records of the tree, walking it once.
   std::vector<ModelRecord*> KeepRecords(Block& b) {
@@ -424,7 +430,7 @@ void Flowsheet::Impl::Link(Block& block) {
 }
 
 void Flowsheet::Impl::LinkGlobal(Block& block, QZ_Containable* c) {
-  auto* holder = dynamic_cast<QZ_GlobalBase*>(c);
+  auto* holder = c->AsGlobal();
   if (!holder || holder->GlobalLink()) return;
   std::string name = holder->Name();
   auto it = globals.find(name);
