@@ -270,7 +270,7 @@ double Apply(int code, double a, double b) {
     case 22: return a / b;
     case 24: return std::pow(a, b);
     case 26: return std::sin(a);
-    case 27: return std::erf(a);
+    case 27: return std::cos(a);
     case 34: return std::tanh(a);
     case 35: return std::sqrt(a);
     case 36: return std::exp(a);

@@ -7,7 +7,7 @@
 // member its value.
 //
 //   A - B  20     A + B  19     A * B  21     A / B  22     -A  15     +A  1
-//   pow(A, B)  24      sin 26   S27 27   S34 34   sqrt 35   exp 36   ln 37
+//   pow(A, B)  24      sin 26   cos 27   S34 34   sqrt 35   exp 36   ln 37
 //   log10 38   abs 39  sqr 40   max(A, B) 98   min(A, B) 99   TIME() 55
 //   delay(A, T) 57     sigma/product/maxOf/minOf(set, f)  44 to 47, closed by 0
 //   A > B  9   A < B  10   A >= B  11   A <= B  12   A == B  8   A != B  13
@@ -340,7 +340,7 @@ QZ_BINARY_FUNCTION(delay, 57)
   template <class A> requires qz::ex::Symbolic<A>                                \
   qz::ex::E NAME(A&& a) { return qz::ex::MakeOp(CODE, qz::ex::Lift(std::forward<A>(a))); }
 QZ_UNARY_FUNCTION(sin, 26)
-QZ_UNARY_FUNCTION(S27, 27)
+QZ_UNARY_FUNCTION(cos, 27)
 QZ_UNARY_FUNCTION(S34, 34)
 QZ_UNARY_FUNCTION(sqrt, 35)
 QZ_UNARY_FUNCTION(exp, 36)

@@ -62,7 +62,7 @@ void QZ_FRAMEPROBE::Equations(Walker& w) {
   w.statement(7, [&] {
     w.cond("Fast", equal(MODE, "Fast") && notEqual(WATERID, "Steam"),
            [&] { w.eq(9, sqr(X) - pow(Y, 2) + abs(-Z) + exp(ln(K)) - log10(sqrt(K))); },
-           [&] { w.eq(10, max(X, Y) - min(X, Y) + sin(Z) - S27(Z)); });
+           [&] { w.eq(10, max(X, Y) - min(X, Y) + sin(Z) - cos(Z)); });
   });
   w.statement(8, [&] {
     w.eq(11, Z - SIGMA(c, QZ_StrSetValue(nullptr), K) - PRODUCT(j, QZ_IntSetValue(1, 2), K + j) +

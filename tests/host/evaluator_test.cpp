@@ -68,7 +68,7 @@ TEST(Evaluator, EveryOperatorCode) {
       {"divide: first over second", {Op(22), I(1), I(4)}, 0.25},
       {"power: first raised to second", {Op(24), I(2), I(10)}, 1024.0},
       {"sine", {Op(26), R(std::numbers::pi / 2)}, 1.0},
-      {"27 is the error function", {Op(27), R(0.5)}, std::erf(0.5)},
+      {"27 is the cosine", {Op(27), R(0.5)}, std::cos(0.5)},
       {"34 is tanh", {Op(34), R(0.5)}, std::tanh(0.5)},
       {"sqrt", {Op(35), I(9)}, 3.0},
       {"exp", {Op(36), I(1)}, e},

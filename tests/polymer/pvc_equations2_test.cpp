@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <regex>
 #include <set>
@@ -439,6 +440,14 @@ TEST(PvcDynamic, ResidualsVanishAtAConsistentState) {
                            "QZ_Eqn229", "QZ_Eqn233", "QZ_Eqn240", "QZ_Eqn251", "QZ_Eqn253",
                            "QZ_Eqn292"})
     EXPECT_NEAR(d.Residual(name), 0.0, 1e-9) << name;
+  // The laminar-turbulent weight rises along a half cosine: 0 at RE_MIN,
+  // one half midway across the range, 1 at its end.
+  d.State("RE_MIN", 2100.0);
+  for (auto [x, av] : std::vector<std::pair<double, double>>{{0.0, 0.0}, {std::numbers::pi / 2, 0.5}, {std::numbers::pi, 1.0}}) {
+    d.State("RE_", 2100.0 * (1 + x));
+    d.State("AV", av);
+    EXPECT_NEAR(d.Residual("QZ_Eqn244"), 0.0, 1e-12) << x;
+  }
   // A fraction off its balance shows: the residual is not zero by accident.
   d.State("LFP", 0.5);
   EXPECT_NEAR(d.Residual("lfp_eq"), mlp - (ml1 + ml2 + mlp) * 0.5, 1e-12);
