@@ -64,7 +64,10 @@ QZ_IntSetValue QZ_DISTRIBUTION1DREV::IntegralNodes() {
 QZ_DISTRIBUTION1DREV::Section QZ_DISTRIBUTION1DREV::Sect(int s) {
   QZ_SECTIONDATAMODEL& S =
       static_cast<QZ_SECTIONDATAMODEL&>(qz::ArrayOf((*XDOMAIN).SECTION).Get(s));
-  return {v(S.STARTNODE), v(S.NUMELEMENTS), v(S.STARTNODE) + v(S.NUMELEMENTS),
+  // The end in 64 bits, kept within the whole numbers: a start and a count
+  // near the largest integer would overflow (the layout check refuses it).
+  return {v(S.STARTNODE), v(S.NUMELEMENTS),
+          WholeNumber(static_cast<long long>(v(S.STARTNODE)) + v(S.NUMELEMENTS)),
           v(S.NUMFINITEELEMENTS), Stride(), S.ELEMENTLENGTH};
 }
 
@@ -85,6 +88,8 @@ void QZ_DISTRIBUTION1DREV::Require(const qz::domain::DiscretizationMethod& metho
     if (!qz::ArrayOf(domain.SECTION).Find(s)) fail(section + " has not been made yet");
     Section c = Sect(s);
     if (c.n != next) fail(section + " starts at node " + text(c.n) + ", not at node " + text(next));
+    if (static_cast<long long>(c.n) + c.m > std::numeric_limits<int>::max())
+      fail(section + " ends past node " + text(std::numeric_limits<int>::max()));
     if (c.m < least)
       fail(section + " has " + text(c.m) + " elements; the method takes at least " + text(least));
     if (points >= 0 && c.m != c.fe * (p + 1))

@@ -136,6 +136,11 @@ TEST(Catalogue, FoundConfigurationsEndCleanly) {
       // nodes off: a signed overflow (sanitizer).
       "TUBAX_COOLANT --components A --set NPTS=-2147483648 --set CVALIDPHASES=Vapor-Only",
       "PIPE_INT2 --enclosing --components A --set NPTS=-2147483648",
+      // Two sections of the largest element count: the second section's end
+      // overflowed to the ENDNODE given, the layout passed, and the
+      // difference formulas ran over two billion nodes until memory ran out.
+      "TUBAX_COOLANT1 --components C1,C2 --connect IN_C --connect OUT_C --set XLEN.NUMSECTIONS=2 "
+      "--set XLEN.MINNODECOUNT=2147483647 --set XLEN.ENDNODE=-2",
   };
   for (const char* row : found) {
     Config c = qztest::Parse(row);
