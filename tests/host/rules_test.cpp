@@ -472,4 +472,5 @@ TEST(ComponentListName, KeepsTheNameItWasGiven) {
   QZ_COMPONENTLISTNAME listed(true);
   listed.Assign(QZ_Value(QZ_StrSetValue("A\"B\""), 0, 0, 1));
   EXPECT_STREQ(listed.ListName(), "");
+  qzhost::TakeStrayReports();  // its assignments outside a drive leave reports
 }
